@@ -1,0 +1,39 @@
+# Helpers that keep each folder's CMakeLists short: a library is every .cpp
+# under its folders, a test program is every .cpp in one folder of tests/.
+
+function(laneshift_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  # Programs that a layer builds for itself (generators, auditioning) live in tools/.
+  list(FILTER sources EXCLUDE REGEX "/tools/")
+  # A layer with no sources yet is still a target the others can link.
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} ${scope} ${ARG_LINK})
+endfunction()
+
+# One test executable per folder under tests/, so a broken test in one
+# subsystem never stops the others from building.
+function(laneshift_test_folder dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${dir})
+  string(REPLACE "/" "_" name "test_${rel}")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE laneshift_testing)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "LANESHIFT_ASSETS=${LANESHIFT_ASSET_DIR};SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
