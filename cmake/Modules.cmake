@@ -31,8 +31,19 @@ function(laneshift_test_folder dir)
   endif()
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${dir})
   string(REPLACE "/" "_" name "test_${rel}")
+  # Each folder links only the layer it tests, so a layer mid-change elsewhere
+  # does not hold its tests up.
+  string(REGEX MATCH "^[a-z]+" layer ${rel})
+  set(layer_library_engine laneshift_engine)
+  set(layer_library_content laneshift_content)
+  set(layer_library_sdk laneshift_sdk)
+  set(layer_library_game laneshift_game)
+  set(layer_library_app laneshift_game)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE laneshift_testing)
+  target_link_libraries(${name} PRIVATE laneshift_testing ${layer_library_${layer}})
+  if(layer STREQUAL "app")
+    add_dependencies(${name} laneshift)
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "LANESHIFT_ASSETS=${LANESHIFT_ASSET_DIR};SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null"
     DISCOVERY_TIMEOUT 60)

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
 
     // Phase 1: platform events, input state, pointer routing.

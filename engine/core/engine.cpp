@@ -1,0 +1,436 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previous_(current) {
+    current = this;
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    ForEachSubsystem(&Subsystem::Shutdown);
+    for (const auto& o : objects_) {
+        if (!o->transform().parent()) Destroy(*o);
+    }
+    DestroyPending();
+    FreeDestroyed();
+    subsystems_.clear();
+    services_.clear();
+    while (!serviceOwners_.empty()) serviceOwners_.pop_back();
+    current = previous_;
+}
+
+Engine& Engine::Current() {
+    return *current;
+}
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The frame. Every phase of the game's frame is here, in order.
+
+void Engine::RunFrame() {
+    RunFrame(clock_->NextFrameSeconds());
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
+}
+
+void Engine::RunFrame(double realSeconds) {
+    TimeState& t = time_;
+    ++t.frameCount;
+    t.unscaledDeltaTime = realSeconds;
+    t.unscaledTime += realSeconds;
+    t.deltaTime = std::min(realSeconds, TimeState::kMaxDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    // 1. Platform events: input, pointers, buttons and sliders, focus.
+    ForEachSubsystem(&Subsystem::BeginFrame);
+    // 2. Fixed steps: FixedUpdate, then contact detection and events.
+    RunPendingStarts();
+    RunFixedSteps();
+    // 3. Update, in execution order, then creation order.
+    RunPendingStarts();
+    RunPhase(ComponentTraits::kUpdate, &Component::Update);
+    // 4. Routines and delayed calls that are due.
+    routines_.ResumeDue(Clocks());
+    // 5. LateUpdate.
+    RunPhase(ComponentTraits::kLateUpdate, &Component::LateUpdate);
+    // 6. Drawing: cameras, canvases, OnGUI, overlays, present.
+    ForEachSubsystem(&Subsystem::Render);
+    RunPhase(ComponentTraits::kOnGUI, &Component::OnGUI);
+    ForEachSubsystem(&Subsystem::AfterGUI);
+    ForEachSubsystem(&Subsystem::Present);
+    // 7. End of frame: deferred destruction, a pending scene load, preferences.
+    DestroyPending();
+    FreeDestroyed();
+    if (pendingScene_ >= 0) {
+        const int scene = std::exchange(pendingScene_, -1);
+        LoadSceneNow(scene);
+    }
+    ForEachSubsystem(&Subsystem::EndFrame);
+}
+
+void Engine::RunFixedSteps() {
+    TimeState& t = time_;
+    t.fixedAccumulator += t.deltaTime;
+    // The tolerance keeps 60 frames of 1/60 s from yielding 49 steps to rounding.
+    constexpr double kTolerance = 1e-9;
+    while (t.fixedAccumulator + kTolerance >= TimeState::kFixedDeltaTime) {
+        t.fixedAccumulator -= TimeState::kFixedDeltaTime;
+        t.inFixedStep = true;
+        RunPhase(ComponentTraits::kFixedUpdate, &Component::FixedUpdate);
+        ForEachSubsystem(&Subsystem::FixedStep);
+        t.inFixedStep = false;
+    }
+    t.fixedAccumulator = std::max(t.fixedAccumulator, 0.0);
+}
+
+void Engine::RunPhase(ComponentTraits::Phase phase, void (Component::*hook)()) {
+    phases_[phase].ForEach([hook](Component* c) {
+        if (c->live_ && c->started_ && !c->destroyed_) (c->*hook)();
+    });
+}
+
+void Engine::RunPendingStarts() {
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        c->startQueued_ = false;
+        if (c->live_ && !c->started_ && !c->destroyed_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    startQueue_.clear();
+}
+
+void Engine::ForEachSubsystem(void (Subsystem::*hook)()) {
+    for (Subsystem* s : subsystems_) (s->*hook)();
+}
+
+void Engine::SetFocus(bool focused) {
+    for (Subsystem* s : subsystems_) s->FocusChanged(focused);
+}
+
+RoutineScheduler::Clocks Engine::Clocks() const {
+    return {time_.frameCount, time_.time, time_.unscaledTime};
+}
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, bool isDelayedCall) {
+    return routines_.Start(owner, std::move(routine), isDelayedCall, Clocks());
+}
+
+// ---------------------------------------------------------------------------
+// Component lifecycle.
+
+void Engine::ComponentAdded(Component& c) {
+    if (buildDepth_ > 0) {
+        c.pendingBuild_ = true;
+        buildQueue_.push_back(&c);
+        return;
+    }
+    Reconcile(c);
+}
+
+void Engine::ComponentEnabledChanged(Component& c) {
+    if (!c.pendingBuild_) Reconcile(c);
+}
+
+void Engine::Awaken(Component& c) {
+    c.awoken_ = true;
+    c.Awake();
+}
+
+// Brings a component's hooks in line with its state: Awake the first time its
+// object is active, then OnEnable or OnDisable when whether it runs changes.
+void Engine::Reconcile(Component& c) {
+    if (c.destroyed_ || c.pendingBuild_) return;
+    const GameObject& o = c.gameObject();
+    if (o.activeInHierarchy() && !c.awoken_) Awaken(c);
+    const bool shouldRun = c.enabled_ && o.activeInHierarchy() && !c.destroyed_;
+    if (shouldRun != c.live_) SetLive(c, shouldRun);
+}
+
+void Engine::SetLive(Component& c, bool live) {
+    c.live_ = live;
+    if (!live) {
+        for (auto& list : phases_) list.MarkDirty();
+        c.OnDisable();
+        return;
+    }
+    for (int p = 0; p < ComponentTraits::kPhaseCount; ++p) {
+        if (c.traits_.hasPhase[p] && !c.inPhase_[p]) {
+            c.inPhase_[p] = true;
+            phases_[p].Add({c.traits_.executionOrder, c.creationIndex_, &c});
+        }
+    }
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        startQueue_.push_back(&c);
+    }
+    c.OnEnable();
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> batch;
+    batch.swap(buildQueue_);
+    for (Component* c : batch) c->pendingBuild_ = false;
+    // All Awakes before any OnEnable, so every component of the batch (and any
+    // singleton Instance it sets) exists when the first OnEnable runs.
+    for (Component* c : batch) {
+        if (!c->destroyed_ && !c->awoken_ && c->gameObject().activeInHierarchy()) Awaken(*c);
+    }
+    for (Component* c : batch) Reconcile(*c);
+}
+
+std::vector<GameObject*>& Engine::AcquireSubtreeList() {
+    if (subtreeLists_.size() <= static_cast<size_t>(subtreeDepth_)) subtreeLists_.emplace_back();
+    std::vector<GameObject*>& list = subtreeLists_[static_cast<size_t>(subtreeDepth_)];
+    list.clear();
+    return list;
+}
+
+void Engine::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (size_t i = out.size() - 1; i < out.size(); ++i) {
+        for (Transform* child : out[i]->transform().children()) out.push_back(&child->gameObject());
+    }
+}
+
+void Engine::HierarchyActivityChanged(GameObject& root) {
+    std::vector<GameObject*>& subtree = AcquireSubtreeList();
+    ++subtreeDepth_;
+    CollectSubtree(root, subtree);  // breadth first: parents before children
+    for (GameObject* o : subtree) {
+        const Transform* parent = o->transform().parent();
+        const bool parentActive = !parent || parent->gameObject().activeInHierarchy();
+        const bool active = o->activeSelf_ && parentActive;
+        if (o->activeInHierarchy_ == active) continue;
+        o->activeInHierarchy_ = active;
+        if (active) continue;
+        for (const auto& c : o->components_) {
+            if (c->routineCount_ > 0) routines_.StopAll(*c, RoutineScheduler::Which::Routines);
+        }
+    }
+    // Hooks run after the flags are settled, so a hook sees a consistent tree.
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        GameObject* o = subtree[i];
+        for (size_t k = 0; k < o->components_.size(); ++k) Reconcile(*o->components_[k]);
+    }
+    --subtreeDepth_;
+}
+
+// ---------------------------------------------------------------------------
+// Objects.
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) o.transform().SetParent(&parent->transform(), false);
+    return o;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab) {
+    return Instantiate(prefab, prefab.position, prefab.rotation);
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, const DVec3& position, const Quat& rotation,
+                                GameObject* parent) {
+    BuildScope scope(*this);
+    GameObject& o = prefab.build();
+    if (parent) o.transform().SetParent(&parent->transform(), false);
+    o.transform().SetPositionAndRotation(position, rotation);
+    return o;
+}
+
+void Engine::MarkDestroyed(GameObject& root) {
+    std::vector<GameObject*>& subtree = AcquireSubtreeList();
+    ++subtreeDepth_;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) {
+        o->destroyed_ = true;
+        for (const auto& c : o->components_) {
+            c->destroyed_ = true;
+            routines_.StopAll(*c, RoutineScheduler::Which::Everything);
+        }
+    }
+    for (auto& list : phases_) list.MarkDirty();
+    --subtreeDepth_;
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    MarkDestroyed(object);
+    destroyQueue_.push_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.destroyed_) return;
+    component.destroyed_ = true;
+    routines_.StopAll(component, RoutineScheduler::Which::Everything);
+    for (auto& list : phases_) list.MarkDirty();
+    componentDestroyQueue_.push_back(&component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().persistent_ = true;
+}
+
+void Engine::DestroyPending() {
+    // OnDisable/OnDestroy may destroy more; keep going until nothing is left.
+    auto finish = [](Component& c) {
+        if (c.live_) {
+            c.live_ = false;
+            c.OnDisable();
+        }
+        if (c.awoken_) c.OnDestroy();
+    };
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) finish(*c);
+        std::vector<GameObject*> roots;
+        roots.swap(destroyQueue_);
+        for (GameObject* root : roots) {
+            std::vector<GameObject*> subtree;
+            CollectSubtree(*root, subtree);
+            for (GameObject* o : subtree) {
+                for (size_t k = 0; k < o->components_.size(); ++k) finish(*o->components_[k]);
+            }
+        }
+        for (Component* c : components) {
+            auto& list = c->gameObject_->components_;
+            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+        }
+    }
+}
+
+void Engine::FreeDestroyed() {
+    const auto isLive = [](Component* c) { return !c->destroyed_ && c->live_; };
+    for (int p = 0; p < ComponentTraits::kPhaseCount; ++p) {
+        phases_[p].Sweep([&](Component* c) {
+            if (isLive(c)) return true;
+            c->inPhase_[p] = false;
+            return false;
+        });
+    }
+    std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
+    const bool anyDestroyed =
+        std::any_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; });
+    if (!anyDestroyed) return;
+    // Unhook surviving parents from their destroyed children before freeing.
+    for (const auto& o : objects_) {
+        Transform* parent = o->transform().parent();
+        if (o->destroyed_ && parent && !parent->gameObject().destroyed_) {
+            o->transform().SetParent(nullptr, false);
+        }
+    }
+    std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) found.push_back(o.get());
+    }
+    return found;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Scenes.
+
+void Engine::RegisterScene(int buildIndex, SceneBuilder builder) {
+    scenes_[buildIndex] = std::move(builder);
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (!scenes_.contains(buildIndex)) {
+        Log::Error("no scene has build index " + std::to_string(buildIndex));
+        return;
+    }
+    pendingScene_ = buildIndex;
+}
+
+void Engine::UnloadSceneObjects() {
+    ForEachSubsystem(&Subsystem::SceneUnloading);
+    for (const auto& o : objects_) {
+        if (!o->transform().parent() && !o->persistent_) Destroy(*o);
+    }
+    DestroyPending();
+    FreeDestroyed();
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    auto it = scenes_.find(buildIndex);
+    if (it == scenes_.end()) {
+        Log::Error("no scene has build index " + std::to_string(buildIndex));
+        return;
+    }
+    UnloadSceneObjects();
+    activeScene_ = buildIndex;
+    ++sceneLoads_;
+    time_.sceneStartTime = time_.time;
+    BuildScope scope(*this);
+    it->second();
+}
+
+// ---------------------------------------------------------------------------
+// Free functions for game code.
+
+GameObject& CreateObject(std::string name, GameObject* parent) {
+    return Engine::Current().CreateObject(std::move(name), parent);
+}
+GameObject& Instantiate(const Prefab& prefab) {
+    return Engine::Current().Instantiate(prefab);
+}
+GameObject& Instantiate(const Prefab& prefab, const DVec3& position, const Quat& rotation,
+                        GameObject* parent) {
+    return Engine::Current().Instantiate(prefab, position, rotation, parent);
+}
+void Destroy(GameObject& object) {
+    object.engine().Destroy(object);
+}
+void Destroy(Component& component) {
+    component.gameObject().engine().Destroy(component);
+}
+void DontDestroyOnLoad(GameObject& object) {
+    object.engine().DontDestroyOnLoad(object);
+}
+GameObject* FindWithTag(std::string_view tag) {
+    return Engine::Current().FindWithTag(tag);
+}
+
+namespace SceneManager {
+void LoadScene(int buildIndex) {
+    Engine::Current().LoadScene(buildIndex);
+}
+int activeSceneIndex() {
+    return Engine::Current().activeSceneIndex();
+}
+}  // namespace SceneManager
+
+}  // namespace engine
