@@ -1,0 +1,136 @@
+#include "engine/prefs/prefs.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/prefs/prefs_database.hpp"
+#include "engine/prefs/prefs_files.hpp"
+
+namespace engine {
+
+Prefs::Prefs() = default;
+
+Prefs::~Prefs() {
+    Close();
+}
+
+bool Prefs::Open(const std::string& path) {
+    Close();
+    values_.clear();
+    PrefRows rows;
+    db_ = PrefsDatabase::Open(path, rows);
+    for (auto& [key, value] : rows) values_.emplace(std::move(key), Entry{value});
+    return IsPersistent();
+}
+
+bool Prefs::OpenDefault() {
+    const std::optional<std::string> path = DefaultProfilePath();
+    if (path) return Open(*path);
+    Log::Warn("profile: no home folder; keeping it in memory for this session");
+    Close();
+    return false;
+}
+
+void Prefs::Close() {
+    Commit();
+    db_.reset();
+    ClearPending();
+}
+
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t fallback) const {
+    const PrefValue* value = Find(key);
+    return value != nullptr && value->kind == PrefKind::Int ? value->intValue : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) const {
+    const PrefValue* value = Find(key);
+    return value != nullptr && value->kind == PrefKind::Float ? value->floatValue : fallback;
+}
+
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, PrefValue::Int(value));
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    Set(key, PrefValue::Float(value));
+}
+
+bool Prefs::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+void Prefs::DeleteAll() {
+    values_.clear();
+    dirty_.clear();
+    deleteAllPending_ = true;
+}
+
+bool Prefs::Commit() {
+    if (dirty_.empty() && !deleteAllPending_) return true;
+    if (db_ != nullptr && !WritePending()) {
+        if (!commitFailing_) {
+            Log::Warn("profile: cannot save (" + db_->LastError() + "); will retry");
+        }
+        commitFailing_ = true;
+        return false;
+    }
+    commitFailing_ = false;
+    ClearPending();
+    return true;
+}
+
+void Prefs::EndFrame() {
+    Commit();
+}
+
+void Prefs::SceneUnloading() {
+    CommitAndCheckpoint();
+}
+
+void Prefs::FocusChanged(bool focused) {
+    if (!focused) CommitAndCheckpoint();
+}
+
+void Prefs::Shutdown() {
+    Close();
+}
+
+void Prefs::Set(std::string_view key, const PrefValue& value) {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        found = values_.emplace(std::string(key), Entry{value}).first;
+    } else if (found->second.value.SameAs(value)) {
+        return;  // rewriting the same value (done on every visit to some screens) costs nothing
+    } else {
+        found->second.value = value;
+    }
+    if (!found->second.dirty) {
+        found->second.dirty = true;
+        dirty_.push_back(&*found);
+    }
+}
+
+const PrefValue* Prefs::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second.value;
+}
+
+bool Prefs::WritePending() {
+    bool written = db_->Begin() && (!deleteAllPending_ || db_->Clear());
+    for (std::size_t i = 0; written && i < dirty_.size(); ++i) {
+        written = db_->Put(dirty_[i]->first, dirty_[i]->second.value);
+    }
+    written = written && db_->End();
+    if (!written) db_->Rollback();
+    return written;
+}
+
+void Prefs::ClearPending() {
+    for (Map::value_type* entry : dirty_) entry->second.dirty = false;
+    dirty_.clear();
+    deleteAllPending_ = false;
+}
+
+void Prefs::CommitAndCheckpoint() {
+    if (Commit() && db_ != nullptr) db_->Checkpoint();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The player's preferences: a persistent map from text keys to 32-bit ints and floats.
+// Reads come from memory. Writes go to memory at once and reach the profile file in one
+// transaction at the end of the frame, on scene load, on focus loss and at exit, so a
+// crash loses at most the frame it happened in.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/subsystem.hpp"
+#include "engine/prefs/prefs_value.hpp"
+
+namespace engine {
+
+class PrefsDatabase;
+
+class Prefs final : public Subsystem {
+  public:
+    // Starts empty and in memory only, as tests want; Open attaches a profile file.
+    Prefs();
+    ~Prefs() override;
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // Replaces the contents with the profile at path, creating the file and its folder on
+    // first launch. A file that is not a profile is moved aside with a warning and the store
+    // starts empty. Returns false (after a warning) when the disk can't be used: the store
+    // then keeps working in memory.
+    bool Open(const std::string& path);
+    // Open on DefaultProfilePath(), or stay in memory when there is no home folder.
+    bool OpenDefault();
+    // Commits what is pending and detaches from the file; the values stay in memory.
+    void Close();
+    bool IsPersistent() const { return db_ != nullptr; }
+
+    // A key that is absent or holds the other kind reads as the fallback.
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    bool HasKey(std::string_view key) const;
+    void DeleteAll();
+
+    // Writes every change since the last commit in one transaction; costs nothing when there
+    // is none. False if the disk refused them: they stay pending for the next commit.
+    bool Commit();
+
+    // Phase 7, after any scene load: the frame's writes become durable.
+    void EndFrame() override;
+    // The leaving scene's writes are committed and the log copied back while the screen
+    // changes anyway.
+    void SceneUnloading() override;
+    // Android may kill a backgrounded app without warning: persist when focus goes.
+    void FocusChanged(bool focused) override;
+    void Shutdown() override;
+
+  private:
+    struct Entry {
+        PrefValue value;
+        bool dirty = false;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    void Set(std::string_view key, const PrefValue& value);
+    const PrefValue* Find(std::string_view key) const;
+    bool WritePending();
+    void ClearPending();
+    void CommitAndCheckpoint();
+
+    Map values_;
+    std::vector<Map::value_type*> dirty_;  // map nodes never move, so these stay valid
+    bool deleteAllPending_ = false;
+    bool commitFailing_ = false;  // warn once per run of failures, not every frame
+    std::unique_ptr<PrefsDatabase> db_;
+};
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+#include "engine/prefs/prefs_database.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.hpp"
+#include "engine/prefs/prefs_files.hpp"
+
+namespace engine {
+namespace {
+
+// Marks our files in the SQLite header, so another program's database is never taken for a
+// profile ("LSPF").
+constexpr int kApplicationId = 0x4C535046;
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL CHECK (kind IN (0, 1)), value NOT NULL) WITHOUT ROWID;"
+    "PRAGMA application_id = 1280528454;"
+    "COMMIT;";
+static_assert(kApplicationId == 1280528454);
+
+// Committed at most this many pages behind the file, the log is copied back during a commit.
+// Normally the quiet-moment checkpoints keep it far below that.
+constexpr int kAutoCheckpointPages = 4096;
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+}  // namespace
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefRows& rows) {
+    const std::string inMemory = "; keeping the profile in memory for this session";
+    // The second pass runs on the fresh file left after moving a damaged one aside.
+    for (int pass = 0; pass < 2; ++pass) {
+        rows.clear();
+        if (std::string error = PreparePrivateFile(path); !error.empty()) {
+            Log::Warn("profile: " + error + inMemory);
+            return nullptr;
+        }
+        std::string error;
+        std::unique_ptr<PrefsDatabase> db = Connect(path, error);
+        if (!db) {
+            Log::Warn("profile: cannot open " + path + ": " + error + inMemory);
+            return nullptr;
+        }
+        const Setup setup = db->Configure(rows);
+        if (setup == Setup::Ready) return db;
+        const std::string problem = db->problem_;
+        db.reset();
+        if (setup == Setup::Unusable || pass == 1) {
+            Log::Warn("profile: cannot use " + path + ": " + problem + inMemory);
+            return nullptr;
+        }
+        const std::optional<std::string> aside = MoveAside(path);
+        if (!aside) {
+            Log::Warn("profile: " + path + " is not a valid profile (" + problem +
+                      ") and cannot be moved aside" + inMemory);
+            return nullptr;
+        }
+        Log::Warn("profile: " + path + " is not a valid profile (" + problem + "); moved it to " +
+                  *aside + " and starting a new profile");
+    }
+    return nullptr;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& path, std::string& error) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        error = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(db));
+}
+
+PrefsDatabase::~PrefsDatabase() {
+    for (sqlite3_stmt* statement : {begin_, clear_, put_, end_, rollback_, selectAll_}) {
+        sqlite3_finalize(statement);
+    }
+    // The last connection to close copies the log back into the file and removes it.
+    sqlite3_close(db_);
+}
+
+// Reads first: a file that turns out not to be ours is left exactly as it was.
+PrefsDatabase::Setup PrefsDatabase::Configure(PrefRows& rows) {
+    bool fresh = false;
+    Setup setup = CheckIntegrity();
+    if (setup == Setup::Ready) setup = CheckOwner(fresh);
+    if (setup == Setup::Ready) setup = SetJournal();
+    if (setup == Setup::Ready && fresh) setup = CreateSchema();
+    if (setup == Setup::Ready) setup = PrepareStatements();
+    if (setup == Setup::Ready) setup = LoadRows(rows);
+    return setup;
+}
+
+// Write-ahead log with synchronous=NORMAL: a commit appends to the log and returns without
+// an fsync, so a frame never waits for flash. Committed bytes are in the kernel once
+// write() returns, so a crashed or killed process loses nothing it committed; only a power
+// cut can drop the last few commits, and the file stays consistent even then. FULL would
+// fsync every commit (milliseconds on phone storage). fsyncs happen only at checkpoints,
+// which run at quiet moments (scene load, focus loss, exit).
+PrefsDatabase::Setup PrefsDatabase::SetJournal() {
+    // A file system without shared memory keeps its rollback journal; still crash-safe.
+    if (const int code = sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        code != SQLITE_OK) {
+        return Fail(code);
+    }
+    if (const int code =
+            sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        code != SQLITE_OK) {
+        return Fail(code);
+    }
+    sqlite3_wal_autocheckpoint(db_, kAutoCheckpointPages);
+    return Setup::Ready;
+}
+
+// Walks every page, so a truncated or overwritten file is caught now and not on a later read.
+PrefsDatabase::Setup PrefsDatabase::CheckIntegrity() {
+    Statement check;
+    if (const int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.handle, nullptr);
+        code != SQLITE_OK) {
+        return Fail(code);
+    }
+    const int code = sqlite3_step(check.handle);
+    if (code != SQLITE_ROW) return Fail(code);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
+    if (verdict == nullptr || std::strcmp(verdict, "ok") != 0) {
+        std::string problem = std::string("damaged: ") + (verdict != nullptr ? verdict : "?");
+        std::replace(problem.begin(), problem.end(), '\n', ' ');  // the warning stays one line
+        return Reject(problem);
+    }
+    return Setup::Ready;
+}
+
+// Ours carries our application id; an empty file (first launch) has no id and no tables.
+PrefsDatabase::Setup PrefsDatabase::CheckOwner(bool& fresh) {
+    Statement id;
+    Statement objects;
+    int code = sqlite3_prepare_v2(db_, "PRAGMA application_id", -1, &id.handle, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &objects.handle,
+                                  nullptr);
+    }
+    if (code != SQLITE_OK) return Fail(code);
+    if ((code = sqlite3_step(id.handle)) != SQLITE_ROW) return Fail(code);
+    if ((code = sqlite3_step(objects.handle)) != SQLITE_ROW) return Fail(code);
+    const int applicationId = sqlite3_column_int(id.handle, 0);
+    fresh = applicationId == 0 && sqlite3_column_int(objects.handle, 0) == 0;
+    if (!fresh && applicationId != kApplicationId) {
+        return Reject("a database of another program");
+    }
+    return Setup::Ready;
+}
+
+PrefsDatabase::Setup PrefsDatabase::CreateSchema() {
+    if (const int code = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr);
+        code != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return Fail(code);
+    }
+    return Setup::Ready;
+}
+
+PrefsDatabase::Setup PrefsDatabase::PrepareStatements() {
+    const struct {
+        sqlite3_stmt** handle;
+        const char* sql;
+    } statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&clear_, "DELETE FROM prefs"},
+        {&put_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&end_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&selectAll_, "SELECT key, kind, value FROM prefs"},
+    };
+    for (const auto& statement : statements) {
+        const int code = sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                            statement.handle, nullptr);
+        // A plain error here is a missing table or column: our id on someone else's schema.
+        if (code == SQLITE_ERROR) return Reject("unexpected schema: " + LastError());
+        if (code != SQLITE_OK) return Fail(code);
+    }
+    return Setup::Ready;
+}
+
+PrefsDatabase::Setup PrefsDatabase::LoadRows(PrefRows& rows) {
+    sqlite3_reset(selectAll_);
+    int code;
+    while ((code = sqlite3_step(selectAll_)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectAll_, 0));
+        const std::string key(text, static_cast<std::size_t>(sqlite3_column_bytes(selectAll_, 0)));
+        const int kind = sqlite3_column_int(selectAll_, 1);
+        if (kind == static_cast<int>(PrefKind::Int)) {
+            rows.emplace_back(key, PrefValue::Int(sqlite3_column_int(selectAll_, 2)));
+        } else if (kind == static_cast<int>(PrefKind::Float)) {
+            rows.emplace_back(
+                key, PrefValue::Float(static_cast<float>(sqlite3_column_double(selectAll_, 2))));
+        }
+    }
+    sqlite3_reset(selectAll_);
+    return code == SQLITE_DONE ? Setup::Ready : Fail(code);
+}
+
+PrefsDatabase::Setup PrefsDatabase::Fail(int code) {
+    problem_ = LastError();
+    if (problem_.empty()) problem_ = sqlite3_errstr(code);
+    return IsDamage(code) ? Setup::NotAProfile : Setup::Unusable;
+}
+
+PrefsDatabase::Setup PrefsDatabase::Reject(std::string problem) {
+    problem_ = std::move(problem);
+    return Setup::NotAProfile;
+}
+
+bool PrefsDatabase::Run(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE;
+}
+
+bool PrefsDatabase::Begin() {
+    return Run(begin_);
+}
+bool PrefsDatabase::Clear() {
+    return Run(clear_);
+}
+bool PrefsDatabase::End() {
+    return Run(end_);
+}
+
+void PrefsDatabase::Rollback() {
+    if (sqlite3_get_autocommit(db_) == 0) Run(rollback_);
+}
+
+bool PrefsDatabase::Put(std::string_view key, const PrefValue& value) {
+    // Keys come from outside: always bound, never spliced into the text.
+    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(put_, 2, static_cast<int>(value.kind));
+    if (value.kind == PrefKind::Float) {
+        sqlite3_bind_double(put_, 3, value.floatValue);
+    } else {
+        sqlite3_bind_int(put_, 3, value.intValue);
+    }
+    const bool done = Run(put_);
+    sqlite3_clear_bindings(put_);
+    return done;
+}
+
+void PrefsDatabase::Checkpoint() {
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+std::string PrefsDatabase::LastError() const {
+    return sqlite3_errcode(db_) == SQLITE_OK ? std::string() : sqlite3_errmsg(db_);
+}
+
+}  // namespace engine

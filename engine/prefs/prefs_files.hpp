@@ -1,0 +1,21 @@
+#pragma once
+// File-system work around the profile file: where it lives, creating it
+// private to the player, and moving a damaged one out of the way.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// $XDG_DATA_HOME/laneshift/profile.db, or ~/.local/share/laneshift/profile.db when
+// XDG_DATA_HOME is unset or not absolute; nothing when there is no home either.
+std::optional<std::string> DefaultProfilePath();
+
+// Creates the file's folder and the file itself (mode 0600, also forced on an existing
+// file). Returns an error text, empty on success.
+std::string PreparePrivateFile(const std::string& path);
+
+// Renames the file (and its write-ahead log) to "<path>.corrupt-<timestamp>" and drops its
+// shared-memory index. Returns the new name, or nothing if the rename failed.
+std::optional<std::string> MoveAside(const std::string& path);
+
+}  // namespace engine

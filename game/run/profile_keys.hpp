@@ -1,0 +1,55 @@
+#pragma once
+// Every key of the player profile. The texts are stored in players' profiles, so they
+// never change, including the misspelled ones ("Eqquiped", "ReSeesion").
+#include <string>
+
+namespace game {
+namespace ProfileKeys {
+
+inline constexpr const char* FirstTime = "FirstTime";                  // int, 1 once set up
+inline constexpr const char* Currency = "Currency";                    // int, coins
+inline constexpr const char* Music = "Music";                          // float, volume 0..1
+inline constexpr const char* SFX = "SFX";                              // float, volume 0..1
+inline constexpr const char* Width = "Width";                          // int, pixels
+inline constexpr const char* Height = "Height";                        // int, pixels
+inline constexpr const char* ShowReSeesionAd = "ShowReSeesionAd";      // int, 1 from 2nd launch
+inline constexpr const char* SelectedCarIndex = "SelectedCarIndex";    // int, car 0..9
+inline constexpr const char* TotalCarsEqquiped = "TotalCarsEqquiped";  // int, top owned car + 1
+inline constexpr const char* TotalDistance = "TotalDistance";          // float, kilometres
+inline constexpr const char* CurrentMode = "CurrentMode";              // int, 0 endless, 1, 2
+inline constexpr const char* ModeType = "ModeType";                    // int, 0 one-way, 1 two-way
+inline constexpr const char* CurrentLevel = "CurrentLevel";            // int, 0-based
+inline constexpr const char* LevelReached = "LevelReached";            // int, 0-based
+inline constexpr const char* TempCurrentLevel = "TempCurrentLevel";    // int, 0..14
+inline constexpr const char* GraphicsState = "GraphicsState";          // int, 0 low .. 2 high
+
+// Bases of the indexed keys: the base followed by the index in decimal.
+inline constexpr const char* CarEqquiped = "CarEqquiped";  // int, 1 = car owned
+inline constexpr const char* CarADCount = "CarADCount";    // int, rewarded ads watched
+inline constexpr const char* ColorIndex = "ColorIndex";    // int, chosen paint colour
+inline constexpr const char* Mode = "Mode";                // int, 1 = mode unlocked
+
+// Values written at the first launch.
+inline constexpr float FirstLaunchMusic = 0.25f;
+inline constexpr float FirstLaunchSFX = 0.5f;
+
+// No separator, no leading zeros: ("Mode", 0) gives "Mode0". Indices are never negative.
+inline std::string IndexedKey(const char* base, int index) {
+    return base + std::to_string(index);
+}
+
+inline std::string CarEqquipedKey(int car) {
+    return IndexedKey(CarEqquiped, car);
+}
+inline std::string CarADCountKey(int car) {
+    return IndexedKey(CarADCount, car);
+}
+inline std::string ColorIndexKey(int car) {
+    return IndexedKey(ColorIndex, car);
+}
+inline std::string ModeKey(int mode) {
+    return IndexedKey(Mode, mode);
+}
+
+}  // namespace ProfileKeys
+}  // namespace game

@@ -1,0 +1,186 @@
+// The store on a profile file: what survives a reopen, when writes reach the file, and the
+// file's place and mode.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/prefs/prefs.hpp"
+#include "engine/prefs/prefs_files.hpp"
+#include "tests/engine/prefs/prefs_test_files.hpp"
+
+namespace engine {
+namespace {
+
+using test::FileMode;
+using test::TempFolder;
+
+class PrefsFile : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    std::string path = folder.File("laneshift/profile.db");
+};
+
+TEST_F(PrefsFile, ValuesAndKindsSurviveReopen) {
+    {
+        Prefs prefs;
+        ASSERT_TRUE(prefs.Open(path));
+        prefs.SetInt("Currency", 1500);
+        prefs.SetFloat("TotalDistance", 12.75f);
+        prefs.SetInt("CarEqquiped3", 1);
+        prefs.SetInt("Overwritten", 1);
+        prefs.SetFloat("Overwritten", -0.5f);
+        ASSERT_TRUE(prefs.Commit());
+    }
+    Prefs reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.GetInt("Currency"), 1500);
+    EXPECT_EQ(reopened.GetFloat("Currency"), 0.0f);
+    EXPECT_EQ(reopened.GetFloat("TotalDistance"), 12.75f);
+    EXPECT_EQ(reopened.GetInt("TotalDistance"), 0);
+    EXPECT_EQ(reopened.GetInt("CarEqquiped3"), 1);
+    EXPECT_EQ(reopened.GetFloat("Overwritten"), -0.5f);
+    EXPECT_EQ(reopened.GetInt("Overwritten"), 0);
+    EXPECT_FALSE(reopened.HasKey("CarEqquiped4"));
+    EXPECT_EQ(reopened.GetInt("CarADCount4"), 0);
+}
+
+TEST_F(PrefsFile, DeleteAllReachesTheFileWithTheWritesAfterIt) {
+    {
+        Prefs prefs;
+        ASSERT_TRUE(prefs.Open(path));
+        prefs.SetInt("FirstTime", 1);
+        prefs.SetInt("Currency", 900);
+        ASSERT_TRUE(prefs.Commit());
+        prefs.DeleteAll();
+        prefs.SetInt("FirstTime", 1);
+        ASSERT_TRUE(prefs.Commit());
+    }
+    Prefs reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.GetInt("FirstTime"), 1);
+    EXPECT_FALSE(reopened.HasKey("Currency"));
+}
+
+TEST_F(PrefsFile, AwkwardKeysRoundTrip) {
+    const std::string keys[] = {
+        "it's",     "say \"hi\"",    "x'); DROP TABLE prefs; --", "\" OR 1=1 --",
+        "%_*?[]\\", "naïve ключ 鍵", std::string(300, 'k'),
+    };
+    {
+        Prefs prefs;
+        ASSERT_TRUE(prefs.Open(path));
+        for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) prefs.SetInt(keys[i], i + 1);
+        ASSERT_TRUE(prefs.Commit());
+    }
+    Prefs reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) {
+        EXPECT_EQ(reopened.GetInt(keys[i]), i + 1) << keys[i];
+    }
+    EXPECT_FALSE(reopened.HasKey("x"));
+}
+
+// What each engine hook does with the frame's writes, seen by a second reader of the file.
+TEST_F(PrefsFile, HooksCommitAtFrameEndSceneLoadFocusLossAndExit) {
+    const struct {
+        const char* name;
+        std::function<void(Prefs&)> hook;
+        bool commits;
+    } cases[] = {
+        {"EndFrame", [](Prefs& p) { p.EndFrame(); }, true},
+        {"SceneUnloading", [](Prefs& p) { p.SceneUnloading(); }, true},
+        {"FocusLost", [](Prefs& p) { p.FocusChanged(false); }, true},
+        {"Shutdown", [](Prefs& p) { p.Shutdown(); }, true},
+        {"FocusGained", [](Prefs& p) { p.FocusChanged(true); }, false},
+        {"NoHook", [](Prefs&) {}, false},
+    };
+    Prefs writer;
+    ASSERT_TRUE(writer.Open(path));
+    int value = 0;
+    for (const auto& c : cases) {
+        if (!writer.IsPersistent()) {
+            ASSERT_TRUE(writer.Open(path));  // after Shutdown
+        }
+        writer.SetInt("Value", ++value);
+        c.hook(writer);
+        Prefs reader;
+        ASSERT_TRUE(reader.Open(path));
+        EXPECT_EQ(reader.GetInt("Value") == value, c.commits) << c.name;
+        writer.Commit();
+    }
+}
+
+TEST_F(PrefsFile, ProfileAndItsLogArePrivateToThePlayer) {
+    const mode_t old = ::umask(0);
+    Prefs prefs;
+    const bool opened = prefs.Open(path);
+    ::umask(old);
+    ASSERT_TRUE(opened);
+    prefs.SetInt("Currency", 1);
+    ASSERT_TRUE(prefs.Commit());
+    EXPECT_EQ(FileMode(path), 0600u);
+    EXPECT_EQ(FileMode(path + "-wal"), 0600u);
+}
+
+TEST_F(PrefsFile, UnusableDiskWarnsAndKeepsWorkingInMemory) {
+    test::WriteBytes(folder.File("blocker"), "a file where a folder should be");
+    Prefs prefs;
+    ::testing::internal::CaptureStderr();
+    const bool opened = prefs.Open(folder.File("blocker/laneshift/profile.db"));
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_NE(warnings.find("warning"), std::string::npos) << warnings;
+    prefs.SetInt("Currency", 5);
+    EXPECT_TRUE(prefs.Commit());
+    EXPECT_EQ(prefs.GetInt("Currency"), 5);
+}
+
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PrefsDefaultPath, FollowsXdgDataHomeThenHome) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"/data", "/home/p", "/data/laneshift/profile.db"},
+        {nullptr, "/home/p", "/home/p/.local/share/laneshift/profile.db"},
+        {"", "/home/p", "/home/p/.local/share/laneshift/profile.db"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/laneshift/profile.db"},
+        {nullptr, nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(DefaultProfilePath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(PrefsDefaultPath, OpenDefaultCreatesTheFolder) {
+    TempFolder folder;
+    ScopedEnv xdg("XDG_DATA_HOME", folder.File("data").c_str());
+    Prefs prefs;
+    ASSERT_TRUE(prefs.OpenDefault());
+    prefs.SetInt("FirstTime", 1);
+    prefs.Close();
+    Prefs reopened;
+    ASSERT_TRUE(reopened.Open(folder.File("data/laneshift/profile.db")));
+    EXPECT_EQ(reopened.GetInt("FirstTime"), 1);
+}
+
+}  // namespace
+}  // namespace engine
