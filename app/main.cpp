@@ -1,7 +1,6 @@
-#include "engine/core/engine.hpp"
+#include "engine/platform/application.hpp"
+#include "game/scenes/game_setup.hpp"
 
-int main() {
-    engine::Engine engine;
-    engine.RunFrames(10);
-    return 0;
+int main(int argc, char** argv) {
+    return engine::RunApplication(argc, argv, game::MakeGameSetup());
 }

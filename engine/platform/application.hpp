@@ -1,0 +1,21 @@
+#pragma once
+// The executable's whole life: parse the command line, build the engine and
+// its services, hand over to the game, run frames until told to stop, report.
+#include <functional>
+
+#include "engine/core/engine.hpp"
+#include "engine/platform/launch_options.hpp"
+
+namespace engine {
+
+struct GameSetup {
+    // Registers the game's scenes and services; runs before the first scene loads.
+    std::function<void(Engine&, const LaunchOptions&)> install;
+    int firstScene = 0;
+};
+
+// Returns the process exit status: 0 on a normal exit, 1 when the platform
+// cannot run the game (no GL context), 2 for a bad command line.
+int RunApplication(int argc, const char* const* argv, const GameSetup& game);
+
+}  // namespace engine

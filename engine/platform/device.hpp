@@ -1,0 +1,92 @@
+#pragma once
+// Facts about the device the game branches on, and the few requests it makes
+// of it. Every fact can be overridden from the command line so each device
+// class can be tried on a desktop.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, Desktop };
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+    int refreshRate = 60;
+};
+
+// Command-line overrides; an empty value means "ask the machine".
+struct DeviceOverrides {
+    std::optional<RuntimePlatform> platform;
+    std::optional<int> systemMemoryMb;
+    std::optional<bool> networkReachable;
+    std::optional<float> dpi;
+    bool openUrls = true;  // headless runs record URLs instead of opening a browser
+};
+
+class Device {
+  public:
+    static constexpr int kNeverSleep = -1;
+
+    explicit Device(const DeviceOverrides& overrides = {});
+    // The Device service of the current engine.
+    static Device& Current();
+
+    RuntimePlatform platform() const { return platform_; }
+    bool isAndroid() const { return platform_ == RuntimePlatform::Android; }
+    int systemMemoryMb() const { return systemMemoryMb_; }
+    bool networkReachable() const { return networkReachable_; }
+    float dpi() const { return dpi_; }
+
+    // The screen (the window on a desktop), set by the window once it exists.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height, float dpi);
+
+    // A resolution request sets the render resolution; the renderer listens.
+    void SetResolution(const Resolution& resolution);
+    const std::optional<Resolution>& requestedResolution() const { return resolution_; }
+    std::function<void(const Resolution&)> onResolutionRequested;
+
+    int sleepTimeout() const { return sleepTimeout_; }
+    void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
+    // -1 means the platform default (vsync on a desktop).
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Quality levels 0 low, 1 medium, 2 high; the renderer listens.
+    int qualityLevel() const { return qualityLevel_; }
+    void SetQualityLevel(int level);
+    std::function<void(int)> onQualityChanged;
+
+    std::string appVersion() const;
+    std::string appIdentifier() const;
+
+    // Opens an http or https address in the system browser; anything else is
+    // refused. Returns whether it was handed over.
+    bool OpenURL(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+  private:
+    RuntimePlatform platform_;
+    int systemMemoryMb_;
+    bool networkReachable_;
+    float dpi_;
+    int screenWidth_ = 1280;
+    int screenHeight_ = 720;
+    std::optional<Resolution> resolution_;
+    int sleepTimeout_ = 0;
+    int targetFrameRate_ = -1;
+    int qualityLevel_ = 2;
+    bool openUrls_;
+    std::vector<std::string> openedUrls_;
+};
+
+// True for a well-formed http:// or https:// address with a host and no
+// characters that could change how it is passed on.
+bool IsSafeWebUrl(const std::string& url);
+
+}  // namespace engine
