@@ -1,0 +1,55 @@
+// The laneshift executable as a user or CI runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+};
+
+Outcome Run(const std::string& args) {
+    const std::string command = std::string(LANESHIFT_BINARY) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    Outcome outcome{-1, {}};
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        outcome.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return outcome;
+}
+
+TEST(Executable, HeadlessReportCountsFramesAndSimulatedSeconds) {
+    const Outcome r = Run("--headless --frames 120 --report");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\"frames\":120"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"seconds\":2"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.front(), '{');
+}
+
+TEST(Executable, SameSeedGivesTheSameRun) {
+    const Outcome a = Run("--headless --seconds 3 --seed 11 --report");
+    const Outcome b = Run("--headless --seconds 3 --seed 11 --report");
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(Executable, HelpAndVersionExitCleanly) {
+    EXPECT_EQ(Run("--help").status, 0);
+    EXPECT_NE(Run("--help").out.find("--headless"), std::string::npos);
+    EXPECT_NE(Run("--version").out.find("laneshift "), std::string::npos);
+}
+
+TEST(Executable, BadOptionsExitWithStatusTwo) {
+    for (const char* args : {"--bogus", "--frames", "--frames x", "--platform ios"}) {
+        EXPECT_EQ(Run(args).status, 2) << args;
+    }
+}
+
+}  // namespace

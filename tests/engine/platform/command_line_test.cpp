@@ -1,0 +1,84 @@
+// The command line: every option parses, every bad one fails with a clear reason.
+#include <gtest/gtest.h>
+
+#include "engine/platform/launch_options.hpp"
+
+using namespace engine;
+
+namespace {
+
+ParseResult Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "laneshift");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, EveryOptionReachesItsField) {
+    const ParseResult r =
+        Parse({"--headless", "--frames", "120", "--seconds=2.5", "--seed", "7", "--profile",
+               "/tmp/p.db", "--scene", "2", "--report", "--memory-mb", "2048", "--platform",
+               "android", "--network", "off", "--dpi", "420"});
+    ASSERT_EQ(r.error, "");
+    const LaunchOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.profilePath, "/tmp/p.db");
+    EXPECT_EQ(o.scene, 2);
+    EXPECT_TRUE(o.report);
+    EXPECT_EQ(o.device.systemMemoryMb, 2048);
+    EXPECT_EQ(o.device.platform, RuntimePlatform::Android);
+    EXPECT_EQ(o.device.networkReachable, false);
+    EXPECT_FLOAT_EQ(*o.device.dpi, 420.0f);
+}
+
+TEST(CommandLine, BadOptionsNameTheProblem) {
+    const struct {
+        std::vector<const char*> args;
+        const char* expected;
+    } cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--frames"}, "--frames needs a value (N)"},
+        {{"--frames", "ten"}, "--frames expects a number"},
+        {{"--frames", "0"}, "--frames expects a number"},
+        {{"--seconds", "-1"}, "--seconds expects a number"},
+        {{"--platform", "ios"}, "--platform expects android|desktop"},
+        {{"--network", "maybe"}, "--network expects on|off"},
+        {{"--scene", "3"}, "--scene expects a number from 0 to 2"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--profile", ""}, "--profile expects a value"},
+    };
+    for (const auto& c : cases) {
+        const ParseResult r = Parse(c.args);
+        EXPECT_TRUE(r.error.starts_with(c.expected)) << c.args[0] << ": " << r.error;
+    }
+}
+
+TEST(CommandLine, UsageListsEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* name : {"--help", "--version", "--headless", "--frames", "--seconds", "--seed",
+                             "--profile", "--report", "--memory-mb", "--platform", "--network"}) {
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    }
+}
+
+TEST(WebUrls, OnlyPlainHttpAndHttpsAddressesAreOpened) {
+    const struct {
+        const char* url;
+        bool safe;
+    } cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.laneshift.game", true},
+        {"http://example.com/privacy", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\"; rm -rf ~", false},
+        {"https://example.com/\n", false},
+        {"ftp://example.com", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSafeWebUrl(c.url), c.safe) << c.url;
+}
+
+}  // namespace
