@@ -5,11 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
 
 namespace {
 
@@ -40,13 +41,18 @@ void FrameWritingTenKeys(benchmark::State& state) {
     engine::Prefs prefs;
     if (!prefs.Open(folder.Profile())) state.SkipWithError("profile did not open");
     std::int32_t value = 0;
+    std::chrono::steady_clock::duration slowest{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         ++value;
         for (std::size_t i = 0; i + 1 < kKeys.size(); ++i) prefs.SetInt(kKeys[i], value);
         prefs.SetFloat(kKeys.back(), static_cast<float>(value) * 0.01f);
         prefs.EndFrame();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
     }
-    state.counters["wal_bytes"] =
+    // The occasional frame that copies a full log back into the file.
+    state.counters["slowest_us"] = std::chrono::duration<double, std::micro>(slowest).count();
+    state.counters["log_bytes"] =
         static_cast<double>(std::filesystem::file_size(folder.Profile() + "-wal"));
 }
 BENCHMARK(FrameWritingTenKeys)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
