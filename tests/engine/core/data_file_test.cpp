@@ -1,0 +1,38 @@
+// Designer data files: a good file loads, a malformed one names file, line and reason.
+#include "engine/core/data_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/test_engine.hpp"
+
+namespace {
+
+std::string Write(const testing_support::TempDir& dir, const std::string& text) {
+    const std::string path = dir.File("data.toml");
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(DataFile, GoodFileLoads) {
+    testing_support::TempDir dir;
+    const auto r = engine::ParseDataFile(Write(dir, "[car]\nspeed = 12.5\nname = \"hatch\"\n"));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_DOUBLE_EQ(r.table["car"]["speed"].value_or(0.0), 12.5);
+}
+
+TEST(DataFile, MalformedFileNamesFileLineAndReason) {
+    testing_support::TempDir dir;
+    const std::string path = Write(dir, "[car]\nspeed = 12.5\nname = \"unterminated\n");
+    const auto r = engine::ParseDataFile(path);
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.starts_with(path + ":3:")) << r.error;
+}
+
+TEST(DataFile, MissingFileIsAnError) {
+    const auto r = engine::ParseDataFile("/nonexistent/laneshift.toml");
+    EXPECT_EQ(r.error, "/nonexistent/laneshift.toml: the file is missing");
+}
+
+}  // namespace
