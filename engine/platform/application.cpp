@@ -11,6 +11,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/run_report.hpp"
+#include "engine/prefs/prefs.hpp"
 
 namespace engine {
 namespace {
@@ -78,6 +79,12 @@ int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
     Engine engine(MakeClock(options));
     engine.AddService(std::make_unique<Device>(options.device));
     RunReport& report = engine.AddService(std::make_unique<RunReport>());
+    Prefs& prefs = engine.AddService(std::make_unique<Prefs>());
+    if (options.profilePath) {
+        prefs.Open(*options.profilePath);
+    } else {
+        prefs.OpenDefault();
+    }
     if (game.install) game.install(engine, options);
     engine.LoadSceneNow(options.scene.value_or(game.firstScene));
 
