@@ -1,0 +1,39 @@
+#pragma once
+// The side profile, cross-section widths and station layout of one car,
+// evaluated from its shape record. Shared by the builder and its checks.
+#include <vector>
+
+#include "content/cars/car_shape.hpp"
+
+namespace content {
+
+class CarProfile {
+  public:
+    static constexpr float kArchGap_m = 0.045f;  // arch radius beyond the tyre
+    static constexpr float kArchRamp_m = 0.08f;  // arch edge slants down to the sill over this
+    static constexpr float kNoseRound = 0.935f;  // where the bonnet meets the nose's slope
+    static constexpr float kTipLift_m = 0.07f;   // bumpers' undercut at either end
+    static constexpr float kTipLiftLength = 0.06f;
+    static constexpr float kTaperLength = 0.14f;  // plan-view rounding at either end
+
+    CarProfile(const CarShape& shape, const CarDetail& detail);
+
+    // Position along the car (fraction from the tail) to z in metres.
+    float Z(float f) const { return (f - 0.5f) * shape.length_m; }
+    float Top(float f) const;     // top line of the lower body
+    float Bottom(float f) const;  // underside, rising over the wheel arches
+    float HalfWidth(float f) const;
+    float CabinHalfWidth() const { return shape.width_m * 0.5f - shape.cabinInset_m; }
+    float TrackHalf() const { return shape.width_m * 0.5f - shape.wheelWidth_m * 0.5f - 0.015f; }
+    float ArchRadius() const { return shape.wheelRadius_m + kArchGap_m; }
+    // Loft stations, sorted from tail to nose, at every kink of the outline.
+    std::vector<float> Stations() const;
+
+    const CarShape& shape;
+
+  private:
+    float TailRound() const;
+    CarDetail detail_;
+};
+
+}  // namespace content
