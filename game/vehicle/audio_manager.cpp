@@ -1,0 +1,57 @@
+#include "game/vehicle/audio_manager.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+const Sound* AudioManager::Find(const std::vector<Sound>& sounds, std::string_view name) {
+    auto it =
+        std::find_if(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == name; });
+    return it == sounds.end() ? nullptr : &*it;
+}
+
+void AudioManager::PlayMusic(std::string_view name) {
+    const Sound* s = Find(musicSounds, name);
+    if (!s) return;
+    musicSource->clip = s->clip;
+    musicSource->Play();
+}
+
+void AudioManager::PlaySFX(std::string_view name) {
+    if (const Sound* s = Find(sfxSounds, name)) sfxSource->PlayOneShot(s->clip);
+}
+
+void AudioManager::PlayContinuous(engine::AudioSource& source, const std::vector<Sound>& sounds,
+                                  std::string_view name, float volumeCap) {
+    const Sound* s = Find(sounds, name);
+    if (!s) return;
+    source.volume = std::min(source.volume, volumeCap);
+    source.clip = s->clip;
+    if (!source.isPlaying()) source.Play();
+}
+
+void AudioManager::PlayEngineSound(std::string_view name) {
+    PlayContinuous(*engineSource, engineSounds, name, kEngineVolumeCap);
+}
+void AudioManager::PlayNosSound(std::string_view name) {
+    PlayContinuous(*nosSource, nosSounds, name, 1.0f);
+}
+void AudioManager::PlayBrakeSound(std::string_view name) {
+    PlayContinuous(*brakeSource, brakeSounds, name, 1.0f);
+}
+void AudioManager::PlayAsphaltSkidSound(std::string_view name) {
+    PlayContinuous(*asphaltSkidSource, asphaltSkidSounds, name, kSkidVolumeCap);
+}
+
+void AudioManager::MusicVolume(float volume) {
+    musicSource->volume = volume;
+}
+
+void AudioManager::SFXVolume(float volume) {
+    for (engine::AudioSource* s :
+         {sfxSource, engineSource, nosSource, brakeSource, asphaltSkidSource}) {
+        s->volume = volume;
+    }
+}
+
+}  // namespace game

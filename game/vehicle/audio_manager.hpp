@@ -1,0 +1,64 @@
+#pragma once
+// Every sound of the game goes through this one long-lived manager: callers
+// name a sound, the manager finds it in the channel's list and plays it on the
+// channel's source. It survives scene loads; a later copy removes itself.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/singleton.hpp"
+
+namespace game {
+
+struct Sound {
+    std::string name;  // compared exactly, case included
+    std::shared_ptr<const engine::AudioClip> clip;
+};
+
+class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLifetime::Persistent> {
+  public:
+    // The continuous channels are capped so the engine and tyres never drown the music.
+    static constexpr float kEngineVolumeCap = 0.15f;
+    static constexpr float kSkidVolumeCap = 0.25f;
+
+    std::vector<Sound> musicSounds;
+    std::vector<Sound> sfxSounds;
+    std::vector<Sound> nosSounds;
+    std::vector<Sound> brakeSounds;
+    std::vector<Sound> engineSounds;
+    std::vector<Sound> asphaltSkidSounds;
+
+    engine::AudioSource* musicSource = nullptr;
+    engine::AudioSource* sfxSource = nullptr;
+    engine::AudioSource* nosSource = nullptr;
+    engine::AudioSource* brakeSource = nullptr;
+    engine::AudioSource* engineSource = nullptr;
+    engine::AudioSource* asphaltSkidSource = nullptr;
+
+    // Restarts the piece from the beginning, even the one already playing.
+    void PlayMusic(std::string_view name);
+    // One-shots overlap freely.
+    void PlaySFX(std::string_view name);
+    // Continuous channels: called every frame while the sound should last; a
+    // clip the source already plays is not restarted.
+    void PlayEngineSound(std::string_view name);
+    void PlayNosSound(std::string_view name);
+    void PlayBrakeSound(std::string_view name);
+    void PlayAsphaltSkidSound(std::string_view name);
+
+    void MusicVolume(float volume);
+    // Every channel but the music.
+    void SFXVolume(float volume);
+
+    // The first entry of the list with exactly this name, or null.
+    static const Sound* Find(const std::vector<Sound>& sounds, std::string_view name);
+
+  private:
+    static void PlayContinuous(engine::AudioSource& source, const std::vector<Sound>& sounds,
+                               std::string_view name, float volumeCap);
+};
+
+}  // namespace game
