@@ -11,8 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 class ProfileFolder {
   public:
@@ -26,6 +30,10 @@ class ProfileFolder {
     }
     ~ProfileFolder() { std::filesystem::remove_all(path_); }
     std::string Profile() const { return (path_ / "profile.db").string(); }
+    double LogBytes() const {
+        std::error_code error;
+        return static_cast<double>(std::filesystem::file_size(Profile() + "-wal", error));
+    }
 
   private:
     std::filesystem::path path_;
@@ -36,37 +44,76 @@ const std::array<std::string, 10> kKeys = {
     "Currency",    "TotalDistance", "LevelReached", "CurrentLevel", "CarEqquiped3",
     "CarADCount3", "ColorIndex3",   "Mode1",        "Mode2",        "TotalCarsEqquiped"};
 
+void WriteTenKeys(engine::Prefs& prefs, std::int32_t value) {
+    for (std::size_t i = 0; i + 1 < kKeys.size(); ++i) prefs.SetInt(kKeys[i], value);
+    prefs.SetFloat(kKeys.back(), static_cast<float>(value) * 0.01f);
+}
+
+double Micros(Clock::duration duration) {
+    return std::chrono::duration<double, std::micro>(duration).count();
+}
+
+bool OpenOrSkip(engine::Prefs& prefs, const ProfileFolder& folder, benchmark::State& state) {
+    if (prefs.Open(folder.Profile())) return true;
+    state.SkipWithError("profile did not open");
+    return false;
+}
+
+// Frames back to back: the worst case for the log, which never gets a pause to be copied.
 void FrameWritingTenKeys(benchmark::State& state) {
     ProfileFolder folder;
     engine::Prefs prefs;
-    if (!prefs.Open(folder.Profile())) state.SkipWithError("profile did not open");
+    if (!OpenOrSkip(prefs, folder, state)) return;
     std::int32_t value = 0;
-    std::chrono::steady_clock::duration slowest{};
+    Clock::duration slowest{};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        ++value;
-        for (std::size_t i = 0; i + 1 < kKeys.size(); ++i) prefs.SetInt(kKeys[i], value);
-        prefs.SetFloat(kKeys.back(), static_cast<float>(value) * 0.01f);
+        const auto start = Clock::now();
+        WriteTenKeys(prefs, ++value);
         prefs.EndFrame();
-        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        slowest = std::max(slowest, Clock::now() - start);
     }
-    // The occasional frame that copies a full log back into the file.
-    state.counters["slowest_us"] = std::chrono::duration<double, std::micro>(slowest).count();
-    state.counters["log_bytes"] =
-        static_cast<double>(std::filesystem::file_size(folder.Profile() + "-wal"));
+    state.counters["slowest_us"] = Micros(slowest);
+    state.counters["log_bytes"] = folder.LogBytes();
 }
 BENCHMARK(FrameWritingTenKeys)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Frames a millisecond apart (the game's are 16): the time between frames is left out.
+void FrameWritingTenKeysPaced(benchmark::State& state) {
+    ProfileFolder folder;
+    engine::Prefs prefs;
+    if (!OpenOrSkip(prefs, folder, state)) return;
+    std::int32_t value = 0;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        WriteTenKeys(prefs, ++value);
+        prefs.EndFrame();
+        const auto spent = Clock::now() - start;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        frames.push_back(Micros(spent));
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(1));
+    }
+    std::sort(frames.begin(), frames.end());
+    const auto at = [&](double share) {
+        return frames[static_cast<std::size_t>(share * static_cast<double>(frames.size() - 1))];
+    };
+    state.counters["p50_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["slowest_us"] = frames.back();
+    state.counters["log_bytes"] = folder.LogBytes();
+}
+BENCHMARK(FrameWritingTenKeysPaced)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(5000);
 
 void FrameWritingNothing(benchmark::State& state) {
     ProfileFolder folder;
     engine::Prefs prefs;
-    if (!prefs.Open(folder.Profile())) state.SkipWithError("profile did not open");
-    for (const std::string& key : kKeys) prefs.SetInt(key, 1);
+    if (!OpenOrSkip(prefs, folder, state)) return;
+    WriteTenKeys(prefs, 1);
     prefs.EndFrame();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(prefs.GetInt(kKeys[0]));
-        prefs.EndFrame();
-    }
+    for (auto _ : state) prefs.EndFrame();
 }
 BENCHMARK(FrameWritingNothing)->Unit(benchmark::kNanosecond);
 
@@ -74,27 +121,38 @@ BENCHMARK(FrameWritingNothing)->Unit(benchmark::kNanosecond);
 void FrameRewritingSameValues(benchmark::State& state) {
     ProfileFolder folder;
     engine::Prefs prefs;
-    if (!prefs.Open(folder.Profile())) state.SkipWithError("profile did not open");
+    if (!OpenOrSkip(prefs, folder, state)) return;
     for (auto _ : state) {
-        for (const std::string& key : kKeys) prefs.SetInt(key, 1);
+        WriteTenKeys(prefs, 1);
         prefs.EndFrame();
     }
 }
 BENCHMARK(FrameRewritingSameValues)->Unit(benchmark::kNanosecond);
 
-// Scene loads and focus loss also copy the log back into the file, waiting for the disk.
+// A scene load hands the checkpoint to the background; focus loss waits for the fsyncs.
 void SceneLoadAfterTenKeys(benchmark::State& state) {
     ProfileFolder folder;
     engine::Prefs prefs;
-    if (!prefs.Open(folder.Profile())) state.SkipWithError("profile did not open");
+    if (!OpenOrSkip(prefs, folder, state)) return;
     std::int32_t value = 0;
     for (auto _ : state) {
-        ++value;
-        for (const std::string& key : kKeys) prefs.SetInt(key, value);
+        WriteTenKeys(prefs, ++value);
         prefs.SceneUnloading();
     }
 }
 BENCHMARK(SceneLoadAfterTenKeys)->Unit(benchmark::kMicrosecond);
+
+void FocusLossAfterTenKeys(benchmark::State& state) {
+    ProfileFolder folder;
+    engine::Prefs prefs;
+    if (!OpenOrSkip(prefs, folder, state)) return;
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        WriteTenKeys(prefs, ++value);
+        prefs.FocusChanged(false);
+    }
+}
+BENCHMARK(FocusLossAfterTenKeys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

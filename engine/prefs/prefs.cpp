@@ -5,6 +5,12 @@
 #include "engine/prefs/prefs_files.hpp"
 
 namespace engine {
+namespace {
+
+// A file held by another writer clears within a frame or two; this is about two seconds.
+constexpr int kBusyCommitsBeforeWarning = 120;
+
+}  // namespace
 
 Prefs::Prefs() = default;
 
@@ -66,13 +72,14 @@ void Prefs::DeleteAll() {
 bool Prefs::Commit() {
     if (dirty_.empty() && !deleteAllPending_) return true;
     if (db_ != nullptr && !WritePending()) {
-        if (!commitFailing_) {
+        // Busy: another copy of the game is writing; that clears by itself.
+        const int warnAfter = db_->LastFailureWasBusy() ? kBusyCommitsBeforeWarning : 1;
+        if (++failedCommits_ == warnAfter) {
             Log::Warn("profile: cannot save (" + db_->LastError() + "); will retry");
         }
-        commitFailing_ = true;
         return false;
     }
-    commitFailing_ = false;
+    failedCommits_ = 0;
     ClearPending();
     return true;
 }
@@ -82,11 +89,11 @@ void Prefs::EndFrame() {
 }
 
 void Prefs::SceneUnloading() {
-    CommitAndCheckpoint();
+    if (Commit() && db_ != nullptr) db_->CheckpointSoon();
 }
 
 void Prefs::FocusChanged(bool focused) {
-    if (!focused) CommitAndCheckpoint();
+    if (!focused && Commit() && db_ != nullptr) db_->Checkpoint();
 }
 
 void Prefs::Shutdown() {
@@ -127,10 +134,6 @@ void Prefs::ClearPending() {
     for (Map::value_type* entry : dirty_) entry->second.dirty = false;
     dirty_.clear();
     deleteAllPending_ = false;
-}
-
-void Prefs::CommitAndCheckpoint() {
-    if (Commit() && db_ != nullptr) db_->Checkpoint();
 }
 
 }  // namespace engine

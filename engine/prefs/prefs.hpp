@@ -50,10 +50,10 @@ class Prefs final : public Subsystem {
 
     // Phase 7, after any scene load: the frame's writes become durable.
     void EndFrame() override;
-    // The leaving scene's writes are committed and the log copied back while the screen
-    // changes anyway.
+    // Commits the leaving scene's writes; the log is copied back in the background.
     void SceneUnloading() override;
-    // Android may kill a backgrounded app without warning: persist when focus goes.
+    // Android may kill a backgrounded app, or the phone may power off: on focus loss the
+    // commit is also synced to the file.
     void FocusChanged(bool focused) override;
     void Shutdown() override;
 
@@ -74,12 +74,11 @@ class Prefs final : public Subsystem {
     const PrefValue* Find(std::string_view key) const;
     bool WritePending();
     void ClearPending();
-    void CommitAndCheckpoint();
 
     Map values_;
     std::vector<Map::value_type*> dirty_;  // map nodes never move, so these stay valid
     bool deleteAllPending_ = false;
-    bool commitFailing_ = false;  // warn once per run of failures, not every frame
+    int failedCommits_ = 0;  // in a row; warned about once, not every frame
     std::unique_ptr<PrefsDatabase> db_;
 };
 

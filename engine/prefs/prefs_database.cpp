@@ -23,9 +23,10 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 static_assert(kApplicationId == 1280528454);
 
-// Committed at most this many pages behind the file, the log is copied back during a commit.
-// Normally the quiet-moment checkpoints keep it far below that.
-constexpr int kAutoCheckpointPages = 4096;
+// Once the log holds this many pages (4 KiB each) the checkpointer copies it back. SQLite
+// rewinds the log at the first commit after a complete copy, so at any frame rate that
+// leaves the checkpointer a moment it stays near this size.
+constexpr int kCheckpointPages = 512;
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
@@ -55,7 +56,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
             return nullptr;
         }
         const Setup setup = db->Configure(rows);
-        if (setup == Setup::Ready) return db;
+        if (setup == Setup::Ready) {
+            db->StartCheckpointer(path);
+            return db;
+        }
         const std::string problem = db->problem_;
         db.reset();
         if (setup == Setup::Unusable || pass == 1) {
@@ -87,6 +91,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& path, s
 }
 
 PrefsDatabase::~PrefsDatabase() {
+    checkpointer_.reset();  // its connection must be gone for the close below to clean up
     for (sqlite3_stmt* statement : {begin_, clear_, put_, end_, rollback_, selectAll_}) {
         sqlite3_finalize(statement);
     }
@@ -111,7 +116,7 @@ PrefsDatabase::Setup PrefsDatabase::Configure(PrefRows& rows) {
 // write() returns, so a crashed or killed process loses nothing it committed; only a power
 // cut can drop the last few commits, and the file stays consistent even then. FULL would
 // fsync every commit (milliseconds on phone storage). fsyncs happen only at checkpoints,
-// which run at quiet moments (scene load, focus loss, exit).
+// which run on the checkpointer's thread, or at focus loss and exit.
 PrefsDatabase::Setup PrefsDatabase::SetJournal() {
     // A file system without shared memory keeps its rollback journal; still crash-safe.
     if (const int code = sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
@@ -123,7 +128,8 @@ PrefsDatabase::Setup PrefsDatabase::SetJournal() {
         code != SQLITE_OK) {
         return Fail(code);
     }
-    sqlite3_wal_autocheckpoint(db_, kAutoCheckpointPages);
+    // Until the checkpointer runs, SQLite's own checkpoint (inside a commit) bounds the log.
+    sqlite3_wal_autocheckpoint(db_, kCheckpointPages);
     return Setup::Ready;
 }
 
@@ -190,7 +196,7 @@ PrefsDatabase::Setup PrefsDatabase::PrepareStatements() {
         const int code = sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT,
                                             statement.handle, nullptr);
         // A plain error here is a missing table or column: our id on someone else's schema.
-        if (code == SQLITE_ERROR) return Reject("unexpected schema: " + LastError());
+        if (code == SQLITE_ERROR) return Reject("unexpected schema: " + CurrentError());
         if (code != SQLITE_OK) return Fail(code);
     }
     return Setup::Ready;
@@ -215,7 +221,7 @@ PrefsDatabase::Setup PrefsDatabase::LoadRows(PrefRows& rows) {
 }
 
 PrefsDatabase::Setup PrefsDatabase::Fail(int code) {
-    problem_ = LastError();
+    problem_ = CurrentError();
     if (problem_.empty()) problem_ = sqlite3_errstr(code);
     return IsDamage(code) ? Setup::NotAProfile : Setup::Unusable;
 }
@@ -227,6 +233,10 @@ PrefsDatabase::Setup PrefsDatabase::Reject(std::string problem) {
 
 bool PrefsDatabase::Run(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
+    if (code != SQLITE_DONE) {
+        lastError_ = CurrentError();
+        lastFailureBusy_ = (code & 0xff) == SQLITE_BUSY;
+    }
     sqlite3_reset(statement);
     return code == SQLITE_DONE;
 }
@@ -263,7 +273,30 @@ void PrefsDatabase::Checkpoint() {
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-std::string PrefsDatabase::LastError() const {
+void PrefsDatabase::CheckpointSoon() {
+    if (checkpointer_ != nullptr) {
+        checkpointer_->Request();
+    } else {
+        Checkpoint();
+    }
+}
+
+// Without a second connection the in-commit checkpoint stays: a rare stall beats a log that
+// grows without end.
+void PrefsDatabase::StartCheckpointer(const std::string& path) {
+    checkpointer_ = PrefsCheckpointer::Start(path);
+    // Replaces SQLite's in-commit checkpoint hook.
+    if (checkpointer_ != nullptr) sqlite3_wal_hook(db_, &PrefsDatabase::OnLogCommit, this);
+}
+
+int PrefsDatabase::OnLogCommit(void* self, sqlite3*, const char*, int logPages) {
+    if (logPages >= kCheckpointPages) {
+        static_cast<PrefsDatabase*>(self)->checkpointer_->Request();
+    }
+    return SQLITE_OK;
+}
+
+std::string PrefsDatabase::CurrentError() const {
     return sqlite3_errcode(db_) == SQLITE_OK ? std::string() : sqlite3_errmsg(db_);
 }
 

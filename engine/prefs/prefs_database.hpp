@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/prefs_checkpointer.hpp"
 #include "engine/prefs/prefs_value.hpp"
 
 struct sqlite3;
@@ -34,11 +35,16 @@ class PrefsDatabase {
     bool End();
     void Rollback();
 
-    // Copies the log into the file. It waits for the disk, so it runs only at quiet moments.
+    // Copies the log back into the file now, waiting for the disk (fsync): for focus loss,
+    // after which the app may never come back.
     void Checkpoint();
+    // The same on the checkpointer's thread; the caller never waits.
+    void CheckpointSoon();
 
-    // The latest SQLite error, for warnings.
-    std::string LastError() const;
+    // Why the last failed step of a write failed, for warnings.
+    const std::string& LastError() const { return lastError_; }
+    // The last failure was only another connection holding the file for a moment.
+    bool LastFailureWasBusy() const { return lastFailureBusy_; }
 
   private:
     enum class Setup { Ready, NotAProfile, Unusable };
@@ -55,8 +61,14 @@ class PrefsDatabase {
     Setup Fail(int code);
     Setup Reject(std::string problem);
     bool Run(sqlite3_stmt* statement);
+    void StartCheckpointer(const std::string& path);
+    static int OnLogCommit(void* self, sqlite3* db, const char* name, int logPages);
+
+    std::string CurrentError() const;
 
     std::string problem_;  // why the last setup step failed
+    std::string lastError_;
+    bool lastFailureBusy_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
@@ -64,6 +76,7 @@ class PrefsDatabase {
     sqlite3_stmt* end_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
+    std::unique_ptr<PrefsCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "engine/prefs/prefs.hpp"
 #include "engine/prefs/prefs_files.hpp"
@@ -110,6 +113,35 @@ TEST_F(PrefsFile, HooksCommitAtFrameEndSceneLoadFocusLossAndExit) {
         EXPECT_EQ(reader.GetInt("Value") == value, c.commits) << c.name;
         writer.Commit();
     }
+}
+
+// What the file alone holds, without its write-ahead log.
+std::int32_t IntInFileAlone(const TempFolder& folder, const std::string& path, const char* key) {
+    const std::string copy = folder.File("copy.db");
+    std::filesystem::remove(copy + "-wal");
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    Prefs prefs;
+    return prefs.Open(copy) ? prefs.GetInt(key) : -1;
+}
+
+TEST_F(PrefsFile, FocusLossAndSceneLoadCopyTheLogIntoTheFile) {
+    Prefs prefs;
+    ASSERT_TRUE(prefs.Open(path));
+    prefs.SetInt("Currency", 100);
+    prefs.EndFrame();
+    EXPECT_EQ(IntInFileAlone(folder, path, "Currency"), 0) << "frame commits go to the log";
+    prefs.FocusChanged(false);
+    EXPECT_EQ(IntInFileAlone(folder, path, "Currency"), 100);
+
+    // Scene loads leave the copy to the checkpointer's thread.
+    prefs.SetInt("Currency", 200);
+    prefs.SceneUnloading();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (IntInFileAlone(folder, path, "Currency") != 200 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(IntInFileAlone(folder, path, "Currency"), 200);
 }
 
 TEST_F(PrefsFile, ProfileAndItsLogArePrivateToThePlayer) {
