@@ -43,8 +43,9 @@ class AudioSource : public Component {
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The voice of the main sound, for tests that inspect the device side.
+    // The voices of the main sound and the one-shots, for tests of the device side.
     VoiceId mainVoice() const { return main_; }
+    const std::vector<VoiceId>& oneShotVoices() const { return oneShots_; }
 
   private:
     VoiceParams MainParams() const;

@@ -1,0 +1,140 @@
+// Reading WAV files into clips, and the clip library's answers for missing files.
+#include "engine/audio/audio_clip.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "engine/audio/audio_clip_library.hpp"
+#include "support/test_engine.hpp"
+
+using engine::AudioClip;
+
+namespace {
+
+struct WavLayout {
+    uint16_t format = 1;  // 1 PCM, 3 float
+    uint16_t channels = 1;
+    uint32_t rate = 22050;
+    uint16_t bits = 16;
+};
+
+// A WAV file around raw sample bytes, written field by field as the format has it.
+std::vector<uint8_t> Wav(const WavLayout& w, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> out;
+    const auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    const auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    const uint32_t frameBytes = w.channels * w.bits / 8u;
+    tag("RIFF");
+    put(36 + static_cast<uint32_t>(data.size()), 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(w.format, 2);
+    put(w.channels, 2);
+    put(w.rate, 4);
+    put(w.rate * frameBytes, 4);
+    put(frameBytes, 2);
+    put(w.bits, 2);
+    tag("data");
+    put(static_cast<uint32_t>(data.size()), 4);
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+template <class T>
+std::vector<uint8_t> Bytes(const std::vector<T>& values) {
+    std::vector<uint8_t> out(values.size() * sizeof(T));
+    std::memcpy(out.data(), values.data(), out.size());
+    return out;
+}
+
+TEST(AudioClipLoad, ReadsEachEncodingAs16BitAtItsOwnRate) {
+    struct Case {
+        const char* what;
+        WavLayout layout;
+        std::vector<uint8_t> data;
+        int channels;
+        std::vector<int16_t> expected;
+    };
+    const Case cases[] = {
+        {"16-bit mono",
+         {},
+         Bytes(std::vector<int16_t>{0, 1000, -32768, 32767}),
+         1,
+         {0, 1000, -32768, 32767}},
+        {"8-bit stereo",
+         {.channels = 2, .rate = 11025, .bits = 8},
+         {128, 255, 0, 128},
+         2,
+         {0, 32512, -32768, 0}},
+        {"float mono",
+         {.format = 3, .rate = 48000, .bits = 32},
+         Bytes(std::vector<float>{0.0f, 0.5f, -1.0f}),
+         1,
+         {0, 16384, -32768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AudioClip clip = AudioClip::LoadWav(Wav(c.layout, c.data), c.what);
+        EXPECT_EQ(clip.channels(), c.channels);
+        EXPECT_EQ(clip.sampleRate(), static_cast<int>(c.layout.rate));
+        ASSERT_EQ(clip.samples().size(), c.expected.size());
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_NEAR(clip.samples()[i], c.expected[i], 1) << "sample " << i;
+        }
+    }
+}
+
+TEST(AudioClipLoad, ABadFileGivesAnEmptyClip) {
+    testing_support::TempDir dir;
+    const std::vector<uint8_t> good = Wav({}, Bytes(std::vector<int16_t>(100, 5)));
+    const std::vector<uint8_t> cases[] = {
+        {},                                               // nothing at all
+        {good.begin(), good.begin() + 20},                // cut off inside the header
+        std::vector<uint8_t>(200, 0x41),                  // not a WAV file
+        Wav({.format = 0x55}, std::vector<uint8_t>(64)),  // an encoding SDL cannot read
+    };
+    for (const auto& bytes : cases) {
+        EXPECT_TRUE(AudioClip::LoadWav(bytes, "bad").empty());
+    }
+    EXPECT_TRUE(AudioClip::LoadWav(dir.File("missing.wav")).empty());
+}
+
+TEST(AudioClipLoad, ReadsAFileAndNamesTheClipAfterIt) {
+    testing_support::TempDir dir;
+    const auto bytes = Wav({}, Bytes(std::vector<int16_t>(2205, 7)));
+    std::ofstream(dir.File("Blip.wav"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    const AudioClip clip = AudioClip::LoadWav(dir.File("Blip.wav"));
+    EXPECT_EQ(clip.name(), "Blip");
+    EXPECT_DOUBLE_EQ(clip.lengthSeconds(), 0.1);
+}
+
+TEST(AudioClip, RejectsLayoutsItCannotPlay) {
+    EXPECT_TRUE(AudioClip("three", 44100, 3, std::vector<int16_t>(9)).empty());
+    EXPECT_TRUE(AudioClip("no rate", 0, 1, std::vector<int16_t>(9)).empty());
+    EXPECT_TRUE(AudioClip("half frame", 44100, 2, std::vector<int16_t>(9)).empty());
+    EXPECT_FALSE(AudioClip("fine", 44100, 2, std::vector<int16_t>(10)).empty());
+}
+
+TEST(AudioClipLibrary, SharesLoadedClipsAndAnswersMissingOnesWithSilence) {
+    testing_support::TempDir dir;
+    const auto bytes = Wav({}, Bytes(std::vector<int16_t>(100, 7)));
+    std::ofstream(dir.File("Gear.wav"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    engine::AudioClipLibrary library(dir.path());
+    const auto gear = library.Get("Gear");
+    EXPECT_EQ(gear->frames(), 100u);
+    EXPECT_EQ(library.Get("Gear"), gear);
+    const auto missing = library.Get("gear");  // names are exact
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->empty());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The device side, on OpenAL Soft's null output (the tests run with
+// ALSOFT_DRIVERS=null): settings reach the OpenAL sources, and the listener
+// pause pauses them.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "support/test_engine.hpp"
+
+using engine::AudioSource;
+
+namespace {
+
+std::shared_ptr<const engine::AudioClip> Clip(double seconds) {
+    return std::make_shared<const engine::AudioClip>(
+        "clip", 22050, 1, std::vector<int16_t>(static_cast<size_t>(22050 * seconds), 3000));
+}
+
+float Gain(unsigned source) {
+    float value = -1.0f;
+    alGetSourcef(source, AL_GAIN, &value);
+    return value;
+}
+
+float Pitch(unsigned source) {
+    float value = -1.0f;
+    alGetSourcef(source, AL_PITCH, &value);
+    return value;
+}
+
+int State(unsigned source) {
+    int value = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &value);
+    return value;
+}
+
+class OpenALOutputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        audio = &engine->AddService(std::make_unique<engine::AudioSystem>());
+        if (!audio->hasDevice()) GTEST_SKIP() << "no OpenAL device, not even the null one";
+        source = &engine->CreateObject("speaker").AddComponent<AudioSource>();
+        source->clip = Clip(5.0);
+        source->loop = true;
+    }
+
+    unsigned Native(engine::VoiceId id) const { return audio->NativeSourceOf(id); }
+
+    testing_support::TestEngine engine;
+    engine::AudioSystem* audio = nullptr;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(OpenALOutputTest, VolumeAndPitchReachTheSourceByTheEndOfTheFrame) {
+    source->volume = 0.4f;
+    source->pitch = 1.25f;
+    source->Play();
+    const unsigned native = Native(source->mainVoice());
+    ASSERT_NE(native, 0u);
+    EXPECT_FLOAT_EQ(Gain(native), 0.4f);
+    EXPECT_FLOAT_EQ(Pitch(native), 1.25f);
+    EXPECT_EQ(State(native), AL_PLAYING);
+
+    source->volume = 0.15f;
+    source->pitch = 0.25f;
+    engine->RunFrame();
+    EXPECT_FLOAT_EQ(Gain(native), 0.15f);
+    EXPECT_FLOAT_EQ(Pitch(native), 0.25f);
+
+    source->mute = true;
+    engine->RunFrame();
+    EXPECT_FLOAT_EQ(Gain(native), 0.0f);
+}
+
+TEST_F(OpenALOutputTest, AOneShotKeepsTheVolumeOfItsStart) {
+    source->volume = 0.5f;
+    source->PlayOneShot(Clip(2.0), 0.5f);
+    source->volume = 1.0f;
+    engine->RunFrame();
+    EXPECT_FLOAT_EQ(Gain(Native(source->oneShotVoices().at(0))), 0.25f);
+}
+
+TEST_F(OpenALOutputTest, TheListenerPausePausesAndResumesTheSources) {
+    source->Play();
+    const unsigned native = Native(source->mainVoice());
+    engine::AudioListener::SetPause(true);
+    source->PlayOneShot(Clip(2.0));
+    const unsigned oneShot = Native(source->oneShotVoices().at(0));
+    EXPECT_EQ(State(native), AL_PAUSED);
+    EXPECT_NE(State(oneShot), AL_PLAYING) << "a sound started during the pause waits";
+    engine::AudioListener::SetPause(false);
+    EXPECT_EQ(State(native), AL_PLAYING);
+    EXPECT_EQ(State(oneShot), AL_PLAYING);
+}
+
+TEST_F(OpenALOutputTest, StopAndDestructionStopTheSources) {
+    source->Play();
+    const unsigned native = Native(source->mainVoice());
+    source->Stop();
+    EXPECT_EQ(State(native), AL_STOPPED);
+    source->Play();
+    engine::Destroy(source->gameObject());
+    engine->RunFrame();
+    EXPECT_EQ(State(native), AL_STOPPED);
+}
+
+}  // namespace
