@@ -1,0 +1,220 @@
+#include "content/scenery/scenery_kit.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/mesh/mesh_builder.hpp"
+#include "content/mesh/palette.hpp"
+#include "content/road/road_layout.hpp"
+
+namespace content {
+namespace {
+
+using engine::Color;
+
+constexpr Color kMetal = Hex(0x8E979F);
+constexpr Color kLampGlow = Hex(0xFFF1C4);
+constexpr Color kSignBlue = Hex(0x1F5FAF);
+constexpr Color kSignGreen = Hex(0x1E7A4A);
+constexpr Color kSignWhite = Hex(0xF4F6F7);
+constexpr Color kBark = Hex(0x6B4A32);
+constexpr Color kPine = Hex(0x2F6E3B);
+constexpr Color kPineLight = Hex(0x3E8A47);
+constexpr Color kLeaf = Hex(0x5DA43A);
+constexpr Color kBush = Hex(0x4E9236);
+
+// Detail by quality: segments of round things.
+int Segments(int quality, int high) {
+    return std::max(4, high - 2 * (2 - quality));
+}
+
+// Lamp on the central barrier, its arm reaching over the lanes.
+engine::MeshData LampPost(int quality) {
+    MeshBuilder b;
+    const float h = 10.0f;
+    b.Frustum({0.0f, 0.0f, 0.0f}, engine::kUp, 0.12f, 0.08f, h, Segments(quality, 6), kMetal, false,
+              true);
+    b.Box({1.4f, h - 0.1f, 0.0f}, {2.8f, 0.12f, 0.12f}, kMetal);
+    b.Box({2.9f, h - 0.22f, 0.0f}, {0.9f, 0.16f, 0.32f}, kMetal, MeshBuilder::kBottom);
+    b.Quad({2.5f, h - 0.31f, -0.14f}, {3.3f, h - 0.31f, -0.14f}, {3.3f, h - 0.31f, 0.14f},
+           {2.5f, h - 0.31f, 0.14f}, kLampGlow);
+    return b.Take();
+}
+
+// White roadside marker post with a reflector, seen every few seconds.
+engine::MeshData MarkerPost() {
+    MeshBuilder b;
+    b.Box({0.0f, 0.55f, 0.0f}, {0.1f, 1.1f, 0.12f}, kSignWhite, MeshBuilder::kBottom);
+    b.Box({0.0f, 0.9f, 0.0f}, {0.104f, 0.16f, 0.124f}, tone::kTrim, MeshBuilder::kBottom);
+    b.Box({-0.052f, 0.9f, 0.0f}, {0.01f, 0.08f, 0.06f}, tone::kIndicator);
+    return b.Take();
+}
+
+engine::MeshData Bush(int quality) {
+    MeshBuilder b;
+    b.Ellipsoid({0.0f, 0.45f, 0.0f}, {1.1f, 0.7f, 1.0f}, 3, Segments(quality, 6), kBush);
+    b.Ellipsoid({0.6f, 0.35f, 0.3f}, {0.6f, 0.5f, 0.6f}, 3, Segments(quality, 5), kLeaf);
+    return b.Take();
+}
+
+// Direction sign on two legs, board facing oncoming drivers (-z).
+engine::MeshData SignBoard() {
+    MeshBuilder b;
+    for (float x : {-1.1f, 1.1f}) {
+        b.Box({x, 1.5f, 0.05f}, {0.1f, 3.0f, 0.1f}, kMetal, MeshBuilder::kBottom);
+    }
+    b.Box({0.0f, 3.0f, 0.0f}, {3.2f, 1.8f, 0.06f}, kSignBlue);
+    const Vec3 behind(0.0f, 3.0f, 1.0f);
+    auto stripe = [&](float x0, float x1, float y0, float y1) {
+        b.QuadAway({x0, y0, -0.035f}, {x1, y0, -0.035f}, {x1, y1, -0.035f}, {x0, y1, -0.035f},
+                   behind, kSignWhite);
+    };
+    stripe(-1.4f, 0.9f, 3.45f, 3.6f);
+    stripe(-1.4f, 0.4f, 3.1f, 3.25f);
+    stripe(-1.4f, 0.7f, 2.6f, 2.75f);
+    b.TriangleAway({1.0f, 2.5f, -0.035f}, {1.45f, 2.9f, -0.035f}, {1.0f, 3.3f, -0.035f}, behind,
+                   kSignWhite);
+    return b.Take();
+}
+
+// Overhead sign gantry spanning the whole road, its legs on both verges.
+engine::MeshData Gantry() {
+    MeshBuilder b;
+    const float half = road::kBarrierInnerX_m + 0.9f;
+    const float y = 6.8f;
+    for (float x : {-half, half}) {
+        b.Box({x, y * 0.5f, 0.0f}, {0.35f, y, 0.35f}, kMetal, MeshBuilder::kBottom);
+    }
+    b.Box({0.0f, y, 0.0f}, {2.0f * half + 0.35f, 0.5f, 0.5f}, kMetal);
+    const Vec3 behind(0.0f, y, 1.0f);
+    for (float x : {-3.6f, 3.6f}) {
+        b.Box({x, y - 0.2f, -0.35f}, {5.6f, 2.4f, 0.1f}, kSignGreen);
+        for (int line = 0; line < 2; ++line) {
+            const float ly = y + 0.45f - 0.6f * line;
+            const float w = line == 0 ? 2.2f : 1.5f;
+            b.QuadAway({x - w, ly - 0.1f, -0.41f}, {x + w - 1.0f, ly - 0.1f, -0.41f},
+                       {x + w - 1.0f, ly + 0.1f, -0.41f}, {x - w, ly + 0.1f, -0.41f}, behind,
+                       kSignWhite);
+        }
+        b.TriangleAway({x + 1.9f, y - 0.95f, -0.41f}, {x + 2.4f, y - 0.95f, -0.41f},
+                       {x + 2.15f, y - 0.45f, -0.41f}, behind, kSignWhite);
+    }
+    return b.Take();
+}
+
+engine::MeshData Conifer(int quality) {
+    MeshBuilder b;
+    const int seg = Segments(quality, 6);
+    b.Box({0.0f, 0.6f, 0.0f}, {0.3f, 1.2f, 0.3f}, kBark, MeshBuilder::kBottom | MeshBuilder::kTop);
+    b.Frustum({0.0f, 1.0f, 0.0f}, engine::kUp, 2.2f, 0.0f, 4.2f, seg, kPine, true, false);
+    b.Frustum({0.0f, 3.6f, 0.0f}, engine::kUp, 1.6f, 0.0f, 4.0f, seg, kPineLight, true, false);
+    return b.Take();
+}
+
+engine::MeshData BroadTree(int quality) {
+    MeshBuilder b;
+    b.Box({0.0f, 1.2f, 0.0f}, {0.4f, 2.4f, 0.4f}, kBark, MeshBuilder::kBottom | MeshBuilder::kTop);
+    b.Ellipsoid({0.0f, 4.0f, 0.0f}, {2.6f, 2.3f, 2.6f}, 3, Segments(quality, 6), kLeaf);
+    return b.Take();
+}
+
+// A rounded hill, 1 m across before scaling, with its facets nudged by a
+// fixed pattern so it reads as land rather than a dome.
+engine::MeshData Hill(int quality) {
+    MeshBuilder raw;
+    const int seg = Segments(quality, 9);
+    const int rings = 3;
+    auto point = [&](int ring, int s) {
+        const float lat = 1.5707963f * static_cast<float>(ring) / rings;
+        const float lon = 6.2831853f * static_cast<float>(s % seg) / seg;
+        const float wobble =
+            ring == 0 || ring == rings ? 0.0f : 0.08f * std::sin(3.0f * lon + ring);
+        const float r = 0.5f * std::cos(lat) * (1.0f + wobble);
+        return Vec3(r * std::cos(lon), 0.32f * std::sin(lat) - 0.02f, r * std::sin(lon));
+    };
+    const Color bands[] = {Hex(0x4F8F3A), Hex(0x5E9F42), Hex(0x6DAF4A)};
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int s = 0; s < seg; ++s) {
+            raw.QuadAway(point(ring, s), point(ring, s + 1), point(ring + 1, s + 1),
+                         point(ring + 1, s), Vec3(0.0f, -0.2f, 0.0f), bands[ring]);
+        }
+    }
+    return raw.Take();
+}
+
+// Walls in horizontal bands so windows read without a texture.
+void BandedBlock(MeshBuilder& b, const Vec3& size, int bands, const Color& wall,
+                 const Color& window, const Color& roof) {
+    const Vec3 h = size * 0.5f;
+    const Vec3 inside(0.0f, h.y, 0.0f);
+    const float step = size.y / (2 * bands + 1);
+    const Vec3 corners[] = {{-h.x, 0, -h.z}, {h.x, 0, -h.z}, {h.x, 0, h.z}, {-h.x, 0, h.z}};
+    for (int side = 0; side < 4; ++side) {
+        const Vec3 a = corners[side];
+        const Vec3 c = corners[(side + 1) % 4];
+        for (int band = 0; band < 2 * bands + 1; ++band) {
+            const float y0 = step * band;
+            const float y1 = step * (band + 1);
+            b.QuadAway(a + Vec3(0, y0, 0), c + Vec3(0, y0, 0), c + Vec3(0, y1, 0),
+                       a + Vec3(0, y1, 0), inside, band % 2 == 1 ? window : wall);
+        }
+    }
+    b.QuadAway({-h.x, size.y, -h.z}, {h.x, size.y, -h.z}, {h.x, size.y, h.z}, {-h.x, size.y, h.z},
+               inside, roof);
+}
+
+engine::MeshData House() {
+    MeshBuilder b;
+    BandedBlock(b, {9.0f, 6.0f, 7.0f}, 2, Hex(0xEDE3D1), Hex(0x5B7290), Hex(0xB5533C));
+    // Pitched roof over the flat top.
+    b.ExtrudeXY(std::array<Vec2, 3>{Vec2(-4.8f, 6.0f), Vec2(4.8f, 6.0f), Vec2(0.0f, 8.6f)}, -3.8f,
+                3.8f, Hex(0xB5533C), Hex(0xD9CBB4));
+    return b.Take();
+}
+
+engine::MeshData Tower() {
+    MeshBuilder b;
+    BandedBlock(b, {16.0f, 42.0f, 16.0f}, 4, Hex(0xD9DEE4), Hex(0x4C6A8C), Hex(0x9AA3AD));
+    return b.Take();
+}
+
+engine::MeshData Warehouse() {
+    MeshBuilder b;
+    BandedBlock(b, {34.0f, 9.0f, 20.0f}, 1, Hex(0xC6CBD0), Hex(0x8E9AA6), Hex(0x7F8C97));
+    return b.Take();
+}
+
+// Lattice power pylon, drawn as a tapered open tower with cross arms.
+engine::MeshData Pylon() {
+    MeshBuilder b;
+    const Color steel = Hex(0xA7AEB5);
+    b.Frustum({0.0f, 0.0f, 0.0f}, engine::kUp, 3.0f, 0.6f, 30.0f, 4, steel, false, true);
+    for (float y : {20.0f, 25.0f}) {
+        b.Box({0.0f, y, 0.0f}, {y == 20.0f ? 14.0f : 10.0f, 0.5f, 0.5f}, steel);
+    }
+    return b.Take();
+}
+
+}  // namespace
+
+SceneryKit BuildSceneryKit(int quality) {
+    SceneryKit kit;
+    auto set = [&kit](SceneryMesh m, engine::MeshData data) {
+        kit.meshes[static_cast<int>(m)] = std::move(data);
+    };
+    set(SceneryMesh::LampPost, LampPost(quality));
+    set(SceneryMesh::MarkerPost, MarkerPost());
+    set(SceneryMesh::Bush, Bush(quality));
+    set(SceneryMesh::SignBoard, SignBoard());
+    set(SceneryMesh::Gantry, Gantry());
+    set(SceneryMesh::Conifer, Conifer(quality));
+    set(SceneryMesh::BroadTree, BroadTree(quality));
+    set(SceneryMesh::Hill, Hill(quality));
+    set(SceneryMesh::House, House());
+    set(SceneryMesh::Tower, Tower());
+    set(SceneryMesh::Warehouse, Warehouse());
+    set(SceneryMesh::Pylon, Pylon());
+    return kit;
+}
+
+}  // namespace content
