@@ -39,7 +39,7 @@ class OpenALOutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
         audio = &engine->AddService(std::make_unique<engine::AudioSystem>());
-        if (!audio->hasDevice()) GTEST_SKIP() << "no OpenAL device, not even the null one";
+        ASSERT_TRUE(audio->hasDevice()) << "OpenAL Soft's null output always opens";
         source = &engine->CreateObject("speaker").AddComponent<AudioSource>();
         source->clip = Clip(5.0);
         source->loop = true;
