@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "support/test_engine.hpp"
@@ -38,6 +40,8 @@ int State(unsigned source) {
 class OpenALOutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Never the real sound card; set before OpenAL first reads its settings.
+        setenv("ALSOFT_DRIVERS", "null", 0);
         audio = &engine->AddService(std::make_unique<engine::AudioSystem>());
         ASSERT_TRUE(audio->hasDevice()) << "OpenAL Soft's null output always opens";
         source = &engine->CreateObject("speaker").AddComponent<AudioSource>();
