@@ -1,0 +1,137 @@
+#include "engine/physics/collision_scene.hpp"
+
+#include <btBulletCollisionCommon.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kMeetsAll = -1;
+constexpr int kMeetsNone = 0;
+// Box-box contacts come only from touching or overlapping boxes; this keeps
+// rounding on exact contact from reading as a gap.
+constexpr double kTouchingDistance = 1e-9;
+
+btVector3 ToBullet(const DVec3& v) {
+    return {v.x, v.y, v.z};
+}
+DVec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+// Parked boxes sit far below the road, each in its own spot, so they never
+// overlap one another in the broadphase either.
+btVector3 ParkingSpot(int index) {
+    return {static_cast<double>(index) * 4.0, -1.0e9, 0.0};
+}
+
+// Leaves out the pairs the listener does not want before any narrowphase work.
+class FilteringDispatcher final : public btCollisionDispatcher {
+  public:
+    FilteringDispatcher(btCollisionConfiguration* config, CollisionScene::Listener& listener)
+        : btCollisionDispatcher(config), listener_(listener) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return listener_.WantsPair(a->getUserIndex(), b->getUserIndex());
+    }
+
+  private:
+    CollisionScene::Listener& listener_;
+};
+
+struct Box {
+    // Zero margin: the shape is exactly the collider's box.
+    Box() : shape(btVector3(0.5, 0.5, 0.5)) { shape.setMargin(0.0); }
+    btBoxShape shape;
+    btCollisionObject object;
+};
+
+}  // namespace
+
+struct CollisionScene::Impl {
+    explicit Impl(Listener& l)
+        : listener(l), dispatcher(&config, l), world(&dispatcher, &broadphase, &config) {}
+
+    btBroadphaseProxy& Proxy(int index) { return *boxes[index]->object.getBroadphaseHandle(); }
+    void SetMeets(int index, int mask) {
+        btBroadphaseProxy& proxy = Proxy(index);
+        proxy.m_collisionFilterGroup = mask;
+        proxy.m_collisionFilterMask = mask;
+    }
+
+    Listener& listener;
+    btDefaultCollisionConfiguration config;
+    FilteringDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    std::vector<std::unique_ptr<Box>> boxes;  // outlives the world, which unlinks them
+    btCollisionWorld world;
+};
+
+CollisionScene::CollisionScene(Listener& listener) : impl_(std::make_unique<Impl>(listener)) {}
+CollisionScene::~CollisionScene() = default;
+
+void CollisionScene::Ensure(int index) {
+    auto& boxes = impl_->boxes;
+    if (static_cast<size_t>(index) >= boxes.size()) boxes.resize(static_cast<size_t>(index) + 1);
+    auto& box = boxes[static_cast<size_t>(index)];
+    if (box) return;
+    box = std::make_unique<Box>();
+    box->object.setCollisionShape(&box->shape);
+    box->object.setUserIndex(index);
+    box->object.setWorldTransform(btTransform(btQuaternion::getIdentity(), ParkingSpot(index)));
+    impl_->world.addCollisionObject(&box->object, kMeetsNone, kMeetsNone);
+}
+
+void CollisionScene::Place(int index, const OrientedBox& placed) {
+    Box& box = *impl_->boxes[static_cast<size_t>(index)];
+    box.shape.setImplicitShapeDimensions(ToBullet(placed.halfExtents));
+    const glm::dquat q = glm::normalize(glm::dquat(placed.rotation));
+    const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(placed.center));
+    box.object.setWorldTransform(pose);
+    btVector3 min, max;
+    box.shape.getAabb(pose, min, max);
+    impl_->SetMeets(index, kMeetsAll);
+    impl_->broadphase.setAabb(&impl_->Proxy(index), min, max, &impl_->dispatcher);
+}
+
+void CollisionScene::Park(int index) {
+    impl_->SetMeets(index, kMeetsNone);
+    btBroadphaseProxy& proxy = impl_->Proxy(index);
+    impl_->broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
+        &proxy, &impl_->dispatcher);
+    const btVector3 spot = ParkingSpot(index);
+    impl_->broadphase.setAabb(&proxy, spot, spot, &impl_->dispatcher);
+}
+
+void CollisionScene::Drop(int index) {
+    auto& box = impl_->boxes[static_cast<size_t>(index)];
+    if (!box) return;
+    impl_->world.removeCollisionObject(&box->object);
+    box.reset();
+}
+
+void CollisionScene::Detect() {
+    Impl& s = *impl_;
+    s.world.computeOverlappingPairs();
+    s.dispatcher.dispatchAllCollisionPairs(s.broadphase.getOverlappingPairCache(),
+                                           s.world.getDispatchInfo(), &s.dispatcher);
+    RawContact contacts[MANIFOLD_CACHE_SIZE];
+    for (int m = 0; m < s.dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold& manifold = *s.dispatcher.getManifoldByIndexInternal(m);
+        const int a = manifold.getBody0()->getUserIndex();
+        const int b = manifold.getBody1()->getUserIndex();
+        // A pair left out this step still holds the points of an earlier one.
+        if (manifold.getNumContacts() == 0 || !s.listener.WantsPair(a, b)) continue;
+        size_t count = 0;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            if (point.getDistance() > kTouchingDistance) continue;
+            contacts[count++] = {FromBullet(point.getPositionWorldOnA()),
+                                 FromBullet(point.getPositionWorldOnB()),
+                                 Vec3(FromBullet(point.m_normalWorldOnB)), point.getDistance()};
+        }
+        if (count > 0) s.listener.Touching(a, b, {contacts, count});
+    }
+}
+
+}  // namespace engine
