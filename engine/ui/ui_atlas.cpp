@@ -1,0 +1,102 @@
+#include "engine/ui/ui_atlas.hpp"
+
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <memory>
+
+#include "engine/core/log.hpp"
+
+namespace engine::ui {
+namespace {
+
+struct FaceBuild {
+    Font font;
+    std::vector<SdfCell> cells;
+    bool ok = false;
+};
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+FaceBuild BuildFace(FontFace face) {
+    FaceBuild build;
+    for (const std::string& path : FontCandidates(face)) {
+        const std::vector<uint8_t> bytes = ReadFile(path);
+        if (bytes.empty()) continue;
+        if (BuildFont(bytes, build.font, build.cells, 0)) {
+            build.ok = true;
+            return build;
+        }
+        Log::Warn("ui: " + path + " is not a readable font; trying the next location");
+    }
+    return build;
+}
+
+// The face to borrow when one is missing: display and body stand in for each other.
+FontFace Substitute(FontFace face) {
+    return face == FontFace::Display ? FontFace::BodyBold : FontFace::Display;
+}
+
+std::unique_ptr<UiAtlas> Build() {
+    auto result = std::make_unique<UiAtlas>();
+    std::future<FaceBuild> faces[kFontFaceCount];
+    for (int f = 0; f < kFontFaceCount; ++f) {
+        faces[f] = std::async(std::launch::async, BuildFace, static_cast<FontFace>(f));
+    }
+    std::vector<SdfCell> icons;
+    for (int i = 0; i < kIconCount; ++i) icons.push_back(IconCell(static_cast<Icon>(i)));
+
+    FaceBuild built[kFontFaceCount];
+    for (int f = 0; f < kFontFaceCount; ++f) built[f] = faces[f].get();
+    SdfAtlas& atlas = result->atlas;
+    std::vector<int> iconCells;
+    for (const SdfCell& cell : icons) iconCells.push_back(atlas.Add(cell));
+    int cellBase[kFontFaceCount] = {};
+    for (int f = 0; f < kFontFaceCount; ++f) {
+        cellBase[f] = -1;
+        for (const SdfCell& cell : built[f].cells) {
+            const int index = atlas.Add(cell);
+            if (cellBase[f] < 0) cellBase[f] = index;
+        }
+    }
+    atlas.Finish();
+    for (int i = 0; i < kIconCount; ++i) result->icons[i] = atlas.Region(iconCells[i]);
+    for (int f = 0; f < kFontFaceCount; ++f) {
+        if (!built[f].ok) continue;
+        Font& font = result->fonts[f] = std::move(built[f].font);
+        for (Glyph& g : font.glyphs) {
+            if (g.cell < 0) continue;
+            g.cell += cellBase[f];
+            g.uv = atlas.Region(g.cell);
+        }
+    }
+    for (int f = 0; f < kFontFaceCount; ++f) {
+        if (built[f].ok) continue;
+        const FontFace face = static_cast<FontFace>(f);
+        int other = static_cast<int>(Substitute(face));
+        for (int g = 0; g < kFontFaceCount && !built[other].ok; ++g) other = g;
+        const std::string name = FontCandidates(face).back();
+        if (built[other].ok) {
+            Log::Warn("ui: font " + name + " not found; using another face in its place");
+            result->fonts[f] = result->fonts[other];
+        } else {
+            Log::Warn("ui: font " + name +
+                      " not found and no other face to use; text shows as boxes");
+            result->fonts[f] = BoxFont();
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+const UiAtlas& SharedUiAtlas() {
+    static const std::unique_ptr<UiAtlas> atlas = Build();
+    return *atlas;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,135 @@
+// Drawing through an offscreen GL ES 3.0 context, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/ui/gallery.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_kit.hpp"
+#include "gl_fixture.hpp"
+#include "ui_scene.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;  // half the 1920 x 1080 reference: layout units are 2 pixels
+
+class Drawing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        world = std::make_unique<ui_test::UiWorld>(UiSystem::Options{.draw = true});
+        world->ui.SetScreenSize({kWidth, kHeight});
+        ASSERT_TRUE(world->ui.drawing());
+    }
+    void Draw() {
+        gl.Clear({0, 0, 0, 1});
+        (*world).engine->RunFrame();
+    }
+    // A pixel at a point of the 1920 x 1080 layout, y up.
+    Color At(Vec2 layout) const {
+        return gl.PixelAt(static_cast<int>(layout.x / 2), static_cast<int>(kHeight - layout.y / 2));
+    }
+    ui_test::OffscreenGl gl{kWidth, kHeight};
+    std::unique_ptr<ui_test::UiWorld> world;
+};
+
+void ExpectColor(Color actual, Color expected, const char* where, float tolerance = 0.06f) {
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(actual[c], expected[c], tolerance) << where << " channel " << c;
+    }
+}
+
+TEST_F(Drawing, SamplePanelShowsTextFilledBarButtonAndSliderWhereTheyBelong) {
+    Canvas& canvas = UiKit::CreateCanvas("panel");
+    GameObject& root = canvas.gameObject();
+    auto& panel = UiKit::Panel(root, UiPlace::At({0, 0}, {1200, 800}, {100, 100}));
+    panel.color = {0.1f, 0.1f, 0.4f, 1};
+    GameObject& p = panel.gameObject();
+    // A white block of text: a full stop is too thin to hit, "MMMM" in the display face is not.
+    Text& title = UiKit::Label(p, UiPlace::At({0, 1}, {600, 200}, {50, -50}), "MMMM",
+                               FontFace::Display, 200.0f, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    Image& fill = UiKit::Bar(p, UiPlace::At({0, 0}, {800, 60}, {50, 500}), 0.25f, {1, 0, 0, 1});
+    Button& button = UiKit::TextButton(p, UiPlace::At({0, 0}, {400, 150}, {50, 300}), "GO");
+    Slider& slider = UiKit::MakeSlider(p, UiPlace::At({0, 0}, {800, 60}, {50, 100}), 0.75f);
+    Draw();
+
+    // Text: the left stem of the first M is white; the gap above the text is panel.
+    const float textLeft = 100 + 50 + title.Layout({600, 200}).glyphs[0].quad.min.x;
+    ExpectColor(At({textLeft + 20 + ui::kSdfSpread * 200 / ui::Font::kBasePixels, 700}),
+                {1, 1, 1, 1}, "title stem");
+    ExpectColor(At({600, 880}), panel.color, "panel above the title");
+    // Bar: red over its first quarter, the lighter track after it.
+    ExpectColor(At({150 + 100, 630}), {1, 0, 0, 1}, "bar fill");
+    const Color track = At({150 + 600, 630});
+    EXPECT_GT(track.b, 0.4f) << "track shows the panel's blue through it";
+    EXPECT_LT(track.r, 0.5f);
+    (void)fill;
+    // Button: the accent gradient, the caption dark in its middle band.
+    ExpectColor(At({150 + 20, 400 + 75}), glm::mix(UiTheme::kAccentDeep, UiTheme::kAccent, 0.5f),
+                "button face", 0.08f);
+    (void)button;
+    // Slider: accent fill left of the handle, track right of it, white handle at 75 %.
+    const float sliderLeft = 150, sliderWidth = 800, midY = 200 + 30;
+    EXPECT_GT(At({sliderLeft + sliderWidth * 0.3f, midY}).r, 0.9f) << "slider fill";
+    EXPECT_LT(At({sliderLeft + sliderWidth * 0.9f, midY}).r, 0.5f) << "slider track";
+    ExpectColor(At({sliderLeft + sliderWidth * 0.75f, midY}), {1, 1, 1, 1}, "slider handle");
+    EXPECT_EQ(world->ui.drawCalls(), 1);
+
+    // A new value moves the handle on the next frame.
+    slider.SetValue(0.25f);
+    Draw();
+    ExpectColor(At({sliderLeft + sliderWidth * 0.25f, midY}), {1, 1, 1, 1}, "moved handle");
+    EXPECT_LT(At({sliderLeft + sliderWidth * 0.6f, midY}).r, 0.5f) << "track after the move";
+}
+
+TEST_F(Drawing, HiddenCanvasDrawsNothingAndSortOrderPutsTheHigherOnTop) {
+    Canvas& low = UiKit::CreateCanvas("low", 0);
+    Canvas& high = UiKit::CreateCanvas("high", 5);
+    UiKit::Element("red", high.gameObject(), UiPlace::Fill()).AddComponent<Image>().color = {1, 0,
+                                                                                             0, 1};
+    UiKit::Element("green", low.gameObject(), UiPlace::Fill()).AddComponent<Image>().color = {0, 1,
+                                                                                              0, 1};
+    Draw();
+    ExpectColor(At({960, 540}), {1, 0, 0, 1}, "higher sort order on top");
+    high.SetEnabled(false);
+    Draw();
+    ExpectColor(At({960, 540}), {0, 1, 0, 1}, "hidden canvas gone");
+}
+
+TEST(GalleryScreenshot, EveryWidgetAndIconIsDrawn) {
+    // 1600 x 900 keeps the committed picture small yet readable.
+    ui_test::OffscreenGl gl(1600, 900);
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    ui_test::UiWorld world(UiSystem::Options{.draw = true});
+    world.ui.SetScreenSize({1600, 900});
+    (*world.engine).RegisterScene(0, BuildUiGallery);
+    (*world.engine).LoadSceneNow(0);
+    // Hold the "PRESSED" button so its look shows.
+    GameObject* pressed = (*world.engine).Find("Pressed Button");
+    ASSERT_NE(pressed, nullptr);
+    world.ui.Layout();
+    const UiRect r = pressed->GetComponent<RectTransform>()->rect();
+    const float scale = 1600.0f / 1920.0f;
+    world.ui.SubmitPointer(
+        {1, {r.center().x * scale, 900 - r.center().y * scale}, PointerPhase::Down});
+    gl.Clear({0, 0, 0, 1});
+    (*world.engine).RunFrame();
+    EXPECT_TRUE(pressed->GetComponent<Button>()->isPressed());
+    EXPECT_LE(world.ui.drawCalls(), 2) << "canvases in one call, the OnGUI label in another";
+    const char* out = std::getenv("LANESHIFT_UI_GALLERY_PNG");
+    if (out && *out) {
+        EXPECT_TRUE(gl.WritePng(out));
+    }
+    // The title's letters are white on the sky.
+    int white = 0;
+    for (int x = 560; x < 1040; ++x) {
+        const Color c = gl.PixelAt(x, 70);
+        if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++white;
+    }
+    EXPECT_GT(white, 40);
+}
+
+}  // namespace
