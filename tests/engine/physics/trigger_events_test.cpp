@@ -1,0 +1,124 @@
+// Enter, stay and exit over time; silent ends; delivery to the body's object.
+#include "physics_fixture.hpp"
+
+namespace physics_test {
+namespace {
+
+struct Passage {
+    const char* name;
+    double metresPerStep;
+    float zoneLength;
+    Log expected;  // "step: event"
+};
+
+// A 1 m box starting at z = 0 crosses a zone centred at z = 10.
+const Passage kPassages[] = {
+    {"slow: overlaps on steps 9 to 11",
+     1.0,
+     2.0f,
+     {"9: car enter zone", "9: car stay zone", "10: car stay zone", "11: car stay zone",
+      "12: car exit zone"}},
+    {"fast: overlaps on step 2 only",
+     5.0,
+     1.0f,
+     {"2: car enter zone", "2: car stay zone", "3: car exit zone"}},
+};
+
+TEST(TriggerEvents, EnterStayOnEveryStepOfTheOverlapThenExitOnce) {
+    for (const Passage& p : kPassages) {
+        SCOPED_TRACE(p.name);
+        PhysicsScene s;
+        GameObject& car = s.MakeBox("car", {.body = Body::Kinematic});
+        car.AddComponent<StepMover>(DVec3(0, 0, p.metresPerStep));
+        s.MakeBox("zone", {.position = {0, 0, 10}, .size = {4, 4, p.zoneLength}, .trigger = true});
+        s.Record(car);
+        Log timed;
+        for (int step = 1; step <= 20; ++step) {
+            s.Steps(1);
+            for (const std::string& e : s.TakeLog())
+                timed.push_back(std::to_string(step) + ": " + e);
+        }
+        EXPECT_EQ(timed, p.expected);
+    }
+}
+
+struct Ending {
+    const char* name;
+    void (*end)(GameObject& car);
+    void (*restart)(GameObject& car);  // null when the car cannot come back
+};
+
+const Ending kEndings[] = {
+    {"collider disabled",
+     [](GameObject& car) { car.GetComponent<BoxCollider>()->SetEnabled(false); },
+     [](GameObject& car) { car.GetComponent<BoxCollider>()->SetEnabled(true); }},
+    {"object deactivated", [](GameObject& car) { car.SetActive(false); },
+     [](GameObject& car) { car.SetActive(true); }},
+    {"object destroyed", [](GameObject& car) { Destroy(car); }, nullptr},
+};
+
+TEST(TriggerEvents, StoppingAColliderEndsItsOverlapsWithoutExit) {
+    for (const Ending& e : kEndings) {
+        SCOPED_TRACE(e.name);
+        PhysicsScene s;
+        GameObject& car = s.MakeBox("car", {.body = Body::Kinematic});
+        GameObject& zone = s.MakeBox("zone", {.size = {4, 4, 4}, .trigger = true});
+        s.Record(zone);
+        s.Steps(1);
+        s.TakeLog();
+        e.end(car);
+        s.Steps(2);
+        EXPECT_EQ(s.TakeLog(), Log{});
+        if (!e.restart) continue;
+        e.restart(car);
+        s.Steps(1);
+        EXPECT_EQ(s.TakeLog(), (Log{"zone enter car", "zone stay car"}));
+    }
+}
+
+TEST_F(PhysicsTest, PooledColliderCycledEveryFrameEntersAfreshEachTime) {
+    GameObject& coin = MakeBox("coin", {.trigger = true});
+    GameObject& car = MakeBox("car", {.body = Body::Kinematic});
+    Record(car);
+    for (int frame = 0; frame < 3; ++frame) {
+        Steps(1);
+        coin.SetActive(false);
+        coin.SetActive(true);
+    }
+    EXPECT_EQ(TakeLog(), (Log{"car enter coin", "car stay coin", "car enter coin", "car stay coin",
+                              "car enter coin", "car stay coin"}));
+    EXPECT_EQ(world->colliderCount(), 2u);
+}
+
+TEST_F(PhysicsTest, EventsReachTheBodysObjectWhenTheColliderSitsOnAChild) {
+    GameObject& car = engine->CreateObject("car");
+    car.AddComponent<Rigidbody>().isKinematic = true;
+    GameObject& shell = MakeBox("shell", {}, &car);
+    GameObject& zone = MakeBox("zone", {.size = {3, 3, 3}, .trigger = true});
+    Record(car);
+    Record(shell);
+    Record(zone);
+    // A collider with no body anywhere above it gets nothing from a trigger.
+    GameObject& loose = MakeBox("loose", {.position = {0, 0, 1}});
+    Record(loose);
+    Steps(1);
+    EXPECT_EQ(TakeLog(), (Log{"shell enter zone", "car enter zone", "zone enter shell",
+                              "shell stay zone", "car stay zone", "zone stay shell"}));
+}
+
+TEST(TriggerEvents, CollidersDoNothingWithoutAPhysicsWorld) {
+    testing_support::TestEngine bare(0.02);
+    Log log;
+    GameObject& car = bare->CreateObject("car");
+    car.AddComponent<Rigidbody>();
+    car.AddComponent<BoxCollider>().isTrigger = true;
+    car.AddComponent<EventLog>(log);
+    bare->CreateObject("wall").AddComponent<BoxCollider>();
+    bare->RunFrames(3);
+    car.SetActive(false);
+    bare->RunFrames(1);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace physics_test
