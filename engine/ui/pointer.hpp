@@ -30,6 +30,8 @@ struct PointerEventData {
 class PointerHandler {
   public:
     virtual ~PointerHandler() = default;
+    // False while the element ignores pointers (not interactable): its presses are dropped.
+    virtual bool takesPointer() const { return true; }
     virtual void OnPointerDown(const PointerEventData& /*e*/) {}
     // The pointer moved while pressed on this element, wherever it is now.
     virtual void OnDrag(const PointerEventData& /*e*/) {}

@@ -4,6 +4,13 @@
 
 namespace engine {
 
+bool PointerRouter::TakesPointer(const GameObject& object) {
+    for (PointerHandler* h : HandlersOf(object)) {
+        if (h->takesPointer()) return true;
+    }
+    return false;
+}
+
 std::vector<PointerHandler*> PointerRouter::HandlersOf(const GameObject& object) {
     std::vector<PointerHandler*> found;
     for (const auto& c : object.components()) {
@@ -87,7 +94,7 @@ void PointerRouter::Route(int pointerId, PointerPhase phase, Vec2 pixels) {
 void PointerRouter::DropUnreachable() {
     for (size_t i = 0; i < presses_.size();) {
         const GameObject* target = presses_[i].target.get();
-        if (target && UiLayout::IsShown(*target) && !HandlersOf(*target).empty()) {
+        if (target && UiLayout::IsShown(*target) && TakesPointer(*target)) {
             ++i;
             continue;
         }

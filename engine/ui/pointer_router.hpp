@@ -33,6 +33,7 @@ class PointerRouter {
         Vec2 pressPosition;
     };
     static std::vector<PointerHandler*> HandlersOf(const GameObject& object);
+    static bool TakesPointer(const GameObject& object);
     template <class Call>
     void Dispatch(const Press& press, Vec2 pixels, bool cancelled, Call&& call);
     static UiRect PixelsOf(const GameObject& object, const UiLayout& layout);

@@ -20,6 +20,7 @@ class Selectable : public Component, public PointerHandler {
     float pressedScale = 0.95f;
 
     bool isPressed() const { return !pressingPointers_.empty(); }
+    bool takesPointer() const override { return interactable; }
 
     // Called by the interface each frame before drawing: applies the look, and
     // releases presses of an element that stopped being interactable.

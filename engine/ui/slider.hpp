@@ -11,6 +11,9 @@ class Slider : public Selectable {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+    // A slider does not squish when pressed: its track must stay where the finger is.
+    Slider() { pressedScale = 1.0f; }
+
     Direction direction = Direction::LeftToRight;
     float minValue = 0.0f;
     float maxValue = 1.0f;
