@@ -1,0 +1,35 @@
+#include "sdk/ad_networks_setup.hpp"
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/assets.hpp"
+#include "engine/core/data_file.hpp"
+#include "engine/core/log.hpp"
+
+namespace sdk {
+
+AdRuntime& InstallAdNetworks(engine::Engine& engine, const engine::LaunchOptions& options) {
+    const std::string path = engine::Assets::Path("data/ads.toml");
+    AdSettingsResult read = ReadAdSettings(engine::LoadDataFile("ads.toml"), path);
+    if (!read.ok()) {
+        engine::Log::Error(read.error);
+        std::exit(1);
+    }
+    if (options.ads) {
+        if (const std::optional<FillMode> mode = ParseFillMode(*options.ads)) {
+            read.settings.fill = *mode;
+        } else {
+            engine::Log::Warn("--ads takes always, never or random, not \"" + *options.ads +
+                              "\"; keeping the fill of ads.toml");
+        }
+    }
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    return InstallAdNetworks(engine, std::move(read.settings), seed);
+}
+
+AdRuntime& InstallAdNetworks(engine::Engine& engine, AdSettings settings, uint64_t seed) {
+    return engine.AddService(std::make_unique<AdRuntime>(engine, std::move(settings), seed));
+}
+
+}  // namespace sdk
