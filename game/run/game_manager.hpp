@@ -1,0 +1,164 @@
+#pragma once
+// Conducts one run of the gameplay scene: the countdown, the heads-up display,
+// hits and health, the end of the run, settlement of coins, pause, options,
+// the camera button, the revive offer and the way out behind a loading count.
+#include <string>
+
+#include "engine/core/singleton.hpp"
+
+namespace engine {
+class Canvas;
+class Text;
+class Slider;
+class Image;
+class Camera;
+class Collider;
+class Rigidbody;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class CameraController;
+class PlayerController;
+
+class GameManager : public engine::Singleton<GameManager> {
+  public:
+    std::string moreGamesLink;
+    std::string privacyPolicyLink;
+    std::string storeDetailsLink;  // the store's details page; "?id=<app id>" is appended
+
+    // The seven panels: shown by enabling their canvas, their objects stay active.
+    engine::Canvas* gameplay = nullptr;
+    engine::Canvas* pause = nullptr;
+    engine::Canvas* crashed = nullptr;
+    engine::Canvas* options = nullptr;
+    engine::Canvas* gameover = nullptr;
+    engine::Canvas* resumecounter = nullptr;
+    engine::Canvas* loading = nullptr;
+    engine::GameObject* challenges = nullptr;
+    engine::GameObject* revive = nullptr;
+    engine::GameObject* brokenGlass = nullptr;
+
+    // Coins per km, per close call, per second of overspeed, per collected coin.
+    int totalDistanceMoneyMP = 0;
+    int totalNearMissMoneyMP = 0;
+    int totalOverspeedMoneyMP = 0;
+    int totalCollecCoinMoneyMP = 0;
+
+    engine::GameObject* playAgainButton = nullptr;
+    engine::GameObject* skipButton = nullptr;
+    engine::GameObject* nextButton = nullptr;
+    engine::GameObject* _2xButton = nullptr;
+
+    engine::Text* resumecounterText = nullptr;
+    engine::Text* speedText = nullptr;
+    engine::Text* distanceText = nullptr;
+    engine::Text* scoreText = nullptr;
+    engine::Text* hitCountText = nullptr;
+    engine::Text* percentageText = nullptr;
+    engine::Text* beforeReasonText = nullptr;
+    engine::Text* afterReasonText = nullptr;
+
+    // Game-over panel.
+    engine::Text* go_totalCarsEquippedText = nullptr;
+    engine::Text* go_totalDistanceText = nullptr;
+    engine::Text* go_totalChallengesText = nullptr;
+    engine::Text* go_DistanceText = nullptr;
+    engine::Text* go_CloseCallText = nullptr;
+    engine::Text* go_OverSpeedText = nullptr;
+    engine::Text* go_CollectedCoinsText = nullptr;
+    engine::Text* go_DistanceRewardText = nullptr;
+    engine::Text* go_CloseCallRewardText = nullptr;
+    engine::Text* go_OverSpeedRewardText = nullptr;
+    engine::Text* go_CollectedCoinsRewardText = nullptr;
+    engine::Text* go_TotalText = nullptr;
+
+    // Pause panel.
+    engine::Text* pause_totalCarsEquippedText = nullptr;
+    engine::Text* pause_totalDistanceText = nullptr;
+    engine::Text* pause_totalChallengesText = nullptr;
+
+    engine::Slider* musicSlider = nullptr;
+    engine::Slider* sfxSlider = nullptr;
+    engine::GameObject* healthBarHolder = nullptr;
+    engine::Image* healthBarFillImage = nullptr;
+    CameraController* cameraController = nullptr;
+    PlayerController* playerController = nullptr;
+    engine::Collider* bodyCollider = nullptr;
+    engine::Rigidbody* _rigidbody = nullptr;
+    engine::GameObject* closeCall = nullptr;
+    engine::Camera* _mainCamera = nullptr;
+
+    bool gameStarted = false;
+    bool gameOver = false;
+    int startPickupCounter = 0;
+
+    void Start() override;
+
+    void EnablePanel(engine::Canvas* panel);
+    void UpdateText();
+    void UpdateHealth();
+    void OnGameOver(const std::string& reasonText);
+    void OnGameOver(const std::string& reasonText, bool isLevelCompleted);
+    void EnableCrashedPanel();
+    void EnableCloseCall();
+    void OnStarPickup() { ++startPickupCounter; }
+    void DoubleReward();
+    void OnRevive();
+
+    // Button and slider handlers.
+    void _Restart();
+    void _MainMenu();
+    void _Next();
+    void _MoreGames();
+    void _PrivacyPolicy();
+    void _RateUs();
+    void _Pause();
+    void _Resume();
+    void _Options();
+    void _CloseOptions();
+    void _CameraButton();
+    void MusicVolume(float value);
+    void SFXVolume(float value);
+
+    // Read by tests and the report.
+    float hits() const { return hitCount; }
+    float hitLimit() const { return maxHitCount; }
+    int runCoins() const { return total; }
+
+  private:
+    engine::Routine LoadGame(float seconds);
+    engine::Routine EnableGameOverPanel();
+    engine::Routine LoadScene(int sceneIndex, float seconds);
+    void EndRun(const std::string& reasonText);
+    void CalculateScore();
+    void ShowInterstitialOrFallback();
+    void StartLoading(int sceneIndex);
+
+    float hitCount = 0.0f;
+    float maxHitCount = 0.0f;
+    float lerpAmount = 0.0f;
+    int total = 0;
+};
+
+// Number formatting shared by every label of the run: fixed decimals with
+// halves rounded away from zero, as the game has always shown them.
+std::string FormatFixed(double value, int decimals);
+// A float the way the hit label shows it: "3", "0.5".
+std::string FormatShort(float value);
+
+// The revive offer's countdown: 5, 4, 3, 2, 1, 0 over five seconds, then the
+// crashed panel.
+class Revive : public engine::Component {
+  public:
+    engine::Text* _text = nullptr;
+
+    void OnEnable() override;
+
+  private:
+    engine::Routine StartTimer(float seconds);
+    float lerpAmount = 0.0f;
+};
+
+}  // namespace game

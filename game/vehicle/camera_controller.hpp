@@ -1,0 +1,79 @@
+#pragma once
+// The chase camera: a high view behind the road's centre line (Top), a third
+// person view (TPS) and a hood view (FPS), cycled by the camera button, with
+// field-of-view easing, speed shake, steering roll and the hit and car-switch
+// side shots.
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class PlayerController;
+class PlayerInput;
+
+class CameraController : public engine::Component {
+  public:
+    enum class CameraMode { Top = 0, TPS = 1, FPS = 2 };
+
+    CameraMode cameraMode = CameraMode::Top;
+    engine::Transform* hoodCam = nullptr;  // rewritten each tick from the selected car
+    engine::Transform* tpsCam = nullptr;   // travels with the car; its height and depth place TPS
+    int cameraSwitchCount = 0;             // 0 TPS, 1 Top, 2 FPS
+    float targetFieldOfView = 50.0f;
+    float topFOV = 48.0f;
+    float tpsFOV = 55.0f;
+    float fpsFOV = 65.0f;
+    engine::Transform* playerCar = nullptr;
+    bool gameover = false;            // when set, the camera stops following and glides on
+    float distance = 8.0f;            // Top: back along the view direction
+    float height = 8.5f;              // Top: absolute height
+    float rotation = 30.0f;           // Top: downward pitch, degrees
+    float maxShakeAmount = 0.00025f;  // TPS shake radius per m/s of car speed
+    bool playerCarSwitching = false;
+
+    // Cycles TPS -> Top -> FPS -> TPS, one tick later.
+    void ChangeCamera();
+
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    static constexpr float kOpeningDriftSeconds = 1.5f;
+
+    void TOP(float dt);
+    void TPS(float dt);
+    void FPS(float dt);
+    void EaseRotationTowards(const engine::Vec3& euler, float dt);
+    void SideShot(const engine::DVec3& offset);
+    void SkipMissingView();
+
+    engine::Camera* cam = nullptr;
+    PlayerController* playerController = nullptr;
+    PlayerInput* playerInput = nullptr;
+    float currentT = 0.0f;
+    float oldT = 0.0f;
+};
+
+// Per-layer view distances by device memory: near detail, far detail, sky dome.
+class CameraCulling : public engine::Component {
+  public:
+    static constexpr int kDefaultLayer = 0;
+    static constexpr int kSkydomeLayer = 7;
+    static constexpr int kNearDetailLayer = 8;
+    static constexpr int kFarDetailLayer = 9;
+
+    void Start() override;
+
+  private:
+    int defaultCam = 1000;
+    int skydomeCam = 450;
+    int nearCam = 0;
+    int farCam = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+// The player car's arcade driving model: a scalar forward speed integrated
+// from the hold buttons, sideways movement from steering, a latched nitro tank,
+// gears and revs for the engine sound, and the run's statistics.
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class PlayerInput;
+class CameraController;
+class PlayerFx;
+class RoadSpawner;
+class SkyboxBlender;
+
+class PlayerController : public engine::Component {
+  public:
+    // Designer-set (from assets/data/tuning.toml and the scene).
+    float maxSpeed = 30.0f;     // m/s without nitro; set from the car at creation
+    float maxNOSSpeed = 40.0f;  // m/s with nitro; set from the car at creation
+    float minSpeed = 16.0f;     // floor of braking; threshold for score and effects
+    float acceleration = 4.5f;
+    float nosAcceleration = 14.0f;
+    float steerSpeed = 7.5f;  // sideways m/s at full steering
+    PlayerInput* playerInput = nullptr;
+    CameraController* cameraController = nullptr;
+    RoadSpawner* roadSpawner = nullptr;
+    SkyboxBlender* skyboxBlender = nullptr;
+    engine::Transform* hoodPivot = nullptr;  // of the selected car
+    engine::Transform* skydome = nullptr;
+    std::vector<PlayerFx*> playerFxes;  // one per car, in car-index order
+    std::vector<engine::Transform*> spawnPoints;
+
+    // State read by the rest of the game.
+    float currentSpeed = 0.0f;
+    float nos = 100.0f;  // tank, 0..100
+    bool playerCarHit = false;
+    float distance = 0.0f;   // km this run
+    float score = 0.0f;      // points
+    float highSpeed = 0.0f;  // seconds above minSpeed + 10
+    int closeCall = 0;
+    int collectedCoins = 0;
+    engine::DVec3 previousPosition{0.0};
+
+    float Revs() const { return revs_; }
+    int gear() const { return m_GearNum; }
+    int selectedCar() const { return selectedCarIndex; }
+    bool usingNos() const { return useNOS; }
+    bool braking() const { return useBrake; }
+
+    void RefillNOS() { nos = 100.0f; }
+    void CollectCoins() { ++collectedCoins; }
+    // The next car body, wrapping round; top speeds stay as they are.
+    void NextCar();
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+  private:
+    static constexpr int NoOfGears = 5;
+    static constexpr float kNosBurnFloor = 5.0f;
+
+    void SelectCar(int index);
+    void UpdateSpeedAndStatistics(float dt);
+    void Move(float dt);
+    void UpdateEffects();
+    void BurnNitro(float fdt);
+    void UpdateGearAndRevs(float fdt);
+    void GearCue();
+
+    bool useNOS = false;
+    bool useBrake = false;
+    float NOSConsumption = 25.0f;  // per second
+    int selectedCarIndex = 0;
+    float m_RevRangeBoundary = 1.0f;
+    int m_GearNum = 0;
+    float m_GearFactor = 0.0f;
+    float revs_ = 0.0f;
+};
+
+}  // namespace game

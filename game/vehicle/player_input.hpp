@@ -1,0 +1,38 @@
+#pragma once
+// Reads the six hold buttons once a frame and publishes the steering, nitro
+// and brake values the driving model and the chase camera read.
+#include "engine/core/component.hpp"
+#include "game/vehicle/ui_controller.hpp"
+
+namespace game {
+
+class PlayerController;
+
+class PlayerInput : public engine::Component {
+  public:
+    static constexpr int kExecutionOrder = -100;
+
+    // Any of these may be absent; an absent button reads 0.
+    UIController* left = nullptr;
+    UIController* right = nullptr;
+    UIController* nos = nullptr;
+    UIController* nos2 = nullptr;
+    UIController* brake = nullptr;
+    UIController* brake2 = nullptr;
+
+    float horizontalInput = 0.0f;  // -1..1, right positive
+    float nosInput = 0.0f;         // 0..2
+    float brakeInput = 0.0f;       // 0..2
+
+    void Start() override;
+    void Update() override;
+
+    static float GetInput(const UIController* button) { return button ? button->input : 0.0f; }
+
+  private:
+    // The nitro buttons show only while there is enough nitro to use.
+    static constexpr float kNosButtonThreshold = 5.0f;
+    PlayerController* playerController = nullptr;
+};
+
+}  // namespace game
