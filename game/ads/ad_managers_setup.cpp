@@ -1,0 +1,46 @@
+#include "game/ads/ad_managers_setup.hpp"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+
+namespace game {
+namespace {
+
+// A missing key keeps the field's default; a value of the wrong kind is a data
+// fault that stops the game, as a malformed file does.
+template <class T>
+void Read(const toml::table& ads, std::string_view path, T& field) {
+    const toml::node* node = ads.at_path(path).node();
+    if (!node) return;
+    if (const std::optional<T> value = node->value_exact<T>()) {
+        field = *value;
+        return;
+    }
+    engine::Log::Error("ads.toml:" + std::to_string(node->source().begin.line) + ": " +
+                       std::string(path) + " has the wrong kind of value");
+    std::exit(1);
+}
+
+}  // namespace
+
+AdManagers BuildAdManagers(const toml::table& ads) {
+    auto& primary = engine::CreateObject("AdsManager").AddComponent<AdsManager>();
+    Read(ads, "adsManager.enableTestMode", primary.enableTestMode);
+    Read(ads, "adsManager.bannerID", primary.bannerID);
+    Read(ads, "adsManager.interstitialID", primary.interstitialID);
+    Read(ads, "adsManager.staticInterstitialID", primary.staticInterstitialID);
+    Read(ads, "adsManager.rewardedAdID", primary.rewardedAdID);
+
+    auto& fallback = engine::CreateObject("FallbackAdsManager").AddComponent<FallbackAdsManager>();
+    Read(ads, "fallbackAdsManager.enableTestMode", fallback.enableTestMode);
+    Read(ads, "fallbackAdsManager.gameID", fallback.gameID);
+    Read(ads, "fallbackAdsManager.videoPlacement", fallback.videoPlacement);
+    Read(ads, "fallbackAdsManager.rewardedVideoPlacement", fallback.rewardedVideoPlacement);
+    return {primary, fallback};
+}
+
+}  // namespace game

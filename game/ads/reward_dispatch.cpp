@@ -1,0 +1,7 @@
+#include "game/ads/reward_dispatch.hpp"
+
+namespace game {
+
+void DispatchReward(PendingRewardFlags& /*flags*/) {}
+
+}  // namespace game
