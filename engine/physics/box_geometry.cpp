@@ -13,14 +13,14 @@ bool WorldBounds::Intersects(const WorldBounds& other) const {
 }
 
 WorldBounds OrientedBox::Enclosing() const {
-    const glm::dmat3 axes = glm::mat3_cast(glm::dquat(rotation));
+    const glm::dmat3 axes = glm::mat3_cast(exactRotation());
     // Each world axis gathers the box's half extents projected onto it.
     const glm::dmat3 spread(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
     return {center, 2.0 * (spread * halfExtents)};
 }
 
 bool OrientedBox::Contains(const DVec3& point, double tolerance) const {
-    const DVec3 local = glm::inverse(glm::dquat(rotation)) * (point - center);
+    const DVec3 local = glm::inverse(exactRotation()) * (point - center);
     return glm::all(glm::lessThanEqual(glm::abs(local), halfExtents + tolerance));
 }
 

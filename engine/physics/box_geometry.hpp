@@ -32,6 +32,9 @@ struct OrientedBox {
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     DVec3 halfExtents{0.5};
 
+    // The rotation in double precision, normalised: a float quaternion's small
+    // drift from unit length would otherwise scale the box.
+    glm::dquat exactRotation() const { return glm::normalize(glm::dquat(rotation)); }
     // The smallest axis-aligned box that holds this one.
     WorldBounds Enclosing() const;
     // True for points on or inside the box, `tolerance` metres of slack outside.

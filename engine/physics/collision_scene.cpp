@@ -12,6 +12,8 @@ constexpr int kMeetsNone = 0;
 // Box-box contacts come only from touching or overlapping boxes; this keeps
 // rounding on exact contact from reading as a gap.
 constexpr double kTouchingDistance = 1e-9;
+// How far outside a box a reported contact point may sit, for rounding.
+constexpr double kInsideSlack = 1e-9;
 
 btVector3 ToBullet(const DVec3& v) {
     return {v.x, v.y, v.z};
@@ -42,9 +44,29 @@ class FilteringDispatcher final : public btCollisionDispatcher {
 struct Box {
     // Zero margin: the shape is exactly the collider's box.
     Box() : shape(btVector3(0.5, 0.5, 0.5)) { shape.setMargin(0.0); }
+    bool Holds(const btVector3& point) const {
+        const btVector3 local = object.getWorldTransform().invXform(point).absolute();
+        const btVector3 limit =
+            shape.getHalfExtentsWithoutMargin() + btVector3(1, 1, 1) * kInsideSlack;
+        return local.x() <= limit.x() && local.y() <= limit.y() && local.z() <= limit.z();
+    }
     btBoxShape shape;
     btCollisionObject object;
 };
+
+// Bullet gives each contact as a point on either surface. Halfway between them
+// lies inside both boxes for most contacts, but where a face meets a slanted
+// face it can fall outside the slanted box; the point on that box's own
+// surface is then the one inside both.
+btVector3 PointInBoth(const btManifoldPoint& p, const Box& a, const Box& b) {
+    const btVector3 onA = p.getPositionWorldOnA();
+    const btVector3 onB = p.getPositionWorldOnB();
+    const btVector3 candidates[] = {(onA + onB) * 0.5, onA, onB};
+    for (const btVector3& c : candidates) {
+        if (a.Holds(c) && b.Holds(c)) return c;
+    }
+    return candidates[0];
+}
 
 }  // namespace
 
@@ -85,7 +107,7 @@ void CollisionScene::Ensure(int index) {
 void CollisionScene::Place(int index, const OrientedBox& placed) {
     Box& box = *impl_->boxes[static_cast<size_t>(index)];
     box.shape.setImplicitShapeDimensions(ToBullet(placed.halfExtents));
-    const glm::dquat q = glm::normalize(glm::dquat(placed.rotation));
+    const glm::dquat q = placed.exactRotation();
     const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(placed.center));
     box.object.setWorldTransform(pose);
     btVector3 min, max;
@@ -120,14 +142,15 @@ void CollisionScene::Detect() {
         const btPersistentManifold& manifold = *s.dispatcher.getManifoldByIndexInternal(m);
         const int a = manifold.getBody0()->getUserIndex();
         const int b = manifold.getBody1()->getUserIndex();
+        const Box& boxA = *s.boxes[static_cast<size_t>(a)];
+        const Box& boxB = *s.boxes[static_cast<size_t>(b)];
         // A pair left out this step still holds the points of an earlier one.
         if (manifold.getNumContacts() == 0 || !s.listener.WantsPair(a, b)) continue;
         size_t count = 0;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (point.getDistance() > kTouchingDistance) continue;
-            contacts[count++] = {FromBullet(point.getPositionWorldOnA()),
-                                 FromBullet(point.getPositionWorldOnB()),
+            contacts[count++] = {FromBullet(PointInBoth(point, boxA, boxB)),
                                  Vec3(FromBullet(point.m_normalWorldOnB)), point.getDistance()};
         }
         if (count > 0) s.listener.Touching(a, b, {contacts, count});

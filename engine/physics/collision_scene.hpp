@@ -15,8 +15,7 @@ namespace engine {
 class CollisionScene {
   public:
     struct RawContact {
-        DVec3 onA{0.0};         // on box a's surface
-        DVec3 onB{0.0};         // on box b's surface
+        DVec3 point{0.0};       // on or inside both boxes
         Vec3 normalOnB{0.0f};   // points from b towards a
         double distance = 0.0;  // negative while they overlap
     };

@@ -24,8 +24,7 @@ void ContactEvents::Add(int a, int b, PairKind kind,
     pair.contactCount = std::min(raw.size(), pair.contacts.size());
     for (size_t i = 0; i < pair.contactCount; ++i) {
         const CollisionScene::RawContact& r = raw[i];
-        // Each point lies on one surface inside the other box; halfway lies inside both.
-        pair.contacts[i] = {(r.onA + r.onB) * 0.5, r.normalOnB * towardsA, r.distance};
+        pair.contacts[i] = {r.point, r.normalOnB * towardsA, r.distance};
         if (-r.distance > pair.depth) {
             pair.depth = -r.distance;
             pair.normal = pair.contacts[i].normal;
