@@ -79,7 +79,7 @@ Waveform Exhaust(double seconds) {
     // A rumble at the crankshaft's half-order, then the pipe's dull top end.
     for (size_t i = 0; i < wave.samples.size(); ++i) {
         wave.samples[i] +=
-            0.25f * std::sin(kTwoPi * static_cast<float>(kFiringHz / 2) * Seconds(i));
+            0.1f * std::sin(kTwoPi * static_cast<float>(kFiringHz / 2) * Seconds(i));
     }
     wave.samples = Filtered(wave.samples, FilterType::HighPass, 25.0f, 0.707f);
     wave.samples = Filtered(wave.samples, FilterType::LowPass, 5000.0f, 0.707f);

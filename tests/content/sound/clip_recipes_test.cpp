@@ -1,0 +1,144 @@
+// The game's clip set: every name the game plays exists, and each clip has
+// its length, is audible, never clips, starts and ends without a click, and
+// (for loops) runs on from its last sample into its first without one.
+#include "content/sound/clip_recipes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using content::ClipRecipe;
+
+namespace {
+
+// Every sound name the game asks for.
+const char* const kVocabulary[] = {
+    "MainMenu",   "Gameplay",       "RaceStart",  "ForwardButton", "BackButton",   "NullButton",
+    "Loading",    "TextTypeWriter", "Purchase",   "Spray",         "CoinReceived", "NOSPickup",
+    "CoinPickup", "StarPickup",     "CloseCall",  "Hit0",          "Gear",         "Exhaust",
+    "NitroLoop",  "Brake",          "AsphaltSkid"};
+
+const char* const kLoops[] = {"MainMenu",  "Gameplay", "Exhaust",
+                              "NitroLoop", "Brake",    "AsphaltSkid"};
+
+// Synthesized once for the whole program: the music takes a while.
+const engine::AudioClip& Clip(const ClipRecipe& recipe) {
+    static std::map<std::string_view, engine::AudioClip> made;
+    auto it = made.find(recipe.name);
+    if (it == made.end()) it = made.emplace(recipe.name, content::Synthesize(recipe)).first;
+    return it->second;
+}
+
+std::vector<int16_t> Channel(const engine::AudioClip& clip, int channel) {
+    std::vector<int16_t> out;
+    for (size_t i = channel; i < clip.samples().size(); i += clip.channels()) {
+        out.push_back(clip.samples()[i]);
+    }
+    return out;
+}
+
+double Rms(const std::vector<int16_t>& s) {
+    double sum = 0.0;
+    for (int16_t v : s) sum += static_cast<double>(v) * v;
+    return std::sqrt(sum / static_cast<double>(s.size())) / 32768.0;
+}
+
+// The step from one sample to the next that only one step in a thousand exceeds.
+int LargeStep(const std::vector<int16_t>& s) {
+    std::vector<int> steps;
+    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+    return steps[steps.size() * 999 / 1000];
+}
+
+TEST(ClipRecipes, TheGamesEveryNameHasExactlyOneRecipe) {
+    for (const char* name : kVocabulary) {
+        EXPECT_EQ(std::count_if(content::ClipRecipes().begin(), content::ClipRecipes().end(),
+                                [&](const ClipRecipe& r) { return r.name == name; }),
+                  1)
+            << name;
+    }
+    EXPECT_EQ(content::ClipRecipes().size(), std::size(kVocabulary));
+    for (const char* name : kLoops) EXPECT_TRUE(content::FindClipRecipe(name)->loops) << name;
+    EXPECT_EQ(content::FindClipRecipe("hit0"), nullptr);
+}
+
+TEST(ClipRecipes, EachClipHasItsLengthIsAudibleAndNeverClips) {
+    for (const ClipRecipe& recipe : content::ClipRecipes()) {
+        SCOPED_TRACE(std::string(recipe.name));
+        const engine::AudioClip& clip = Clip(recipe);
+        EXPECT_EQ(clip.name(), recipe.name);
+        EXPECT_EQ(clip.frames(),
+                  static_cast<size_t>(std::llround(recipe.seconds * clip.sampleRate())));
+        int peak = 0;
+        for (int16_t s : clip.samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_LT(peak, 32767);
+        EXPECT_GT(peak, 32767 / 4);
+        EXPECT_GT(Rms(clip.samples()), 0.02);
+    }
+}
+
+TEST(ClipRecipes, MusicLoopsLastHalfAMinuteInStereo) {
+    for (const char* name : {"MainMenu", "Gameplay"}) {
+        SCOPED_TRACE(name);
+        const engine::AudioClip& clip = Clip(*content::FindClipRecipe(name));
+        EXPECT_GE(clip.lengthSeconds(), 30.0);
+        EXPECT_EQ(clip.channels(), 2);
+        EXPECT_NE(Channel(clip, 0), Channel(clip, 1)) << "the mix has width";
+    }
+}
+
+TEST(ClipRecipes, LoopsRunOnFromTheirLastSampleWithoutAClick) {
+    for (const char* name : kLoops) {
+        const engine::AudioClip& clip = Clip(*content::FindClipRecipe(name));
+        for (int c = 0; c < clip.channels(); ++c) {
+            SCOPED_TRACE(std::string(name) + " channel " + std::to_string(c));
+            const std::vector<int16_t> s = Channel(clip, c);
+            const int n = static_cast<int>(s.size());
+            // The seam step, and how far the first sample is from where the last two point.
+            const int step = std::abs(s[0] - s[n - 1]);
+            const int bend = std::abs(s[0] - (2 * s[n - 1] - s[n - 2]));
+            EXPECT_LE(step, LargeStep(s));
+            EXPECT_LE(bend, LargeStep(s));
+        }
+    }
+}
+
+TEST(ClipRecipes, OneShotsStartAndEndInSilence) {
+    for (const ClipRecipe& recipe : content::ClipRecipes()) {
+        if (recipe.loops) continue;
+        SCOPED_TRACE(std::string(recipe.name));
+        const std::vector<int16_t>& s = Clip(recipe).samples();
+        EXPECT_LT(std::abs(s.front()), 100);
+        const std::vector<int16_t> tail(s.end() - s.size() / 50, s.end());
+        EXPECT_LT(Rms(tail), 0.002) << "the sound has died away before the clip ends";
+    }
+}
+
+TEST(ClipRecipes, TheSameRecipeAlwaysMakesTheSameSamples) {
+    for (const char* name : {"Exhaust", "Hit0", "Spray"}) {
+        const ClipRecipe& recipe = *content::FindClipRecipe(name);
+        EXPECT_EQ(content::Synthesize(recipe).samples(), Clip(recipe).samples()) << name;
+    }
+}
+
+TEST(ClipRecipes, TheEngineLoopIsAPulseTrainAtItsFiringRate) {
+    // Pitched from 0.25 to 1.5 in the game, 110 firings a second become 27 to 165:
+    // a strong repeat at the firing period is what makes it read as an engine.
+    const std::vector<int16_t> s = Clip(*content::FindClipRecipe("Exhaust")).samples();
+    const auto correlation = [&](size_t lag) {
+        double sum = 0.0, energy = 0.0;
+        for (size_t i = 0; i + lag < s.size(); ++i) {
+            sum += static_cast<double>(s[i]) * s[i + lag];
+            energy += static_cast<double>(s[i]) * s[i];
+        }
+        return sum / energy;
+    };
+    const size_t period = 44100 / 110;
+    EXPECT_GT(correlation(period), 0.5);
+    EXPECT_LT(correlation(period / 2), correlation(period));
+}
+
+}  // namespace
