@@ -191,6 +191,7 @@ void BuildFront(const CarProfile& p, MeshBuilder& body, MeshBuilder& details, Ca
     const float grilleTop = lampY - s.lampHeight_m * 0.5f + 0.02f;
     const float grilleBottom = std::max(bottom + 0.04f, grilleTop - 0.16f);
     frontQuad(body, w * 0.55f, grilleBottom, grilleTop, 0.004f, tone::kGrille);
+    if (!p.Detail().smallParts) return;
     frontQuad(details, 0.26f, bottom + 0.07f, bottom + 0.18f, 0.008f, tone::kPlate);
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * (lampX - s.lampWidth_m * 0.5f + 0.04f);
@@ -236,10 +237,11 @@ void BuildRear(const CarProfile& p, MeshBuilder& body, MeshBuilder& details, Car
     const float pipeY = bottom - 0.005f;
     const float pipeR = s.exhausts == 4 ? 0.035f : 0.045f;
     for (float x : pipesX) {
+        car.exhaustPoints.emplace_back(x, pipeY, zTail - 0.08f);
+        if (!p.Detail().smallParts) continue;
         const Vec2 profile[] = {{0.0f, 0.0f}, {0.0f, pipeR}, {0.16f, pipeR}, {0.16f, 0.0f}};
         details.Lathe(profile, {x, pipeY, zTail + 0.1f}, -engine::kForward, 8,
                       [](int edge, int) { return edge == 2 ? tone::kUnderbody : tone::kChrome; });
-        car.exhaustPoints.emplace_back(x, pipeY, zTail - 0.08f);
     }
 }
 
@@ -311,6 +313,7 @@ void BuildAddOns(const CarProfile& p, const BodyColors& colors, MeshBuilder& bod
     const float wB = p.CabinHalfWidth();
     const float wR = wB * s.cabinTaper;
     for (float side : {-1.0f, 1.0f}) {
+        if (!p.Detail().smallParts) break;
         // Sits on the shoulder and touches the glass, so it never floats.
         body.Box({side * (wB + 0.08f), belt + 0.05f, zWS - 0.12f}, {0.15f, 0.1f, 0.09f},
                  colors.flank);

@@ -76,12 +76,10 @@ std::vector<float> CarProfile::Stations() const {
     std::vector<float> f = {0.0f,
                             TailRound(),
                             kTipLiftLength,
-                            0.5f * kTaperLength,
                             kTaperLength,
                             s.rearGlassBase,
                             s.windscreenBase,
                             1.0f - kTaperLength,
-                            1.0f - 0.5f * kTaperLength,
                             kNoseRound,
                             1.0f - kTipLiftLength,
                             1.0f};

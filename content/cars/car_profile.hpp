@@ -11,10 +11,12 @@ class CarProfile {
   public:
     static constexpr float kArchGap_m = 0.045f;  // arch radius beyond the tyre
     static constexpr float kArchRamp_m = 0.08f;  // arch edge slants down to the sill over this
-    static constexpr float kNoseRound = 0.935f;  // where the bonnet meets the nose's slope
     static constexpr float kTipLift_m = 0.07f;   // bumpers' undercut at either end
-    static constexpr float kTipLiftLength = 0.06f;
-    static constexpr float kTaperLength = 0.14f;  // plan-view rounding at either end
+    // Plan-view rounding at either end; the bumper undercut and the nose's
+    // slope share its half-way stations, so no sliver faces appear.
+    static constexpr float kTaperLength = 0.13f;
+    static constexpr float kTipLiftLength = 0.5f * kTaperLength;
+    static constexpr float kNoseRound = 1.0f - kTipLiftLength;  // bonnet meets the nose's slope
 
     CarProfile(const CarShape& shape, const CarDetail& detail);
 
@@ -28,6 +30,7 @@ class CarProfile {
     float ArchRadius() const { return shape.wheelRadius_m + kArchGap_m; }
     // Loft stations, sorted from tail to nose, at every kink of the outline.
     std::vector<float> Stations() const;
+    const CarDetail& Detail() const { return detail_; }
 
     const CarShape& shape;
 

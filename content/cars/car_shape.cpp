@@ -6,15 +6,15 @@ namespace content {
 namespace {
 
 constexpr CarDetail kPlayerDetail[] = {
-    {.archSegments = 3, .wheelSegments = 8, .wheelSidewalls = false},
-    {.archSegments = 4, .wheelSegments = 10, .wheelSidewalls = true},
-    {.archSegments = 6, .wheelSegments = 12, .wheelSidewalls = true},
+    {.archSegments = 3, .wheelSegments = 8, .wheelSidewalls = false, .smallParts = true},
+    {.archSegments = 4, .wheelSegments = 10, .wheelSidewalls = true, .smallParts = true},
+    {.archSegments = 6, .wheelSegments = 12, .wheelSidewalls = true, .smallParts = true},
 };
 // Traffic is many and mostly far away: coarser arches and wheels.
 constexpr CarDetail kTrafficDetail[] = {
-    {.archSegments = 2, .wheelSegments = 6, .wheelSidewalls = false},
-    {.archSegments = 3, .wheelSegments = 7, .wheelSidewalls = false},
-    {.archSegments = 4, .wheelSegments = 8, .wheelSidewalls = false},
+    {.archSegments = 2, .wheelSegments = 6, .wheelSidewalls = false, .smallParts = false},
+    {.archSegments = 2, .wheelSegments = 6, .wheelSidewalls = false, .smallParts = false},
+    {.archSegments = 3, .wheelSegments = 7, .wheelSidewalls = false, .smallParts = false},
 };
 
 int Level(int quality) {

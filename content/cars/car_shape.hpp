@@ -78,6 +78,7 @@ struct CarDetail {
     int archSegments;
     int wheelSegments;
     bool wheelSidewalls;  // tyre wall and rim dish, or a flat disc
+    bool smallParts;      // mirrors, indicators, plates, exhaust tips: close-up detail
 };
 CarDetail PlayerCarDetail(int quality);
 CarDetail TrafficCarDetail(int quality);

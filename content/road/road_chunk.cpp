@@ -27,7 +27,7 @@ constexpr int kSurfacePieces = 4;
 constexpr float kMarkingLift_m = 0.01f;
 constexpr float kDashLength_m = 4.5f;
 constexpr float kDashPeriod_m = 12.5f;  // divides the chunk length, so dashes line up across chunks
-constexpr float kPostSpacing_m[] = {12.5f, 6.25f, 4.0f};
+constexpr float kPostSpacing_m[] = {12.5f, 8.33f, 6.25f};
 
 void Strip(MeshBuilder& b, float x0, float x1, float y0, float y1, float z0, float z1,
            const Color& c) {
@@ -80,8 +80,9 @@ void GuardRail(MeshBuilder& b, int quality) {
                {x + depth, top, 0.0f}, Vec3(x, top, z1 * 0.5f), kRailDark);
     const float spacing = kPostSpacing_m[std::clamp(quality, 0, 2)];
     for (float z = spacing * 0.5f; z < kChunkLength_m; z += spacing) {
+        // Hidden faces left out: the underside and the side away from the road.
         b.Box({x + depth + 0.07f, (top - 0.05f) * 0.5f, z}, {0.12f, top - 0.05f, 0.12f}, kPost,
-              MeshBuilder::kBottom);
+              MeshBuilder::kBottom | MeshBuilder::kRight);
     }
 }
 

@@ -53,7 +53,6 @@ engine::MeshData MarkerPost() {
 engine::MeshData Bush(int quality) {
     MeshBuilder b;
     b.Ellipsoid({0.0f, 0.45f, 0.0f}, {1.1f, 0.7f, 1.0f}, 3, Segments(quality, 6), kBush);
-    b.Ellipsoid({0.6f, 0.35f, 0.3f}, {0.6f, 0.5f, 0.6f}, 3, Segments(quality, 5), kLeaf);
     return b.Take();
 }
 
@@ -106,15 +105,16 @@ engine::MeshData Conifer(int quality) {
     MeshBuilder b;
     const int seg = Segments(quality, 6);
     b.Box({0.0f, 0.6f, 0.0f}, {0.3f, 1.2f, 0.3f}, kBark, MeshBuilder::kBottom | MeshBuilder::kTop);
+    // Only the lowest cone's underside can be seen from the road.
     b.Frustum({0.0f, 1.0f, 0.0f}, engine::kUp, 2.2f, 0.0f, 4.2f, seg, kPine, true, false);
-    b.Frustum({0.0f, 3.6f, 0.0f}, engine::kUp, 1.6f, 0.0f, 4.0f, seg, kPineLight, true, false);
+    b.Frustum({0.0f, 3.6f, 0.0f}, engine::kUp, 1.6f, 0.0f, 4.0f, seg, kPineLight, false, false);
     return b.Take();
 }
 
 engine::MeshData BroadTree(int quality) {
     MeshBuilder b;
     b.Box({0.0f, 1.2f, 0.0f}, {0.4f, 2.4f, 0.4f}, kBark, MeshBuilder::kBottom | MeshBuilder::kTop);
-    b.Ellipsoid({0.0f, 4.0f, 0.0f}, {2.6f, 2.3f, 2.6f}, 3, Segments(quality, 6), kLeaf);
+    b.Ellipsoid({0.0f, 4.0f, 0.0f}, {2.6f, 2.3f, 2.6f}, 3, Segments(quality, 5), kLeaf);
     return b.Take();
 }
 

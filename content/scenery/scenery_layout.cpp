@@ -24,20 +24,20 @@ struct Scatter {
 // What each kind of chunk scatters. Near props sit just beyond the barriers;
 // trees thin out into the distance where hills and buildings take over.
 constexpr Scatter kCountryside[] = {
-    {SceneryMesh::Bush, 10, 12.0f, 20.0f, 0.7f, 1.4f},
-    {SceneryMesh::Conifer, 14, 17.0f, 60.0f, 0.8f, 1.5f},
-    {SceneryMesh::BroadTree, 12, 17.0f, 70.0f, 0.8f, 1.4f},
+    {SceneryMesh::Bush, 6, 12.0f, 20.0f, 0.7f, 1.4f},
+    {SceneryMesh::Conifer, 10, 17.0f, 60.0f, 0.8f, 1.5f},
+    {SceneryMesh::BroadTree, 9, 17.0f, 70.0f, 0.8f, 1.4f},
     {SceneryMesh::Hill, 2, 110.0f, 220.0f, 70.0f, 150.0f},
 };
 constexpr Scatter kForest[] = {
-    {SceneryMesh::Bush, 8, 12.0f, 18.0f, 0.7f, 1.3f},
-    {SceneryMesh::Conifer, 30, 16.0f, 55.0f, 0.9f, 1.7f},
-    {SceneryMesh::BroadTree, 6, 18.0f, 50.0f, 0.9f, 1.4f},
+    {SceneryMesh::Bush, 5, 12.0f, 18.0f, 0.7f, 1.3f},
+    {SceneryMesh::Conifer, 22, 16.0f, 55.0f, 0.9f, 1.7f},
+    {SceneryMesh::BroadTree, 4, 18.0f, 50.0f, 0.9f, 1.4f},
     {SceneryMesh::Hill, 1, 120.0f, 220.0f, 90.0f, 160.0f},
 };
 constexpr Scatter kTown[] = {
-    {SceneryMesh::Bush, 8, 12.0f, 18.0f, 0.7f, 1.2f},
-    {SceneryMesh::BroadTree, 8, 17.0f, 35.0f, 0.8f, 1.2f},
+    {SceneryMesh::Bush, 5, 12.0f, 18.0f, 0.7f, 1.2f},
+    {SceneryMesh::BroadTree, 6, 17.0f, 35.0f, 0.8f, 1.2f},
     {SceneryMesh::House, 5, 32.0f, 70.0f, 0.9f, 1.2f},
     {SceneryMesh::Warehouse, 1, 45.0f, 80.0f, 0.9f, 1.1f},
     {SceneryMesh::Tower, 2, 70.0f, 140.0f, 0.8f, 1.3f},
@@ -67,7 +67,7 @@ void FixedProps(std::vector<SceneryPlacement>& out, SeededRandom& rng, int chunk
     for (float z : {0.0f, kChunkLength_m * 0.5f}) {
         out.push_back({SceneryMesh::LampPost, {lampX, barrierTop, z + 5.0f}, 0.0f, 1.0f});
     }
-    for (float z = 12.5f; z < kChunkLength_m; z += 25.0f) {
+    for (float z = 25.0f; z < kChunkLength_m; z += 50.0f) {
         out.push_back({SceneryMesh::MarkerPost, {kBarrierInnerX_m + 1.2f, -0.1f, z}, 0.0f, 1.0f});
     }
     if (rng.Chance(0.3f)) {
