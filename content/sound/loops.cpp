@@ -48,15 +48,18 @@ constexpr float kCylinderLevels[4] = {1.0f, 0.82f, 0.93f, 0.77f};
 struct Resonance {
     float hz, decaySeconds, level;
 };
-// The exhaust pipe's ringing after each firing: a low body and two brighter modes.
-constexpr Resonance kPipe[] = {
-    {160.0f, 0.004f, 1.0f}, {520.0f, 0.0025f, 0.7f}, {1300.0f, 0.0012f, 0.35f}};
+// The exhaust pipe's ringing after each firing: a low body and brighter modes that
+// keep the idle audible on a phone's small speaker.
+constexpr Resonance kPipe[] = {{160.0f, 0.004f, 1.0f},
+                               {520.0f, 0.0025f, 0.7f},
+                               {1300.0f, 0.0012f, 0.35f},
+                               {2600.0f, 0.0006f, 0.2f}};
 
 std::vector<float> FiringPulse(Noise& noise) {
     std::vector<float> pulse(FramesFor(0.03));
     for (size_t i = 0; i < pulse.size(); ++i) {
         const float t = Seconds(i);
-        float v = 0.25f * noise.Next() * std::exp(-t / 0.0008f);
+        float v = 0.35f * noise.Next() * std::exp(-t / 0.0008f);
         for (const Resonance& r : kPipe)
             v += r.level * std::exp(-t / r.decaySeconds) * std::sin(kTwoPi * r.hz * t);
         pulse[i] = v * std::min(t / 0.0003f, 1.0f);
@@ -78,8 +81,7 @@ Waveform Exhaust(double seconds) {
     }
     // A rumble at the crankshaft's half-order, then the pipe's dull top end.
     for (size_t i = 0; i < wave.samples.size(); ++i) {
-        wave.samples[i] +=
-            0.1f * std::sin(kTwoPi * static_cast<float>(kFiringHz / 2) * Seconds(i));
+        wave.samples[i] += 0.1f * std::sin(kTwoPi * static_cast<float>(kFiringHz / 2) * Seconds(i));
     }
     wave.samples = Filtered(wave.samples, FilterType::HighPass, 25.0f, 0.707f);
     wave.samples = Filtered(wave.samples, FilterType::LowPass, 5000.0f, 0.707f);

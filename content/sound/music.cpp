@@ -35,12 +35,12 @@ const Patch kClosedHat{.level = 0.0f,
                        .noise = 1.0f,
                        .amp = {.attack = 0.001f, .decay = 0.05f, .sustain = 0.0f, .release = 0.02f},
                        .filter = {.type = FilterType::HighPass, .cutoffHz = 7500.0f, .q = 0.9f},
-                       .gain = 0.3f};
+                       .gain = 0.22f};
 const Patch kOpenHat{.level = 0.0f,
                      .noise = 1.0f,
                      .amp = {.attack = 0.001f, .decay = 0.25f, .sustain = 0.0f, .release = 0.05f},
                      .filter = {.type = FilterType::HighPass, .cutoffHz = 6500.0f, .q = 0.8f},
-                     .gain = 0.2f};
+                     .gain = 0.15f};
 
 // --- Gameplay: A minor, 128 beats a minute, 24 bars (45 s) ---
 const Patch kSnare{.wave = Wave::Triangle,
@@ -68,7 +68,7 @@ const Patch kPulseBass{.wave = Wave::Saw,
                                   .envelopeOctaves = 2.0f,
                                   .envelopeSeconds = 0.08f,
                                   .keyTrack = 0.5f},
-                       .gain = 0.5f};
+                       .gain = 0.4f};
 const Patch kPluck{.wave = Wave::Saw,
                    .wave2 = Wave::Square,
                    .level2 = 0.5f,
@@ -125,7 +125,7 @@ Song MakeGameplaySong() {
               .reverb = {.roomSize = 0.75f, .damping = 0.5f},
               .seed = 0x5eed01};
     song.tracks = {
-        {.patch = &kKick, .pattern = "X . . . x . . . X . . . x . . .", .gain = 0.9f},
+        {.patch = &kKick, .pattern = "X . . . x . . . X . . . x . . .", .gain = 0.75f},
         {.patch = &kSnare, .pattern = ". . . . X . . . . . . . X . . .", .reverbSend = 0.15f},
         {.patch = &kSnare, .pattern = fill, .gain = 0.7f, .reverbSend = 0.15f},
         {.patch = &kClosedHat, .pattern = "x o . o x o . o x o . o x o . o", .pan = 0.2f},
@@ -177,7 +177,7 @@ const Patch kSoftKick{.wave = Wave::Sine,
                       .hitHz = 55.0f,
                       .amp = {.attack = 0.002f, .decay = 0.3f, .sustain = 0.0f, .release = 0.05f},
                       .filter = {.type = FilterType::LowPass, .cutoffHz = 2500.0f},
-                      .gain = 0.8f};
+                      .gain = 0.6f};
 const Patch kRim{.wave = Wave::Triangle,
                  .level = 0.4f,
                  .noise = 0.5f,
@@ -205,7 +205,7 @@ const Patch kRoundBass{.wave = Wave::Sine,
                        .level2 = 0.3f,
                        .amp = {.attack = 0.01f, .decay = 0.4f, .sustain = 0.7f, .release = 0.15f},
                        .filter = {.type = FilterType::LowPass, .cutoffHz = 600.0f},
-                       .gain = 0.55f};
+                       .gain = 0.35f};
 const Patch kBell{.wave = Wave::Sine,
                   .fmRatio = 2.0f,
                   .fmIndex = 1.5f,

@@ -44,7 +44,8 @@ Patch Bell(float decay) {
             .fmRatio = 2.0f,
             .fmIndex = 1.8f,
             .fmDecaySeconds = 0.12f,
-            .amp = {.attack = 0.002f, .decay = decay, .sustain = 0.0f, .release = 0.1f}};
+            .amp = {.attack = 0.002f, .decay = decay, .sustain = 0.0f, .release = 0.1f},
+            .filter = {.type = FilterType::LowPass, .cutoffHz = 8000.0f}};
 }
 
 Patch CoinTone() {
