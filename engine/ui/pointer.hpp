@@ -8,7 +8,7 @@ namespace engine {
 enum class PointerPhase { Down, Move, Up };
 
 // What the platform feeds in: framebuffer pixels, origin at the top left.
-struct PointerEvent {
+struct UiPointerEvent {
     int pointerId = 0;  // a finger, or the mouse
     Vec2 position{0.0f};
     PointerPhase phase = PointerPhase::Down;

@@ -49,9 +49,9 @@ void UiSystem::BeginFrame() {
     RefreshScreenSize();
     router_.DropUnreachable();
     // Swap first: a handler may feed new events, which wait for the next frame.
-    std::vector<PointerEvent> events;
+    std::vector<UiPointerEvent> events;
     events.swap(pending_);
-    for (const PointerEvent& e : events) router_.Route(e.pointerId, e.phase, ToPixels(e.position));
+    for (const UiPointerEvent& e : events) router_.Route(e.pointerId, e.phase, ToPixels(e.position));
 }
 
 const UiBatch& UiSystem::BuildCanvasBatch() {

@@ -41,7 +41,7 @@ class UiSystem : public Subsystem {
     std::function<Vec2()> screenSizeSource;
 
     // The pointer entry point: queued, then routed at the start of the next frame.
-    void SubmitPointer(const PointerEvent& event) { pending_.push_back(event); }
+    void SubmitPointer(const UiPointerEvent& event) { pending_.push_back(event); }
 
     // Lays out every shown canvas now (each frame does this too).
     const UiLayout& Layout();
@@ -78,7 +78,7 @@ class UiSystem : public Subsystem {
     Vec2 screen_{1280.0f, 720.0f};
     UiLayout layout_;
     PointerRouter router_;
-    std::vector<PointerEvent> pending_;
+    std::vector<UiPointerEvent> pending_;
     UiBatch batch_;
     std::vector<QueuedLabel> labels_;
     std::vector<ui::TextLayout> labelLayouts_;
