@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/ui/gallery.hpp"
+#include "engine/ui/gui.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "gl_fixture.hpp"
@@ -51,8 +52,8 @@ TEST_F(Drawing, SamplePanelShowsTextFilledBarButtonAndSliderWhereTheyBelong) {
     // A white block of text: a full stop is too thin to hit, "MMMM" in the display face is not.
     Text& title = UiKit::Label(p, UiPlace::At({0, 1}, {600, 200}, {50, -50}), "MMMM",
                                FontFace::Display, 200.0f, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
-    Image& fill = UiKit::Bar(p, UiPlace::At({0, 0}, {800, 60}, {50, 500}), 0.25f, {1, 0, 0, 1});
-    Button& button = UiKit::TextButton(p, UiPlace::At({0, 0}, {400, 150}, {50, 300}), "GO");
+    UiKit::Bar(p, UiPlace::At({0, 0}, {800, 60}, {50, 500}), 0.25f, {1, 0, 0, 1});
+    UiKit::TextButton(p, UiPlace::At({0, 0}, {400, 150}, {50, 300}), "GO");
     Slider& slider = UiKit::MakeSlider(p, UiPlace::At({0, 0}, {800, 60}, {50, 100}), 0.75f);
     Draw();
 
@@ -66,11 +67,9 @@ TEST_F(Drawing, SamplePanelShowsTextFilledBarButtonAndSliderWhereTheyBelong) {
     const Color track = At({150 + 600, 630});
     EXPECT_GT(track.b, 0.4f) << "track shows the panel's blue through it";
     EXPECT_LT(track.r, 0.5f);
-    (void)fill;
     // Button: the accent gradient, the caption dark in its middle band.
     ExpectColor(At({150 + 20, 400 + 75}), glm::mix(UiTheme::kAccentDeep, UiTheme::kAccent, 0.5f),
                 "button face", 0.08f);
-    (void)button;
     // Slider: accent fill left of the handle, track right of it, white handle at 75 %.
     const float sliderLeft = 150, sliderWidth = 800, midY = 200 + 30;
     EXPECT_GT(At({sliderLeft + sliderWidth * 0.3f, midY}).r, 0.9f) << "slider fill";
@@ -97,6 +96,33 @@ TEST_F(Drawing, HiddenCanvasDrawsNothingAndSortOrderPutsTheHigherOnTop) {
     high.SetEnabled(false);
     Draw();
     ExpectColor(At({960, 540}), {0, 1, 0, 1}, "hidden canvas gone");
+}
+
+struct CornerLabel : Component {
+    void OnGUI() override {
+        GuiStyle style;
+        style.settings = {
+            .font = FontFace::Display, .size = 160, .alignment = TextAnchor::UpperLeft};
+        GUI::Label({0, 0, 400, 200}, "MMMM", style);
+    }
+};
+
+TEST_F(Drawing, GuiLabelIsPlacedFromTheTopLeftAboveTheCanvases) {
+    Canvas& canvas = UiKit::CreateCanvas("cover", 100);
+    UiKit::Element("black", canvas.gameObject(), UiPlace::Fill()).AddComponent<Image>().color = {
+        0, 0, 0, 1};
+    CreateObject("fps").AddComponent<CornerLabel>();
+    Draw();
+    int whiteTop = 0, whiteBottom = 0;
+    for (int x = 0; x < 300; ++x) {
+        for (int y : {40, 60, 80}) whiteTop += gl.PixelAt(x, y).r > 0.9f;
+        whiteBottom += gl.PixelAt(x, kHeight - 40).r > 0.9f;
+    }
+    EXPECT_GT(whiteTop, 100) << "the label's letters near the top edge, over the canvas";
+    EXPECT_EQ(whiteBottom, 0);
+    EXPECT_EQ(world->ui.drawCalls(), 2);
+    Draw();
+    EXPECT_EQ(world->ui.drawCalls(), 2) << "labels are drawn each frame OnGUI asks for them";
 }
 
 TEST(GalleryScreenshot, EveryWidgetAndIconIsDrawn) {
