@@ -16,3 +16,46 @@ Bounds MeshData::ComputeBounds() const {
 }
 
 }  // namespace engine
+
+#include <atomic>
+
+#include "engine/platform/gl_api.hpp"
+#include "engine/platform/gl_context.hpp"
+
+namespace engine {
+namespace {
+
+std::atomic<uint32_t> nextMeshId{1};
+
+}  // namespace
+
+Mesh::Mesh(MeshData data, std::string name)
+    : name_(std::move(name)),
+      data_(std::move(data)),
+      bounds_(data_.ComputeBounds()),
+      id_(nextMeshId++) {}
+
+Mesh::~Mesh() {
+    ReleaseGpu();
+}
+
+std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
+    return std::make_shared<Mesh>(std::move(data), std::move(name));
+}
+
+void Mesh::SetData(MeshData data) {
+    data_ = std::move(data);
+    bounds_ = data_.ComputeBounds();
+    ++version_;
+}
+
+void Mesh::ReleaseGpu() const {
+    if (gpu_.context != 0 && gpu_.context == GlContext::LiveId()) {
+        glDeleteVertexArrays(1, &gpu_.vertexArray);
+        glDeleteBuffers(1, &gpu_.vertexBuffer);
+        glDeleteBuffers(1, &gpu_.indexBuffer);
+    }
+    gpu_ = Gpu{};
+}
+
+}  // namespace engine

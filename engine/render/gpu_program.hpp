@@ -1,0 +1,33 @@
+#pragma once
+// A linked GLSL program with the uniform locations the renderer sets.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class GpuProgram {
+  public:
+    GpuProgram() = default;
+    ~GpuProgram();
+    GpuProgram(const GpuProgram&) = delete;
+    GpuProgram& operator=(const GpuProgram&) = delete;
+
+    // Compiles and links; false with the compiler's log in `error`.
+    bool Build(const char* vertexSource, const char* fragmentSource, std::string* error);
+    uint32_t handle() const { return program_; }
+
+    // Locations, -1 where the program lacks the uniform.
+    int color = -1;
+    int texture = -1;
+    int useTexture = -1;
+    int dissolve = -1;
+    int noiseScale = -1;
+    int edgeColor = -1;
+    int horizonColor = -1;
+    int groundColor = -1;
+
+  private:
+    uint32_t program_ = 0;
+};
+
+}  // namespace engine

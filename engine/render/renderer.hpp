@@ -1,0 +1,92 @@
+#pragma once
+// The forward renderer: in phase 6 it draws every enabled camera in ascending
+// depth into the frame targets (render resolution and anti-aliasing from the
+// quality level and the game's resolution request), then resolves the picture
+// into the window, where the interface draws on top. A steady frame allocates
+// no memory: every list is kept and reused.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/subsystem.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/effects_pass.hpp"
+#include "engine/render/frame_stats.hpp"
+#include "engine/render/frame_targets.hpp"
+#include "engine/render/gpu_program.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace engine {
+
+class Engine;
+class Window;
+class RenderWorld;
+
+class Renderer : public Subsystem {
+  public:
+    // Compiles the shaders in the window's context; nullptr with the reason in
+    // `error` when the driver refuses them.
+    static std::unique_ptr<Renderer> Create(Engine& engine, Window& window, std::string* error);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Used when the engine has no Device service (which otherwise decides).
+    void SetQualityLevel(int level) { fallbackQuality_ = level; }
+    int qualityLevel() const;
+    // The resolution the scene is drawn at before the quality's render scale:
+    // the game's request, or the window's size while there is none.
+    void SetRequestedResolution(std::optional<Vec2> size) { fallbackResolution_ = size; }
+
+    int renderWidth() const { return targets_.renderWidth(); }
+    int renderHeight() const { return targets_.renderHeight(); }
+    int msaaSamples() const { return targets_.samples(); }
+    const FrameStats& stats() const { return stats_; }
+
+    // Phase 6: every camera, then the resolve into the window.
+    void Render() override;
+
+  private:
+    Renderer(Engine& engine, Window& window);
+    bool Build(std::string* error);
+    void PrepareTargets();
+    void DrawCamera(const Camera& camera);
+    void ClearCamera(const Camera& camera);
+    void UploadFrameBlock(const CameraView& view);
+    void DrawMeshes(const CameraView& view);
+    void DrawSkybox(const CameraView& view);
+    void DrawBatch(const Mesh& mesh, const Material& material, size_t firstInstance, int count);
+    void UseMaterial(const Material& material);
+    void UseProgram(const GpuProgram& program);
+    void SetBlend(BlendMode blend, bool depthWrite);
+    const GpuProgram& ProgramFor(Shader shader) const;
+    void EnsureUploaded(const Mesh& mesh);
+    void ResetState();
+
+    Engine& engine_;
+    Window& window_;
+    RenderWorld& world_;
+    FrameTargets targets_;
+    GpuProgram lit_, unlit_, dissolve_, sky_;
+    EffectsPass effects_;
+    uint32_t frameBlock_ = 0;
+    uint32_t instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;  // matrices the buffer holds
+    size_t instanceCursor_ = 0;    // matrices written this frame
+    std::shared_ptr<Texture> white_;
+    std::shared_ptr<Mesh> skySphere_;
+    std::vector<Camera*> cameras_;
+    std::vector<DrawItem> drawList_;
+    std::vector<Mat4> instances_;
+    FrameStats stats_;
+    int fallbackQuality_ = 2;
+    std::optional<Vec2> fallbackResolution_;
+    // Cached state, reset at the start of each frame so others may leave GL as they like.
+    uint32_t currentProgram_ = 0;
+    uint32_t currentMaterial_ = 0;
+    int currentBlend_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/render/shader_sources.hpp"
+
+namespace engine::shaders {
+
+#define FRAME_BLOCK                                                         \
+    "layout(std140) uniform Frame {\n"                                      \
+    "  mat4 uViewProj;\n"                                                   \
+    "  vec4 uCameraRight;\n"                                                \
+    "  vec4 uCameraUp;\n"                                                   \
+    "  vec4 uLightDirection;\n" /* the way the light travels, world axes */ \
+    "  vec4 uLightColor;\n"     /* colour times intensity */                \
+    "  vec4 uAmbientSky;\n"                                                 \
+    "  vec4 uAmbientEquator;\n"                                             \
+    "  vec4 uAmbientGround;\n"                                              \
+    "  vec4 uFogColor;\n"                                                   \
+    "  vec4 uFog;\n" /* start, end, 1 when enabled */                       \
+    "};\n"
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+)" FRAME_BLOCK R"(
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vObjectPosition;
+out float vDistance;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // Inverse-transpose of a rotation-and-scale matrix without forming it.
+  vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
+                     dot(model[2].xyz, model[2].xyz));
+  vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+  vColor = aColor;
+  vUv = aUv;
+  vObjectPosition = aPosition;
+  vDistance = length(world.xyz);
+  gl_Position = uViewProj * world;
+}
+)";
+
+#define LIT_COMMON                                                                         \
+    "precision highp float;\n" FRAME_BLOCK                                                 \
+    "in vec3 vNormal;\n"                                                                   \
+    "in vec4 vColor;\n"                                                                    \
+    "in vec2 vUv;\n"                                                                       \
+    "in vec3 vObjectPosition;\n"                                                           \
+    "in float vDistance;\n"                                                                \
+    "uniform vec4 uColor;\n"                                                               \
+    "uniform sampler2D uTexture;\n"                                                        \
+    "out vec4 fragColor;\n"                                                                \
+    "vec3 Ambient(vec3 n) {\n"                                                             \
+    "  return n.y >= 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, n.y)\n"               \
+    "                    : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -n.y);\n"          \
+    "}\n"                                                                                  \
+    "vec3 Fog(vec3 c) {\n"                                                                 \
+    "  float keep = clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);\n" \
+    "  return mix(c, mix(uFogColor.rgb, c, keep), uFog.z);\n"                              \
+    "}\n"                                                                                  \
+    "vec4 Lit(vec4 base) {\n"                                                              \
+    "  vec3 n = normalize(vNormal);\n"                                                     \
+    "  float diffuse = max(dot(n, -uLightDirection.xyz), 0.0);\n"                          \
+    "  vec3 light = Ambient(n) + uLightColor.rgb * diffuse;\n"                             \
+    "  return vec4(Fog(base.rgb * light), base.a);\n"                                      \
+    "}\n"
+
+const char* const kLitFragment = "#version 300 es\n" LIT_COMMON R"(
+void main() {
+  fragColor = Lit(vColor * uColor * texture(uTexture, vUv));
+}
+)";
+
+const char* const kUnlitFragment = "#version 300 es\n" LIT_COMMON R"(
+void main() {
+  vec4 base = vColor * uColor * texture(uTexture, vUv);
+  fragColor = vec4(Fog(base.rgb), base.a);
+}
+)";
+
+// Value noise over the object's own space, so the pattern sticks to the body
+// as it moves. Fragments whose noise lies below "_Dissolve" are cut away: at 0
+// nothing is, at 1 everything is; a thin glowing rim runs along the cut.
+const char* const kDissolveFragment = "#version 300 es\n" LIT_COMMON R"(
+uniform float uDissolve;
+uniform float uNoiseScale;
+uniform vec4 uEdgeColor;
+float Hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float Noise(vec3 x) {
+  vec3 i = floor(x);
+  vec3 f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                 mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                 mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+void main() {
+  float n = clamp(Noise(vObjectPosition * uNoiseScale), 0.0, 0.999);
+  if (n < uDissolve) discard;
+  vec4 color = Lit(vColor * uColor * texture(uTexture, vUv));
+  float rim = uDissolve > 0.0 ? 1.0 - smoothstep(0.0, 0.06, n - uDissolve) : 0.0;
+  fragColor = vec4(mix(color.rgb, uEdgeColor.rgb, rim), color.a);
+}
+)";
+
+// The sky is drawn after the opaque scene at the far plane, so it only fills
+// what nothing else covered. Its colour runs from the ground colour below the
+// horizon through the horizon colour to the main colour overhead.
+const char* const kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+)" FRAME_BLOCK R"(
+out vec3 vDirection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vDirection = aPosition;
+  vColor = aColor;
+  vUv = aUv;
+  vec4 clip = uViewProj * world;
+  gl_Position = clip.xyww;
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vDirection;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec4 uHorizonColor;
+uniform vec4 uGroundColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  float h = normalize(vDirection).y;
+  vec4 sky = h >= 0.0 ? mix(uHorizonColor, uColor, sqrt(h)) : mix(uHorizonColor, uGroundColor, sqrt(-h));
+  fragColor = vec4((sky * vColor * texture(uTexture, vUv)).rgb, 1.0);
+}
+)";
+
+// One camera-facing quad per particle: corner per vertex, the rest per instance.
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+)" FRAME_BLOCK R"(
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vec3 world = aCenterSize.xyz + (aCorner.x * uCameraRight.xyz + aCorner.y * uCameraUp.xyz) * aCenterSize.w;
+  vColor = aColor;
+  vUv = aCorner + 0.5;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+// Without a texture a particle is a soft round spot.
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uUseTexture;
+out vec4 fragColor;
+void main() {
+  float spot = 1.0 - smoothstep(0.2, 1.0, length(vUv * 2.0 - 1.0));
+  vec4 shape = mix(vec4(1.0, 1.0, 1.0, spot), texture(uTexture, vUv), uUseTexture);
+  fragColor = vColor * shape;
+}
+)";
+
+const char* const kTrailVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+)" FRAME_BLOCK R"(
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+// The ribbon softens towards its two edges.
+const char* const kTrailFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  float across = abs(vUv.y * 2.0 - 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - across * across * across * across));
+}
+)";
+
+#undef LIT_COMMON
+#undef FRAME_BLOCK
+
+}  // namespace engine::shaders

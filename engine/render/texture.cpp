@@ -1,0 +1,64 @@
+#include "engine/render/texture.hpp"
+
+#include <atomic>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/gl_api.hpp"
+#include "engine/platform/gl_context.hpp"
+
+namespace engine {
+namespace {
+
+std::atomic<uint32_t> nextTextureId{1};
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap, Filter filter)
+    : width_(width),
+      height_(height),
+      rgba_(std::move(rgba)),
+      wrap_(wrap),
+      filter_(filter),
+      id_(nextTextureId++) {
+    const size_t expected = static_cast<size_t>(width_ > 0 ? width_ : 0) *
+                            static_cast<size_t>(height_ > 0 ? height_ : 0) * 4;
+    if (expected == 0 || rgba_.size() != expected) {
+        Log::Warn("texture data does not match its size; using a white pixel");
+        width_ = height_ = 1;
+        rgba_.assign(4, 255);
+    }
+}
+
+Texture::~Texture() {
+    if (handle_ != 0 && context_ == GlContext::LiveId()) glDeleteTextures(1, &handle_);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint8_t> rgba,
+                                         Wrap wrap, Filter filter) {
+    return std::make_shared<Texture>(width, height, std::move(rgba), wrap, filter);
+}
+
+uint32_t Texture::Bind(uint32_t unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (handle_ == 0 || context_ != GlContext::LiveId()) {
+        glGenTextures(1, &handle_);
+        context_ = GlContext::LiveId();
+        glBindTexture(GL_TEXTURE_2D, handle_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba_.data());
+        const GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        const bool linear = filter_ == Filter::Linear;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+        if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, handle_);
+    }
+    return handle_;
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+// Pixel checks of what a camera shows: placement, culling, materials, light.
+#include "render_fixture.hpp"
+
+namespace render_test {
+namespace {
+
+constexpr int kCenterX = kWidth / 2;
+constexpr int kCenterY = kHeight / 2;
+
+TEST_F(RenderFixture, LitBoxShowsItsColourWhereTheCameraSeesIt) {
+    AddCamera();
+    AddLight();
+    const Color red(0.8f, 0.2f, 0.2f, 1.0f);
+    // Two units to the right at ten ahead: right of the centre, and not mirrored.
+    AddBox(DVec3(2.0, 0.0, 10.0), Material::Create(Shader::Lit, red));
+    const Image frame = Frame();
+    const int boxX = kCenterX + static_cast<int>(2.0 / (10.0 * std::tan(0.5236)) * (kHeight / 2.0));
+    EXPECT_TRUE(Near(frame.Pixel(boxX, kCenterY), red))
+        << glm::to_string(frame.Pixel(boxX, kCenterY));
+    EXPECT_TRUE(Near(frame.Pixel(kWidth - boxX, kCenterY), kBackground));
+    EXPECT_TRUE(Near(frame.Pixel(boxX, kCenterY + 30), kBackground));
+}
+
+TEST_F(RenderFixture, BoxAboveTheCentreAppearsInTheUpperHalf) {
+    AddCamera();
+    AddLight();
+    const Color green(0.2f, 0.8f, 0.2f, 1.0f);
+    AddBox(DVec3(0.0, 2.0, 10.0), Material::Create(Shader::Lit, green));
+    const Image frame = Frame();  // rows count from the bottom
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY + 18), green));
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY - 18), kBackground));
+}
+
+struct CullCase {
+    const char* name;
+    int layer;
+    uint32_t cullingMask;
+    float layerDistance;  // for the box's layer; 0 leaves the far clip alone
+    bool spherical;
+    float farClip;
+    bool drawn;
+};
+
+class CullingTest : public RenderFixture, public ::testing::WithParamInterface<CullCase> {};
+
+TEST_P(CullingTest, DrawsOnlyWhatMaskDistanceAndFarClipAllow) {
+    const CullCase& c = GetParam();
+    Camera& camera = AddCamera();
+    camera.cullingMask = c.cullingMask;
+    camera.layerCullDistances[static_cast<size_t>(c.layer)] = c.layerDistance;
+    camera.layerCullSpherical = c.spherical;
+    camera.farClipPlane = c.farClip;
+    AddLight();
+    const Color white(0.9f, 0.9f, 0.9f, 1.0f);
+    // Off the axis, so spherical and planar distances differ: 20 ahead, 10 to the side.
+    AddBox(DVec3(10.0, 0.0, 20.0), Material::Create(Shader::Lit, white), c.layer);
+    camera.transform().LookAt(DVec3(10.0, 0.0, 20.0));
+    const Image frame = Frame();
+    EXPECT_EQ(Near(frame.Pixel(kCenterX, kCenterY), white), c.drawn) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CullingTest,
+    ::testing::Values(
+        CullCase{"visible", 8, 0xffffffffu, 0.0f, false, 1000.0f, true},
+        CullCase{"layer left out of the mask", 8, ~(1u << 8), 0.0f, false, 1000.0f, false},
+        CullCase{"other layer left out", 8, ~(1u << 9), 0.0f, false, 1000.0f, true},
+        CullCase{"beyond its layer distance", 8, 0xffffffffu, 15.0f, true, 1000.0f, false},
+        CullCase{"within its layer distance", 8, 0xffffffffu, 30.0f, true, 1000.0f, true},
+        // 22.4 away but 20 along the axis the camera looked along first... the
+        // camera turned towards the box, so planar depth is the full 22.4 too.
+        CullCase{"planar distance", 8, 0xffffffffu, 21.0f, false, 1000.0f, false},
+        CullCase{"beyond the far clip", 0, 0xffffffffu, 0.0f, false, 15.0f, false}),
+    [](const ::testing::TestParamInfo<CullCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
+
+TEST_F(RenderFixture, SharedMaterialChangeShowsOnEveryRenderer) {
+    AddCamera();
+    AddLight();
+    auto shared = Material::Create(Shader::Lit, Color(0.8f, 0.2f, 0.2f, 1.0f));
+    AddBox(DVec3(-2.0, 0.0, 10.0), shared);
+    MeshRenderer& right = AddBox(DVec3(2.0, 0.0, 10.0), shared);
+    Frame();
+    const Color blue(0.2f, 0.3f, 0.9f, 1.0f);
+    right.sharedMaterial->color = blue;
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX - 21, kCenterY), blue));
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX + 21, kCenterY), blue));
+}
+
+TEST_F(RenderFixture, OwnMaterialChangeShowsOnThatRendererOnly) {
+    AddCamera();
+    AddLight();
+    const Color red(0.8f, 0.2f, 0.2f, 1.0f);
+    auto shared = Material::Create(Shader::Lit, red);
+    AddBox(DVec3(-2.0, 0.0, 10.0), shared);
+    MeshRenderer& right = AddBox(DVec3(2.0, 0.0, 10.0), shared);
+    const Color blue(0.2f, 0.3f, 0.9f, 1.0f);
+    right.material().color = blue;
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX - 21, kCenterY), red));
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX + 21, kCenterY), blue));
+    EXPECT_EQ(shared->color, red);
+}
+
+TEST_F(RenderFixture, DissolveZeroIsSolidAndOneIsGone) {
+    AddCamera();
+    AddLight();
+    const Color gold(0.9f, 0.7f, 0.2f, 1.0f);
+    auto material = Material::Create(Shader::Dissolve, gold);
+    MeshRenderer& box = AddBox(DVec3(0.0, 0.0, 3.0), material);
+    box.transform().SetLocalScale(Vec3(1.5f));  // the near face fills about +-34 pixels
+    auto coverage = [&] {
+        const Image frame = Frame();
+        int covered = 0;
+        for (int y = kCenterY - 30; y < kCenterY + 30; ++y) {
+            for (int x = kCenterX - 30; x < kCenterX + 30; ++x) {
+                covered += Near(frame.Pixel(x, y), kBackground) ? 0 : 1;
+            }
+        }
+        return covered;
+    };
+    material->SetFloat("_Dissolve", 0.0f);
+    EXPECT_EQ(coverage(), 60 * 60);
+    material->SetFloat("_Dissolve", 0.5f);
+    const int half = coverage();
+    EXPECT_GT(half, 60 * 60 / 8);
+    EXPECT_LT(half, 60 * 60 * 7 / 8);
+    material->SetFloat("_Dissolve", 1.0f);
+    EXPECT_EQ(coverage(), 0);
+}
+
+TEST_F(RenderFixture, AmbientEquatorColourTintsSidewaysFaces) {
+    AddCamera();  // no light: ambient only
+    AddBox(DVec3(0.0, 0.0, 10.0), Material::Create(Shader::Lit, Color(1.0f)));
+    RenderSettings& s = settings_();
+    s.ambientSkyColor = Color(1, 0, 0, 1);
+    s.ambientGroundColor = Color(0, 0, 1, 1);
+    s.ambientEquatorColor = Color(0.1f, 0.7f, 0.2f, 1.0f);
+    // The face towards the camera is vertical: it takes the equator colour alone.
+    EXPECT_TRUE(Near(Frame().Pixel(kCenterX, kCenterY), Color(0.1f, 0.7f, 0.2f, 1.0f)));
+    s.ambientEquatorColor = Color(0.6f, 0.3f, 0.1f, 1.0f);
+    EXPECT_TRUE(Near(Frame().Pixel(kCenterX, kCenterY), Color(0.6f, 0.3f, 0.1f, 1.0f)));
+}
+
+TEST_F(RenderFixture, FogBlendsDistantSurfacesTowardsItsColour) {
+    AddCamera();
+    AddLight();
+    AddBox(DVec3(0.0, 0.0, 10.0), Material::Create(Shader::Lit, Color(0.8f, 0.2f, 0.2f, 1.0f)));
+    RenderSettings& s = settings_();
+    s.fog = true;
+    s.fogColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    s.fogStartDistance = 0.0f;
+    s.fogEndDistance = 9.5f;  // the near face is 9.5 away: all fog
+    EXPECT_TRUE(Near(Frame().Pixel(kCenterX, kCenterY), s.fogColor));
+}
+
+TEST_F(RenderFixture, CamerasDrawByDepthIntoTheirViewports) {
+    Camera& back = AddCamera();
+    back.depth = 5.0f;
+    back.rect = ViewportRect{0.5f, 0.0f, 0.5f, 1.0f};
+    back.backgroundColor = Color(0.9f, 0.1f, 0.1f, 1.0f);
+    Camera& front = AddCamera();
+    front.depth = -1.0f;  // drawn first although enabled second
+    front.backgroundColor = Color(0.1f, 0.9f, 0.1f, 1.0f);
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(frame.Pixel(20, kCenterY), front.backgroundColor));
+    EXPECT_TRUE(Near(frame.Pixel(kWidth - 20, kCenterY), back.backgroundColor));
+}
+
+TEST_F(RenderFixture, SkyboxFillsWhatTheSceneLeavesUncovered) {
+    Camera& camera = AddCamera();
+    camera.clearFlags = CameraClearFlags::Skybox;
+    AddLight();
+    auto sky = Material::Create(Shader::Sky, Color(0.2f, 0.4f, 0.9f, 1.0f));
+    sky->SetColor("_HorizonColor", Color(0.9f, 0.8f, 0.6f, 1.0f));
+    settings_().skybox = sky;
+    const Color red(0.8f, 0.2f, 0.2f, 1.0f);
+    AddBox(DVec3(0.0, 0.0, 10.0), Material::Create(Shader::Lit, red));
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY), red));
+    const Color top = frame.Pixel(kCenterX, kHeight - 2);
+    const Color horizon = frame.Pixel(5, kCenterY);
+    EXPECT_GT(top.b, top.r);      // overhead tends to the main colour
+    EXPECT_GT(horizon.r, top.r);  // the horizon band is warmer
+}
+
+}  // namespace
+}  // namespace render_test
