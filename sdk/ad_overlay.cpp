@@ -4,6 +4,14 @@
 #include <utility>
 
 namespace sdk {
+namespace {
+// Frame times summed up fall a hair short of round numbers.
+constexpr double kTolerance = 1e-9;
+}  // namespace
+
+bool AdOverlay::countdownDone() const {
+    return showing() && elapsed_ + kTolerance >= card_->seconds;
+}
 
 bool AdOverlay::Present(AdPresentation presentation) {
     if (showing()) return false;
@@ -21,7 +29,7 @@ double AdOverlay::remainingSeconds() const {
 
 bool AdOverlay::canSkip() const {
     return showing() && card_->skipAfterSeconds && !countdownDone() &&
-           elapsed_ >= *card_->skipAfterSeconds;
+           elapsed_ + kTolerance >= *card_->skipAfterSeconds;
 }
 
 void AdOverlay::Advance(double realSeconds) {

@@ -42,7 +42,7 @@ class AdOverlay {
     // The card on screen, or null.
     const AdPresentation* card() const { return card_ ? &*card_ : nullptr; }
     double remainingSeconds() const;
-    bool countdownDone() const { return showing() && elapsed_ >= card_->seconds; }
+    bool countdownDone() const;
     bool canSkip() const;
 
     // Runs the countdown on by real seconds.
