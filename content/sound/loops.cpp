@@ -2,7 +2,9 @@
 // revs), nitro, brake and tyre skid. Each is exactly periodic over its length:
 // every modulation completes whole cycles, noise is filtered round the loop,
 // and engine pulses that ring past the end come back in at the start.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "content/sound/clip_recipes.hpp"
@@ -39,6 +41,23 @@ std::vector<float> Filtered(const std::vector<float>& loop, FilterType type, flo
 
 std::vector<float> Filtered(const std::vector<float>& loop, FilterType type, float hz, float q) {
     return Filtered(loop, type, q, [hz](size_t) { return hz; });
+}
+
+// A loop can start anywhere in its period; starting where it is nearly silent and
+// nearly still keeps the first sample played from clicking.
+Waveform StartQuietly(Waveform wave) {
+    std::vector<float>& s = wave.samples;
+    size_t best = 0;
+    float bestScore = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float score = std::fabs(s[i]) + std::fabs(s[i] - s[(i + s.size() - 1) % s.size()]);
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    std::rotate(s.begin(), s.begin() + static_cast<ptrdiff_t>(best), s.end());
+    return wave;
 }
 
 // --- Exhaust: a four-cylinder engine's firing pulses, 110 a second at pitch 1 ---
@@ -85,7 +104,7 @@ Waveform Exhaust(double seconds) {
     }
     wave.samples = Filtered(wave.samples, FilterType::HighPass, 25.0f, 0.707f);
     wave.samples = Filtered(wave.samples, FilterType::LowPass, 5000.0f, 0.707f);
-    return wave;
+    return StartQuietly(std::move(wave));
 }
 
 // --- Nitro: a roaring, hissing jet with a faint turbine whine ---
@@ -106,7 +125,7 @@ Waveform NitroLoop(double seconds) {
         wave.samples[i] = flutter * (0.6f * roar[i] + 0.5f * hiss[i]) +
                           0.05f * whine.Next(hz, kSampleRate, unused);
     }
-    return wave;
+    return StartQuietly(std::move(wave));
 }
 
 // --- Brake: pads scrubbing the discs, with a thin squeal on top ---
@@ -126,7 +145,7 @@ Waveform Brake(double seconds) {
         wave.samples[i] = 0.5f * hiss[i] + 0.4f * judder * scrub[i] +
                           0.08f * squeal.Next(hz, kSampleRate, unused);
     }
-    return wave;
+    return StartQuietly(std::move(wave));
 }
 
 // --- Skid: the screech of a tyre sliding on asphalt ---
@@ -151,7 +170,7 @@ Waveform AsphaltSkid(double seconds) {
                           0.35f * grit[i];
     }
     wave.samples = Filtered(wave.samples, FilterType::LowPass, 6000.0f, 0.707f);
-    return wave;
+    return StartQuietly(std::move(wave));
 }
 
 }  // namespace

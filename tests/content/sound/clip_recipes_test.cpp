@@ -104,6 +104,10 @@ TEST(ClipRecipes, LoopsRunOnFromTheirLastSampleWithoutAClick) {
             EXPECT_LE(bend, LargeStep(s));
         }
     }
+    // The car's loops start and stop all the time: each begins near silence.
+    for (const char* name : {"Exhaust", "NitroLoop", "Brake", "AsphaltSkid"}) {
+        EXPECT_LT(std::abs(Clip(*content::FindClipRecipe(name)).samples().front()), 330) << name;
+    }
 }
 
 TEST(ClipRecipes, OneShotsStartAndEndInSilence) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/sound/audition.hpp"
 #include "content/sound/wav_writer.hpp"
 #include "support/test_engine.hpp"
 
@@ -46,13 +47,17 @@ TEST(SoundExport, ARecordingOfTheSameNameReplacesTheSynthesizedClip) {
     EXPECT_EQ(content::MakeClip(gear, "").samples(), content::Synthesize(gear).samples());
 }
 
-TEST(SoundExport, TheBuildWroteEveryClipIntoTheAssetFolder) {
-    const std::filesystem::path folder = std::filesystem::path(LANESHIFT_TEST_ASSETS) / "audio";
+TEST(SoundExport, TheBuildWroteEveryClipIntoTheAssetFolderAndAnAuditionCopiesThem) {
+    const std::filesystem::path built = std::filesystem::path(LANESHIFT_TEST_ASSETS) / "audio";
+    testing_support::TempDir audition;
+    ASSERT_EQ(content::RunAudition(audition.path(), built), 0);
     for (const content::ClipRecipe& recipe : content::ClipRecipes()) {
-        const engine::AudioClip clip =
-            engine::AudioClip::LoadWav(folder / (std::string(recipe.name) + ".wav"));
+        const std::string file = std::string(recipe.name) + ".wav";
+        const engine::AudioClip clip = engine::AudioClip::LoadWav(built / file);
         EXPECT_FALSE(clip.empty()) << recipe.name;
+        EXPECT_EQ(engine::AudioClip::LoadWav(audition.File(file)).samples(), clip.samples());
     }
+    EXPECT_NE(content::RunAudition("/proc/no-such-folder", built), 0);
 }
 
 }  // namespace
