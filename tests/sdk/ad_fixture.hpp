@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine with the stand-in ad networks installed on settings a test
 // controls: every load takes exactly kLoadSeconds and fills unless told not to.
+// The game's ad tests use it too.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,9 +29,10 @@ inline sdk::AdSettings FixedSettings() {
 
 class AdFixture : public ::testing::Test {
   protected:
-    explicit AdFixture(bool networkReachable = true) {
+    explicit AdFixture(bool networkReachable = true, int memoryMb = 4096) {
         engine::DeviceOverrides device;
         device.networkReachable = networkReachable;
+        device.systemMemoryMb = memoryMb;
         engine->AddService(std::make_unique<engine::Device>(device));
         runtime = &sdk::InstallAdNetworks(*engine, FixedSettings(), 1);
     }

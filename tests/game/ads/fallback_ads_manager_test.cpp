@@ -1,0 +1,99 @@
+// The secondary network's manager: loads after initialisation, reloads after
+// completed shows only, and which completions run the reward dispatch.
+#include "game/ads/fallback_ads_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "sdk/ad_fixture.hpp"
+
+namespace {
+
+using ad_testing::kInitSeconds;
+using ad_testing::kLoadSeconds;
+using game::FallbackAdsManager;
+using sdk::placement_ads::Advertisement;
+
+class FallbackAdsManagerTest : public ad_testing::AdFixture {
+  protected:
+    FallbackAdsManagerTest() {
+        engine->RegisterScene(0, [this] {
+            manager =
+                &engine::CreateObject("FallbackAdsManager").AddComponent<FallbackAdsManager>();
+            manager->gameID = "1234567";
+        });
+        engine->LoadSceneNow(0);
+    }
+
+    void StartAndLoad() {
+        engine->RunFrame();
+        engine.RunSeconds(kInitSeconds + kLoadSeconds);
+    }
+
+    // Shows a placement and ends it: watched to the end, or skipped.
+    void ShowAndEnd(const std::string& placement, bool skip) {
+        placement == manager->videoPlacement ? manager->ShowNonRewardedAd()
+                                             : manager->ShowRewardedAd();
+        ASSERT_TRUE(overlay().showing());
+        engine.RunSeconds(skip ? runtime->settings().skipAfterSeconds : 30.0);
+        skip ? overlay().Skip() : overlay().Close();
+        ASSERT_FALSE(overlay().showing());
+        engine->RunFrame();  // the completion arrives
+    }
+
+    FallbackAdsManager* manager = nullptr;
+};
+
+TEST_F(FallbackAdsManagerTest, InitialisationLoadsBothPlacements) {
+    engine->RunFrame();
+    EXPECT_FALSE(Advertisement::isInitialized());
+    engine.RunSeconds(kInitSeconds);
+    EXPECT_TRUE(Advertisement::isInitialized());
+    EXPECT_TRUE(Advertisement::testMode()) << "test mode is on by default";
+    engine.RunSeconds(kLoadSeconds);
+    EXPECT_TRUE(Advertisement::IsReady("video"));
+    EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
+}
+
+TEST_F(FallbackAdsManagerTest, ACompletedShowReloadsItsPlacementAndOnlyTheRewardedOneDispatches) {
+    struct Case {
+        const char* placement;
+        bool skip;
+        int dispatches;
+    };
+    StartAndLoad();
+    int dispatched = 0;
+    for (const Case& c : {Case{"video", false, 0}, Case{"video", true, 0},
+                          Case{"rewardedVideo", false, 1}, Case{"rewardedVideo", true, 1}}) {
+        ShowAndEnd(c.placement, c.skip);
+        EXPECT_FALSE(Advertisement::IsReady(c.placement)) << "used up until the reload completes";
+        engine.RunSeconds(kLoadSeconds);
+        EXPECT_TRUE(Advertisement::IsReady(c.placement)) << c.placement;
+        dispatched += c.dispatches;
+        EXPECT_EQ(manager->rewardDispatchCount(), dispatched)
+            << c.placement << (c.skip ? " skipped" : " watched");
+    }
+}
+
+TEST_F(FallbackAdsManagerTest, APlacementWhoseLoadFailedStaysUnavailable) {
+    runtime->SetFillMode(sdk::FillMode::Never);
+    StartAndLoad();
+    runtime->SetFillMode(sdk::FillMode::Always);
+    engine.RunSeconds(30.0);
+    EXPECT_FALSE(Advertisement::IsReady("rewardedVideo")) << "nothing retries a failed load";
+    manager->ShowRewardedAd();  // a show failure, ignored
+    engine.RunSeconds(30.0);
+    EXPECT_FALSE(overlay().showing());
+    EXPECT_FALSE(Advertisement::IsReady("rewardedVideo"));
+    EXPECT_EQ(manager->rewardDispatchCount(), 0);
+}
+
+TEST_F(FallbackAdsManagerTest, AFailedInitialisationLoadsNothing) {
+    manager->gameID = "not digits";
+    StartAndLoad();
+    EXPECT_FALSE(Advertisement::isInitialized());
+    manager->ShowNonRewardedAd();
+    engine->RunFrame();
+    EXPECT_FALSE(overlay().showing());
+}
+
+}  // namespace
