@@ -23,6 +23,12 @@ using namespace engine;
 inline constexpr int kWidth = 160;
 inline constexpr int kHeight = 120;
 
+inline constexpr Color kBackground{0.1f, 0.1f, 0.3f, 1.0f};
+
+inline bool Near(const Color& a, const Color& b, float tolerance = 4.0f / 255.0f) {
+    return glm::all(glm::lessThanEqual(glm::abs(Vec3(a) - Vec3(b)), Vec3(tolerance)));
+}
+
 class RenderFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -79,12 +85,6 @@ class RenderFixture : public ::testing::Test {
         o.transform().SetPosition(position);
         return o.AddComponent<MeshRenderer>(box_, std::move(material));
     }
-
-    static bool Near(const Color& a, const Color& b, float tolerance = 4.0f / 255.0f) {
-        return glm::all(glm::lessThanEqual(glm::abs(Vec3(a) - Vec3(b)), Vec3(tolerance)));
-    }
-
-    static constexpr Color kBackground{0.1f, 0.1f, 0.3f, 1.0f};
 
     testing_support::TestEngine engine;
     Window* window_ = nullptr;
