@@ -26,7 +26,9 @@ std::vector<uint8_t> Wav(const WavLayout& w, const std::vector<uint8_t>& data) {
     const auto put = [&](uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
-    const auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    const auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     const uint32_t frameBytes = w.channels * w.bits / 8u;
     tag("RIFF");
     put(36 + static_cast<uint32_t>(data.size()), 4);
