@@ -1,0 +1,357 @@
+#include "game/run/game_manager.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/ads/fallback_ads_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/audio_manager.hpp"
+#include "game/vehicle/camera_controller.hpp"
+#include "game/vehicle/player_controller.hpp"
+
+namespace game {
+
+namespace PlayerPrefs = engine::PlayerPrefs;
+namespace Time = engine::Time;
+
+namespace {
+
+constexpr float kPlayingFarClip = 1000.0f;
+constexpr float kHiddenWorldFarClip = 1.0f;  // behind the pause and game-over panels
+constexpr float kLoadingSeconds = 3.0f;
+
+void SetTimeScale(float scale) {
+    Time::SetTimeScale(scale);
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
+    return buffer;
+}
+
+std::string FormatShort(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
+}
+
+// ---------------------------------------------------------------------------
+// Start of the run.
+
+void GameManager::Start() {
+    AdsManager::Instance->RequestInterstitial();
+    SetTimeScale(1.0f);
+    engine::AudioListener::SetPause(false);
+    PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), 1);
+    PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), 1);
+    musicSlider->SetValue(PlayerPrefs::GetFloat(ProfileKeys::Music));
+    MusicVolume(musicSlider->value());
+    sfxSlider->SetValue(PlayerPrefs::GetFloat(ProfileKeys::SFX));
+    SFXVolume(sfxSlider->value());
+    AudioManager::Instance->PlayMusic("Gameplay");
+    AudioManager::Instance->PlaySFX("RaceStart");
+    EnablePanel(resumecounter);
+    StartRoutine(LoadGame(3.0f));
+}
+
+engine::Routine GameManager::LoadGame(float seconds) {
+    float t = 0.0f;
+    while (t < seconds) {
+        t += Time::deltaTime();
+        lerpAmount = 4.0f - 3.0f * std::min(1.0f, t / seconds);
+        resumecounterText->text = std::to_string(static_cast<int>(lerpAmount));
+        co_await engine::NextFrame();
+    }
+    resumecounterText->text = "GO!";
+    co_await engine::WaitSeconds(1.0f);
+    EnablePanel(gameplay);
+    if (PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == 1) challenges->SetActive(true);
+    co_await engine::WaitSeconds(2.0f);
+    gameStarted = true;
+    maxHitCount = 3.0f;
+    _mainCamera->farClipPlane = kPlayingFarClip;
+}
+
+void GameManager::EnablePanel(engine::Canvas* panel) {
+    for (engine::Canvas* c :
+         {gameplay, pause, crashed, options, gameover, resumecounter, loading}) {
+        c->SetEnabled(false);
+    }
+    panel->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// During the run.
+
+void GameManager::UpdateText() {
+    const PlayerController& car = *playerController;
+    speedText->text = std::to_string(static_cast<int>(car.currentSpeed * 4.0f)) + "KM/H";
+    distanceText->text = FormatFixed(car.distance, 2) + " KM";
+    scoreText->text = FormatFixed(car.score, 0);
+}
+
+void GameManager::UpdateHealth() {
+    hitCount += 1.0f;
+    hitCountText->text = "HIT COUNT: " + FormatShort(hitCount) + "/" + FormatShort(maxHitCount);
+    healthBarHolder->SetActive(true);
+    healthBarFillImage->fillAmount = healthBarFillImage->fillAmount - 1.0f / maxHitCount;
+    if (hitCount < maxHitCount) return;
+    AudioManager::Instance->engineSource->Stop();
+    switch (PlayerPrefs::GetInt(ProfileKeys::CurrentMode)) {
+        case 0:
+            OnGameOver("WRECKED!");
+            break;
+        case 1:
+            OnGameOver("LEVEL FAILED!", false);
+            break;
+        default:
+            break;  // no-damage mode: hits never end the run
+    }
+}
+
+void GameManager::EnableCloseCall() {
+    closeCall->SetActive(true);
+}
+
+// ---------------------------------------------------------------------------
+// End of the run.
+
+void GameManager::EndRun(const std::string& reasonText) {
+    gameOver = true;
+    _rigidbody->isKinematic = true;
+    bodyCollider->isTrigger = true;  // the car passes through traffic from now on
+    afterReasonText->text = reasonText;
+    beforeReasonText->text = reasonText;
+}
+
+void GameManager::OnGameOver(const std::string& reasonText) {
+    EndRun(reasonText);
+    revive->SetActive(true);
+}
+
+void GameManager::OnGameOver(const std::string& reasonText, bool isLevelCompleted) {
+    EndRun(reasonText);
+    playAgainButton->SetActive(!isLevelCompleted);
+    skipButton->SetActive(!isLevelCompleted);
+    nextButton->SetActive(isLevelCompleted);
+    _2xButton->SetActive(isLevelCompleted);
+    if (isLevelCompleted) {
+        brokenGlass->SetActive(false);
+        EnableCrashedPanel();
+    } else {
+        revive->SetActive(true);
+    }
+}
+
+void GameManager::EnableCrashedPanel() {
+    revive->SetActive(false);
+    EnablePanel(crashed);
+    StartRoutine(EnableGameOverPanel());
+}
+
+engine::Routine GameManager::EnableGameOverPanel() {
+    CalculateScore();
+    co_await engine::WaitSeconds(3.0f);
+    ShowInterstitialOrFallback();
+    EnablePanel(gameover);
+    _mainCamera->farClipPlane = kHiddenWorldFarClip;
+    SetTimeScale(0.0f);
+}
+
+void GameManager::CalculateScore() {
+    const PlayerController& car = *playerController;
+    const float totalDistance = PlayerPrefs::GetFloat(ProfileKeys::TotalDistance) + car.distance;
+    PlayerPrefs::SetFloat(ProfileKeys::TotalDistance, totalDistance);
+
+    go_totalCarsEquippedText->text =
+        std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
+    go_totalDistanceText->text = FormatFixed(totalDistance, 2) + " KM";
+    go_totalChallengesText->text =
+        std::to_string(PlayerPrefs::GetInt(ProfileKeys::LevelReached)) + "/15";
+
+    go_DistanceText->text = FormatFixed(car.distance, 2);
+    go_CloseCallText->text = std::to_string(car.closeCall);
+    go_OverSpeedText->text = FormatFixed(car.highSpeed, 1);
+    go_CollectedCoinsText->text = std::to_string(car.collectedCoins);
+
+    // Each line in 32-bit floats, floored, as the reward table has always paid.
+    const int distanceReward =
+        static_cast<int>(std::floor(car.distance * static_cast<float>(totalDistanceMoneyMP)));
+    const int closeCallReward = car.closeCall * totalNearMissMoneyMP;
+    const int overspeedReward =
+        static_cast<int>(std::floor(car.highSpeed * static_cast<float>(totalOverspeedMoneyMP)));
+    const int coinReward = car.collectedCoins * totalCollecCoinMoneyMP;
+    go_DistanceRewardText->text = std::to_string(distanceReward);
+    go_CloseCallRewardText->text = std::to_string(closeCallReward);
+    go_OverSpeedRewardText->text = std::to_string(overspeedReward);
+    go_CollectedCoinsRewardText->text = std::to_string(coinReward);
+
+    total = distanceReward + closeCallReward + overspeedReward + coinReward;
+    go_TotalText->text = std::to_string(total);
+    PlayerPrefs::SetInt(ProfileKeys::Currency, PlayerPrefs::GetInt(ProfileKeys::Currency) + total);
+}
+
+void GameManager::DoubleReward() {
+    AudioManager::Instance->PlaySFX("CoinReceived");
+    PlayerPrefs::SetInt(ProfileKeys::Currency, PlayerPrefs::GetInt(ProfileKeys::Currency) + total);
+    go_TotalText->text = std::to_string(2 * total);
+}
+
+void GameManager::ShowInterstitialOrFallback() {
+    if (AdsManager::Instance->IsInterstitialLoaded()) {
+        AdsManager::Instance->ShowInterstitial();
+    } else {
+        FallbackAdsManager::Instance->ShowNonRewardedAd();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Leaving the run.
+
+void GameManager::StartLoading(int sceneIndex) {
+    StartRoutine(LoadScene(sceneIndex, kLoadingSeconds));
+}
+
+engine::Routine GameManager::LoadScene(int sceneIndex, float seconds) {
+    if (sceneIndex == 1) ShowInterstitialOrFallback();
+    AudioManager::Instance->PlaySFX("ForwardButton");
+    loading->SetEnabled(true);
+    // Unscaled time, so the count runs on while time stands still.
+    float t = 0.0f;
+    for (;;) {
+        t += Time::unscaledDeltaTime();
+        lerpAmount = std::min(1.0f, t / seconds);
+        percentageText->text = std::to_string(static_cast<int>(lerpAmount * 98.0f)) + "%";
+        if (lerpAmount >= 1.0f) break;
+        co_await engine::NextFrame();
+    }
+    engine::SceneManager::LoadScene(sceneIndex);
+}
+
+void GameManager::_Restart() {
+    StartLoading(2);
+}
+void GameManager::_MainMenu() {
+    StartLoading(1);
+}
+
+void GameManager::_Next() {
+    PlayerPrefs::SetInt(ProfileKeys::TempCurrentLevel, engine::Random::Range(0, 15));
+    StartLoading(2);
+}
+
+void GameManager::_MoreGames() {
+    engine::Device::Current().OpenURL(moreGamesLink);
+}
+void GameManager::_PrivacyPolicy() {
+    engine::Device::Current().OpenURL(privacyPolicyLink);
+}
+void GameManager::_RateUs() {
+    engine::Device& device = engine::Device::Current();
+    device.OpenURL(storeDetailsLink + "?id=" + device.appIdentifier());
+}
+
+// ---------------------------------------------------------------------------
+// Pause, options, camera and revive.
+
+void GameManager::_Pause() {
+    ShowInterstitialOrFallback();
+    _mainCamera->farClipPlane = kHiddenWorldFarClip;
+    AudioManager::Instance->PlaySFX("ForwardButton");
+    pause_totalCarsEquippedText->text =
+        std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
+    pause_totalDistanceText->text = FormatFixed(playerController->distance, 2) + " KM";
+    pause_totalChallengesText->text =
+        std::to_string(PlayerPrefs::GetInt(ProfileKeys::LevelReached)) + "/15";
+    SetTimeScale(0.0f);
+    engine::AudioListener::SetPause(true);
+    EnablePanel(pause);
+}
+
+void GameManager::_Resume() {
+    AdsManager::Instance->RequestInterstitial();
+    _mainCamera->farClipPlane = kPlayingFarClip;
+    AudioManager::Instance->PlaySFX("ForwardButton");
+    EnablePanel(gameplay);
+    SetTimeScale(1.0f);
+    engine::AudioListener::SetPause(false);
+}
+
+void GameManager::_Options() {
+    AudioManager::Instance->PlaySFX("ForwardButton");
+    options->SetEnabled(true);
+}
+
+void GameManager::_CloseOptions() {
+    AudioManager::Instance->PlaySFX("BackButton");
+    options->SetEnabled(false);
+}
+
+void GameManager::_CameraButton() {
+    AudioManager::Instance->PlaySFX("ForwardButton");
+    cameraController->ChangeCamera();
+}
+
+void GameManager::MusicVolume(float value) {
+    AudioManager::Instance->musicSource->volume = value;
+    PlayerPrefs::SetFloat(ProfileKeys::Music, value);
+}
+
+void GameManager::SFXVolume(float value) {
+    AudioManager::Instance->SFXVolume(value);
+    PlayerPrefs::SetFloat(ProfileKeys::SFX, value);
+}
+
+void GameManager::OnRevive() {
+    revive->SetActive(false);
+    gameOver = false;
+    engine::Transform& car = playerController->transform();
+    engine::DVec3 local = car.localPosition();
+    local.x = 0.0;
+    car.SetLocalPosition(local);
+    _rigidbody->isKinematic = false;
+    bodyCollider->isTrigger = false;
+    hitCount = 0.0f;
+    maxHitCount = 1.0f;
+    healthBarFillImage->fillAmount = 0.5f;
+    hitCountText->text = FormatShort(hitCount) + "/" + FormatShort(maxHitCount);
+    EnablePanel(gameplay);
+    SetTimeScale(1.0f);
+}
+
+// ---------------------------------------------------------------------------
+
+void Revive::OnEnable() {
+    _text->text = "5";
+    StartRoutine(StartTimer(5.0f));
+}
+
+engine::Routine Revive::StartTimer(float seconds) {
+    float t = 0.0f;
+    while (t < seconds) {
+        t += Time::deltaTime();
+        lerpAmount = 6.0f - 6.0f * std::min(1.0f, t / seconds);
+        _text->text = std::to_string(static_cast<int>(lerpAmount));
+        co_await engine::NextFrame();
+    }
+    GameManager::Instance->EnableCrashedPanel();
+}
+
+}  // namespace game

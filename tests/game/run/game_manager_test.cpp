@@ -1,0 +1,346 @@
+// One run from countdown to settlement: labels, hits, the end panels, coins,
+// pause, revive and the loading count.
+#include "engine/prefs/player_prefs.hpp"
+#include "game/ads/ad_managers_setup.hpp"
+#include "game/run/profile_keys.hpp"
+#include "run_fixture.hpp"
+#include "sdk/ad_networks_setup.hpp"
+
+namespace {
+
+using namespace run_fixture;
+
+class Run : public RunFixture {
+  protected:
+    void SetUp() override {
+        Build();
+        e->RegisterScene(1, [] { CreateObject("MainMenu"); });
+    }
+
+    void BeforeBuild() override {
+        sdk::AdSettings ads;
+        ads.fill = sdk::FillMode::Never;
+        sdk::InstallAdNetworks(*e, ads, 1);
+        e->RegisterScene(0, [] { BuildAdManagers(toml::table{}); });
+        e->LoadSceneNow(0);
+        prefs->SetInt(ProfileKeys::CurrentMode, mode);
+    }
+
+    // Fills in everything the GameManager's own start needs and lets it run.
+    void StartRun() {
+        BuildRest();
+        gm->SetEnabled(true);
+    }
+
+    // As a scene builder would: hooks wait until everything is in place.
+    void BuildRest() {
+        Engine::BuildScope scope(*e);
+        for (Text* GameManager::*label : {&GameManager::resumecounterText,
+                                          &GameManager::hitCountText,
+                                          &GameManager::percentageText,
+                                          &GameManager::beforeReasonText,
+                                          &GameManager::afterReasonText,
+                                          &GameManager::go_totalCarsEquippedText,
+                                          &GameManager::go_totalDistanceText,
+                                          &GameManager::go_totalChallengesText,
+                                          &GameManager::go_DistanceText,
+                                          &GameManager::go_CloseCallText,
+                                          &GameManager::go_OverSpeedText,
+                                          &GameManager::go_CollectedCoinsText,
+                                          &GameManager::go_DistanceRewardText,
+                                          &GameManager::go_CloseCallRewardText,
+                                          &GameManager::go_OverSpeedRewardText,
+                                          &GameManager::go_CollectedCoinsRewardText,
+                                          &GameManager::go_TotalText,
+                                          &GameManager::pause_totalCarsEquippedText,
+                                          &GameManager::pause_totalDistanceText,
+                                          &GameManager::pause_totalChallengesText}) {
+            gm->*label = &Label("label");
+        }
+        for (Canvas* GameManager::*panel :
+             {&GameManager::gameplay, &GameManager::pause, &GameManager::crashed,
+              &GameManager::options, &GameManager::gameover, &GameManager::resumecounter,
+              &GameManager::loading}) {
+            gm->*panel = &Panel("panel");
+        }
+        for (GameObject* GameManager::*object :
+             {&GameManager::challenges, &GameManager::brokenGlass, &GameManager::playAgainButton,
+              &GameManager::skipButton, &GameManager::nextButton, &GameManager::_2xButton,
+              &GameManager::healthBarHolder, &GameManager::closeCall}) {
+            gm->*object = &CreateObject("object");
+        }
+        gm->revive = &CreateObject("Revive");
+        reviveCountdown = &gm->revive->AddComponent<Revive>();
+        reviveCountdown->_text = &Label("ReviveCount");
+        gm->revive->SetActive(false);
+        gm->healthBarHolder->SetActive(false);
+        gm->musicSlider = &CreateObject("Music").AddComponent<Slider>();
+        gm->sfxSlider = &CreateObject("Sfx").AddComponent<Slider>();
+        gm->healthBarFillImage = &CreateObject("Fill").AddComponent<Image>();
+        gm->cameraController = cameraController;
+        gm->bodyCollider = body;
+        gm->_rigidbody = rigidbody;
+        gm->_mainCamera = camera;
+        gm->totalDistanceMoneyMP = 10;
+        gm->totalNearMissMoneyMP = 5;
+        gm->totalOverspeedMoneyMP = 3;
+        gm->totalCollecCoinMoneyMP = 2;
+        camera->farClipPlane = 300.0f;
+    }
+
+    // Frames until the countdown releases the run.
+    void FinishCountdown() {
+        while (!gm->gameStarted) e->RunFrame();
+    }
+
+    int mode = 0;
+    Revive* reviveCountdown = nullptr;
+};
+
+TEST_F(Run, CountdownReadsThreeTwoOneGoThenReleasesTheRunTwoSecondsLater) {
+    StartRun();
+    std::vector<std::pair<std::string, int>> shown;  // label and frames it stayed
+    int framesToStart = 0;
+    while (!gm->gameStarted && framesToStart < 1000) {
+        e->RunFrame();
+        ++framesToStart;
+        const std::string& label = gm->resumecounterText->text;
+        if (shown.empty() || shown.back().first != label) shown.push_back({label, 0});
+        ++shown.back().second;
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].first, "3");
+    EXPECT_EQ(shown[1].first, "2");
+    EXPECT_EQ(shown[2].first, "1");
+    EXPECT_EQ(shown[3].first, "GO!");
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(shown[i].second, 50, 1) << shown[i].first;
+    EXPECT_NEAR(framesToStart, 300, 2) << "3 s count, 1 s of GO!, 2 s more";
+    EXPECT_TRUE(gm->gameplay->enabled());
+    EXPECT_FALSE(gm->resumecounter->enabled());
+    EXPECT_FLOAT_EQ(gm->hitLimit(), 3.0f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 1000.0f);
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::ModeKey(1)), 1);
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::ModeKey(2)), 1);
+}
+
+TEST_F(Run, SpeedLabelIsFourTimesTheSpeedWithNoSpace) {
+    const struct {
+        float speed;
+        const char* label;
+    } cases[] = {{0.0f, "0KM/H"}, {12.5f, "50KM/H"}, {37.6f, "150KM/H"}};
+    for (const auto& c : cases) {
+        car->currentSpeed = c.speed;
+        gm->UpdateText();
+        EXPECT_EQ(gm->speedText->text, c.label);
+    }
+}
+
+TEST_F(Run, ThirdHitWrecksTheEndlessRunAndOffersARevive) {
+    StartRun();
+    FinishCountdown();
+    gm->UpdateHealth();
+    EXPECT_EQ(gm->hitCountText->text, "HIT COUNT: 1/3");
+    EXPECT_TRUE(gm->healthBarHolder->activeSelf());
+    EXPECT_NEAR(gm->healthBarFillImage->fillAmount, 2.0f / 3.0f, 1e-5);
+    gm->UpdateHealth();
+    gm->UpdateHealth();
+    EXPECT_FLOAT_EQ(gm->healthBarFillImage->fillAmount, 0.0f);
+    EXPECT_TRUE(gm->gameOver);
+    EXPECT_EQ(gm->beforeReasonText->text, "WRECKED!");
+    EXPECT_EQ(gm->afterReasonText->text, "WRECKED!");
+    EXPECT_TRUE(body->isTrigger);
+    EXPECT_TRUE(rigidbody->isKinematic);
+    EXPECT_TRUE(gm->revive->activeSelf());
+    EXPECT_EQ(reviveCountdown->_text->text, "5");
+}
+
+TEST_F(Run, HitBeforeTheCountdownEndsFinishesTheRunAtOnce) {
+    StartRun();
+    e->RunFrames(10);
+    gm->UpdateHealth();
+    EXPECT_TRUE(gm->gameOver);
+}
+
+TEST_F(Run, ReviveCountsFiveToZeroThenSettles) {
+    StartRun();
+    FinishCountdown();
+    gm->OnGameOver("WRECKED!");
+    std::vector<std::string> shown;
+    while (gm->revive->activeSelf()) {
+        if (shown.empty() || shown.back() != reviveCountdown->_text->text)
+            shown.push_back(reviveCountdown->_text->text);
+        e->RunFrame();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    EXPECT_TRUE(gm->crashed->enabled());
+}
+
+TEST_F(Run, ARevivedRunHasOneHitLeft) {
+    StartRun();
+    FinishCountdown();
+    car->transform().SetPosition({4.0, 0.0, 500.0});
+    gm->OnGameOver("WRECKED!");
+    gm->OnRevive();
+    EXPECT_FALSE(gm->revive->activeSelf());
+    EXPECT_FALSE(gm->gameOver);
+    EXPECT_EQ(gm->hitCountText->text, "0/1");
+    EXPECT_FLOAT_EQ(gm->healthBarFillImage->fillAmount, 0.5f);
+    EXPECT_DOUBLE_EQ(car->transform().position().x, 0.0) << "back to the middle of the road";
+    EXPECT_FALSE(body->isTrigger);
+    gm->UpdateHealth();
+    EXPECT_TRUE(gm->gameOver);
+    EXPECT_FLOAT_EQ(gm->healthBarFillImage->fillAmount, 0.0f);
+}
+
+TEST_F(Run, CrashedPanelPaysTheCoinsAndGameOverStopsTimeThreeSecondsLater) {
+    StartRun();
+    FinishCountdown();
+    prefs->SetInt(ProfileKeys::Currency, 100);
+    prefs->SetFloat(ProfileKeys::TotalDistance, 2.0f);
+    car->distance = 1.239f;
+    car->highSpeed = 7.46f;
+    car->closeCall = 4;
+    car->collectedCoins = 3;
+    gm->OnGameOver("WRECKED!");
+    gm->EnableCrashedPanel();
+    EXPECT_EQ(gm->go_DistanceText->text, "1.24");
+    EXPECT_EQ(gm->go_DistanceRewardText->text, "12");
+    EXPECT_EQ(gm->go_OverSpeedText->text, "7.5");
+    EXPECT_EQ(gm->go_OverSpeedRewardText->text, "22");
+    EXPECT_EQ(gm->go_CloseCallRewardText->text, "20");
+    EXPECT_EQ(gm->go_CollectedCoinsRewardText->text, "6");
+    EXPECT_EQ(gm->go_TotalText->text, "60");
+    EXPECT_EQ(gm->go_totalDistanceText->text, "3.24 KM") << "lifetime distance includes this run";
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 160);
+    EXPECT_FALSE(gm->revive->activeSelf());
+
+    e.RunSeconds(2.9);
+    EXPECT_FALSE(gm->gameover->enabled());
+    e.RunSeconds(0.2);
+    EXPECT_TRUE(gm->gameover->enabled());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 1.0f);
+
+    gm->DoubleReward();
+    EXPECT_EQ(gm->go_TotalText->text, "120");
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 220);
+    gm->DoubleReward();
+    EXPECT_EQ(gm->go_TotalText->text, "120");
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 280);
+}
+
+TEST_F(Run, EmptyRunPaysNothingAndStillAddsZeroKilometres) {
+    StartRun();
+    gm->OnGameOver("WRECKED!");
+    gm->EnableCrashedPanel();
+    EXPECT_EQ(gm->go_TotalText->text, "0");
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 0);
+    EXPECT_TRUE(prefs->HasKey(ProfileKeys::TotalDistance));
+}
+
+TEST_F(Run, LoadingCountRunsWhileTimeStandsStillAndEndsOnNinetyEight) {
+    StartRun();
+    FinishCountdown();
+    // Reads the label late in each frame, as the screen shows it.
+    struct LabelWatcher : Component {
+        std::string* seen = nullptr;
+        Text* label = nullptr;
+        void LateUpdate() override { *seen = label->text; }
+    };
+    std::string last;
+    auto& watcher = CreateObject("Watcher").AddComponent<LabelWatcher>();
+    watcher.seen = &last;
+    watcher.label = gm->percentageText;
+    Time::SetTimeScale(0.0f);
+    gm->_MainMenu();
+    int frames = 0;
+    while (e->activeSceneIndex() == 2 && frames < 500) {
+        e->RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(e->activeSceneIndex(), 1);
+    EXPECT_EQ(last, "98%");
+    EXPECT_NEAR(frames, 150, 2) << "three real seconds";
+}
+
+TEST_F(Run, PauseShowsThisRunsDistanceAndStopsTimeAndSound) {
+    StartRun();
+    FinishCountdown();
+    prefs->SetFloat(ProfileKeys::TotalDistance, 50.0f);
+    car->distance = 1.5f;
+    gm->_Pause();
+    EXPECT_EQ(gm->pause_totalDistanceText->text, "1.50 KM");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(AudioListener::pause());
+    EXPECT_TRUE(gm->pause->enabled());
+    e->RunFrame();  // the last moving frame is measured in the next
+    const float distance = car->distance;
+    e->RunFrames(30);
+    EXPECT_FLOAT_EQ(car->distance, distance);
+    gm->_Resume();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(AudioListener::pause());
+    EXPECT_TRUE(gm->gameplay->enabled());
+}
+
+TEST_F(Run, CameraButtonCyclesTheViewsBackToTheFirst) {
+    StartRun();
+    std::vector<CameraController::CameraMode> views;
+    e.RunSeconds(2.0);  // past the opening drift
+    for (int press = 0; press < 4; ++press) {
+        views.push_back(cameraController->cameraMode);
+        gm->_CameraButton();
+        e->RunFrame();
+    }
+    using M = CameraController::CameraMode;
+    EXPECT_EQ(views, (std::vector<M>{M::TPS, M::Top, M::FPS, M::TPS}));
+}
+
+class ChallengeRun : public Run {
+  protected:
+    void BeforeBuild() override {
+        mode = 1;
+        Run::BeforeBuild();
+    }
+};
+
+TEST_F(ChallengeRun, ThirdHitFailsTheLevelWithPlayAgainAndSkip) {
+    StartRun();
+    FinishCountdown();
+    for (int i = 0; i < 3; ++i) gm->UpdateHealth();
+    EXPECT_EQ(gm->afterReasonText->text, "LEVEL FAILED!");
+    EXPECT_TRUE(gm->playAgainButton->activeSelf());
+    EXPECT_TRUE(gm->skipButton->activeSelf());
+    EXPECT_FALSE(gm->nextButton->activeSelf());
+    EXPECT_FALSE(gm->_2xButton->activeSelf());
+    EXPECT_TRUE(gm->revive->activeSelf());
+}
+
+TEST_F(ChallengeRun, CompletedLevelSkipsTheReviveAndOffersNextAndDouble) {
+    StartRun();
+    FinishCountdown();
+    gm->OnGameOver("LEVEL COMPLETED!", true);
+    EXPECT_FALSE(gm->brokenGlass->activeSelf());
+    EXPECT_TRUE(gm->nextButton->activeSelf());
+    EXPECT_TRUE(gm->_2xButton->activeSelf());
+    EXPECT_FALSE(gm->playAgainButton->activeSelf());
+    EXPECT_FALSE(gm->revive->activeSelf());
+    EXPECT_TRUE(gm->crashed->enabled());
+}
+
+class NoDamageRun : public Run {
+  protected:
+    void BeforeBuild() override {
+        mode = 2;
+        Run::BeforeBuild();
+    }
+};
+
+TEST_F(NoDamageRun, HitsNeverEndTheRun) {
+    StartRun();
+    FinishCountdown();
+    for (int i = 0; i < 5; ++i) gm->UpdateHealth();
+    EXPECT_FALSE(gm->gameOver);
+}
+
+}  // namespace
