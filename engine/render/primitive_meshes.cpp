@@ -79,4 +79,23 @@ MeshData MakePlaneMesh(const Vec2& size, const Color& color) {
     return m;
 }
 
+void AppendMesh(MeshData& into, const MeshData& part, const Vec3& offset, const Vec3& scale,
+                const Quat& rotation) {
+    const auto base = static_cast<uint32_t>(into.positions.size());
+    // Keep the optional channels in step: fill what earlier parts lacked.
+    into.normals.resize(base, kUp);
+    into.colors.resize(base, Color(1.0f));
+    if (!part.uvs.empty() || !into.uvs.empty()) into.uvs.resize(base, Vec2(0.0f));
+    for (size_t i = 0; i < part.positions.size(); ++i) {
+        into.positions.push_back(offset + rotation * (part.positions[i] * scale));
+        const Vec3 n = i < part.normals.size() ? part.normals[i] : kUp;
+        into.normals.push_back(glm::normalize(rotation * (n / scale)));
+        into.colors.push_back(i < part.colors.size() ? part.colors[i] : Color(1.0f));
+        if (!into.uvs.empty() || !part.uvs.empty()) {
+            into.uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2(0.0f));
+        }
+    }
+    for (uint32_t index : part.indices) into.indices.push_back(base + index);
+}
+
 }  // namespace engine

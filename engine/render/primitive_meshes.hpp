@@ -15,4 +15,10 @@ MeshData MakeQuadMesh(const Vec2& size, const Color& color = Color(1.0f));
 // A rectangle in the xz plane facing +y (a floor).
 MeshData MakePlaneMesh(const Vec2& size, const Color& color = Color(1.0f));
 
+// Adds `part`, scaled, rotated and then moved by `offset`, to `into`: builds
+// one mesh (one draw) out of several indexed shapes. Scale must be positive
+// (a mirror would turn the faces inside out).
+void AppendMesh(MeshData& into, const MeshData& part, const Vec3& offset,
+                const Vec3& scale = Vec3(1.0f), const Quat& rotation = Quat(1, 0, 0, 0));
+
 }  // namespace engine

@@ -30,7 +30,7 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vObjectPosition;
-out float vDistance;
+out vec3 vRelative;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -41,34 +41,34 @@ void main() {
   vColor = aColor;
   vUv = aUv;
   vObjectPosition = aPosition;
-  vDistance = length(world.xyz);
+  vRelative = world.xyz;
   gl_Position = uViewProj * world;
 }
 )";
 
-#define LIT_COMMON                                                                         \
-    "precision highp float;\n" FRAME_BLOCK                                                 \
-    "in vec3 vNormal;\n"                                                                   \
-    "in vec4 vColor;\n"                                                                    \
-    "in vec2 vUv;\n"                                                                       \
-    "in vec3 vObjectPosition;\n"                                                           \
-    "in float vDistance;\n"                                                                \
-    "uniform vec4 uColor;\n"                                                               \
-    "uniform sampler2D uTexture;\n"                                                        \
-    "out vec4 fragColor;\n"                                                                \
-    "vec3 Ambient(vec3 n) {\n"                                                             \
-    "  return n.y >= 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, n.y)\n"               \
-    "                    : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -n.y);\n"          \
-    "}\n"                                                                                  \
-    "vec3 Fog(vec3 c) {\n"                                                                 \
-    "  float keep = clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);\n" \
-    "  return mix(c, mix(uFogColor.rgb, c, keep), uFog.z);\n"                              \
-    "}\n"                                                                                  \
-    "vec4 Lit(vec4 base) {\n"                                                              \
-    "  vec3 n = normalize(vNormal);\n"                                                     \
-    "  float diffuse = max(dot(n, -uLightDirection.xyz), 0.0);\n"                          \
-    "  vec3 light = Ambient(n) + uLightColor.rgb * diffuse;\n"                             \
-    "  return vec4(Fog(base.rgb * light), base.a);\n"                                      \
+#define LIT_COMMON                                                                                 \
+    "precision highp float;\n" FRAME_BLOCK                                                         \
+    "in vec3 vNormal;\n"                                                                           \
+    "in vec4 vColor;\n"                                                                            \
+    "in vec2 vUv;\n"                                                                               \
+    "in vec3 vObjectPosition;\n"                                                                   \
+    "in vec3 vRelative;\n" /* camera-relative position, exact per fragment */                      \
+    "uniform vec4 uColor;\n"                                                                       \
+    "uniform sampler2D uTexture;\n"                                                                \
+    "out vec4 fragColor;\n"                                                                        \
+    "vec3 Ambient(vec3 n) {\n"                                                                     \
+    "  return n.y >= 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, n.y)\n"                       \
+    "                    : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -n.y);\n"                  \
+    "}\n"                                                                                          \
+    "vec3 Fog(vec3 c) {\n"                                                                         \
+    "  float keep = clamp((uFog.y - length(vRelative)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);\n" \
+    "  return mix(c, mix(uFogColor.rgb, c, keep), uFog.z);\n"                                      \
+    "}\n"                                                                                          \
+    "vec4 Lit(vec4 base) {\n"                                                                      \
+    "  vec3 n = normalize(vNormal);\n"                                                             \
+    "  float diffuse = max(dot(n, -uLightDirection.xyz), 0.0);\n"                                  \
+    "  vec3 light = Ambient(n) + uLightColor.rgb * diffuse;\n"                                     \
+    "  return vec4(Fog(base.rgb * light), base.a);\n"                                              \
     "}\n"
 
 const char* const kLitFragment = "#version 300 es\n" LIT_COMMON R"(
