@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace sdk {
 namespace {
@@ -71,6 +72,7 @@ LoadOutcome AdRuntime::NextLoad() {
 }
 
 void AdRuntime::BeginFrame() {
+    if (!view_ && engine::UiSystem::Find()) view_ = &BuildAdOverlayView(overlay_);
     overlay_.Advance(engine_.time().unscaledDeltaTime);
     if (pending_.empty()) return;
     const double now = Now() + kTimeTolerance;

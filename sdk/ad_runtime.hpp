@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/object_ref.hpp"
 #include "sdk/ad_overlay.hpp"
+#include "sdk/ad_overlay_view.hpp"
 #include "sdk/ad_settings.hpp"
 
 namespace sdk {
@@ -53,10 +55,13 @@ class AdRuntime final : public engine::Subsystem {
     }
 
     AdOverlay& overlay() { return overlay_; }
+    // The overlay's drawing, made at the first frame the engine has an interface; null before.
+    AdOverlayView* view() const { return view_.get(); }
     engine::Engine& engine() { return engine_; }
     std::thread::id mainThread() const { return mainThread_; }
 
     // Phase 1: runs the advertisement countdown on, then the callbacks that are due.
+    // The overlay's view is made here once the engine has an interface.
     void BeginFrame() override;
 
   private:
@@ -74,6 +79,7 @@ class AdRuntime final : public engine::Subsystem {
     std::vector<Pending> pending_;
     uint64_t nextSequence_ = 0;
     AdOverlay overlay_;
+    engine::Ref<AdOverlayView> view_;
     std::thread::id mainThread_;
 };
 

@@ -1,0 +1,131 @@
+#include "sdk/ad_overlay_view.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/ui/ui_kit.hpp"
+
+namespace sdk {
+namespace {
+
+using engine::FontFace;
+using engine::TextAnchor;
+using engine::UiPlace;
+namespace Theme = engine::UiTheme;
+namespace Kit = engine::UiKit;
+
+constexpr engine::Color kScrim{0.0f, 0.0f, 0.0f, 0.78f};
+constexpr engine::Color kBannerColor{0.06f, 0.08f, 0.13f, 0.96f};
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string CountdownText(const AdOverlay& overlay, const AdPresentation& card) {
+    if (overlay.countdownDone()) return card.rewarded ? "Reward earned" : "You can close this now";
+    const int seconds = static_cast<int>(std::ceil(overlay.remainingSeconds() - 1e-9));
+    return (card.rewarded ? "Reward in " : "Ends in ") + std::to_string(seconds) + " s";
+}
+
+std::string NoticeText(const AdPresentation& card) {
+    std::string notice =
+        card.rewarded ? "Watch to the end to earn your reward" : "Your game goes on after this";
+    return card.testAd ? "Test ad  \u00b7  " + notice : notice;
+}
+
+void BuildCard(AdOverlayView& view, AdOverlay& overlay) {
+    view.cardCanvas = &Kit::CreateCanvas("Advertisement", AdOverlayView::kCardSortOrder);
+    engine::GameObject& root = view.cardCanvas->gameObject();
+    engine::DontDestroyOnLoad(root);
+    auto& scrim = Kit::Element("Scrim", root, UiPlace::Fill()).AddComponent<engine::Image>();
+    scrim.color = kScrim;  // catches every press meant for the screens below
+
+    view.card = &Kit::Panel(root, UiPlace::At({0.5f, 0.5f}, {960, 600}), "Card");
+    engine::GameObject& card = view.card->gameObject();
+    auto& cardButton = card.AddComponent<engine::Button>();
+    cardButton.pressedScale = 1.0f;
+    cardButton.onClick.AddPersistentListener([&overlay] { overlay.Click(); });
+
+    view.networkLabel =
+        &Kit::Label(card, UiPlace::At({0, 1}, {700, 60}, {40, -36}), "", FontFace::Display, 44.0f,
+                    Theme::kAccent, TextAnchor::MiddleLeft);
+    Kit::Label(card, UiPlace::At({0.5f, 0.5f}, {880, 140}, {0, 40}), "Advertisement",
+               FontFace::Display, 128.0f);
+    view.noticeLabel = &Kit::Label(card, UiPlace::At({0.5f, 0.5f}, {880, 50}, {0, -60}), "",
+                                   FontFace::Body, 30.0f, Theme::kTextDim);
+    view.countdownLabel =
+        &Kit::Label(card, UiPlace::At({0, 0}, {600, 50}, {40, 84}), "", FontFace::BodyBold, 30.0f,
+                    Theme::kText, TextAnchor::MiddleLeft);
+    view.countdownBar = &Kit::Bar(card, UiPlace::At({0, 0}, {880, 16}, {40, 48}), 0.0f);
+
+    view.closeButton =
+        &Kit::RoundIconButton(card, UiPlace::At({1, 1}, {84, 84}, {-28, -28}), engine::Icon::Close);
+    view.closeButton->onClick.AddPersistentListener([&overlay] { overlay.Close(); });
+    view.skipButton =
+        &Kit::TextButton(card, UiPlace::At({1, 0}, {220, 76}, {-40, 70}), "SKIP", false);
+    view.skipButton->onClick.AddPersistentListener([&overlay] { overlay.Skip(); });
+    view.cardCanvas->SetEnabled(false);
+}
+
+void BuildBanner(AdOverlayView& view) {
+    view.bannerCanvas = &Kit::CreateCanvas("Banner", AdOverlayView::kBannerSortOrder);
+    // Banner heights are screen pixels, so this canvas lays out in pixels.
+    view.bannerCanvas->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
+    engine::GameObject& root = view.bannerCanvas->gameObject();
+    engine::DontDestroyOnLoad(root);
+    view.bannerStrip = &Kit::Element("Strip", root, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 50}})
+                            .AddComponent<engine::Image>();
+    view.bannerStrip->color = kBannerColor;
+    view.bannerLabel = &Kit::Label(view.bannerStrip->gameObject(), UiPlace::Fill({12, 4}, {12, 4}),
+                                   "", FontFace::BodyBold, 20.0f, Theme::kTextDim);
+    view.bannerLabel->settings.bestFit = true;
+    view.bannerCanvas->SetEnabled(false);
+}
+
+}  // namespace
+
+void AdOverlayView::LateUpdate() {
+    const AdPresentation* card = overlay->card();
+    cardCanvas->SetEnabled(card != nullptr);
+    if (card) ShowCard(*card);
+    ShowBanner();
+}
+
+void AdOverlayView::ShowCard(const AdPresentation& card) {
+    networkLabel->text = Upper(card.network);
+    noticeLabel->text = NoticeText(card);
+    countdownLabel->text = CountdownText(*overlay, card);
+    countdownBar->fillAmount =
+        card.seconds > 0.0 ? static_cast<float>(1.0 - overlay->remainingSeconds() / card.seconds)
+                           : 1.0f;
+    // A skippable advertisement offers skip, and close only once it has run out.
+    const bool skippable = card.skipAfterSeconds.has_value();
+    closeButton->gameObject().SetActive(!skippable || overlay->countdownDone());
+    skipButton->gameObject().SetActive(overlay->canSkip());
+}
+
+void AdOverlayView::ShowBanner() {
+    const std::optional<BannerStrip>& banner = overlay->banner();
+    bannerCanvas->SetEnabled(banner.has_value());
+    if (!banner) return;
+    bannerStrip->GetComponent<engine::RectTransform>()->sizeDelta.y =
+        static_cast<float>(banner->heightPixels);
+    bannerLabel->text = Upper(banner->network) + "  \u00b7  Advertisement" +
+                        (banner->testAd ? "  \u00b7  Test ad" : "");
+}
+
+AdOverlayView& BuildAdOverlayView(AdOverlay& overlay) {
+    engine::Engine::BuildScope scope(engine::Engine::Current());
+    engine::GameObject& root = engine::CreateObject("Ad Overlay");
+    engine::DontDestroyOnLoad(root);
+    auto& view = root.AddComponent<AdOverlayView>();
+    view.overlay = &overlay;
+    BuildCard(view, overlay);
+    BuildBanner(view);
+    return view;
+}
+
+}  // namespace sdk
