@@ -39,12 +39,12 @@ function(laneshift_test_folder dir)
   set(layer_library_sdk laneshift_sdk)
   set(layer_library_game laneshift_game)
   set(layer_library_app laneshift_game)
-  add_executable(${name} ${sources})
+  # The support sources go into every test program (not through a library), so
+  # the headless environment they set up at start-up is always linked in.
+  add_executable(${name} ${sources} ${LANESHIFT_TEST_SUPPORT})
   target_link_libraries(${name} PRIVATE laneshift_testing ${layer_library_${layer}})
   if(layer STREQUAL "app")
     add_dependencies(${name} laneshift)
   endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "LANESHIFT_ASSETS=${LANESHIFT_ASSET_DIR};SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()

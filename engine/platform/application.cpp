@@ -7,11 +7,18 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/platform_bridge.hpp"
 #include "engine/platform/run_report.hpp"
+#include "engine/platform/window.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 namespace {
@@ -45,6 +52,54 @@ bool LimitReached(const Engine& engine, const LaunchOptions& o, double seconds) 
     return t.unscaledTime + 1e-9 >= seconds;
 }
 
+// The window and renderer when there is something to show: always on a
+// desktop, and headless only for a screenshot (through the offscreen driver).
+// Returns false, having said why, when no GL context can be had.
+bool AddDisplay(Engine& engine, const LaunchOptions& o, Window** windowOut) {
+    *windowOut = nullptr;
+    if (o.headless && !o.screenshotPath) return true;
+    WindowSettings settings{.width = o.windowWidth,
+                            .height = o.windowHeight,
+                            .fullscreen = o.fullscreen,
+                            .offscreen = o.headless,
+                            .screenshotKey = !o.headless};
+    std::string error;
+    std::unique_ptr<Window> window = Window::Create(engine, settings, &error);
+    if (!window) {
+        std::fprintf(stderr, "laneshift: %s\n", error.c_str());
+        return false;
+    }
+    if (o.screenshotPath) window->RequestScreenshot(*o.screenshotPath, o.screenshotAt);
+    *windowOut = &engine.AddService(std::move(window));
+    return true;
+}
+
+bool AddServices(Engine& engine, const LaunchOptions& o) {
+    Device& device = engine.AddService(std::make_unique<Device>(o.device));
+    if (o.quality) device.SetQualityLevel(*o.quality);
+    engine.AddService(std::make_unique<RunReport>());
+    Prefs& prefs = engine.AddService(std::make_unique<Prefs>());
+    o.profilePath ? prefs.Open(*o.profilePath) : prefs.OpenDefault();
+
+    Window* window = nullptr;
+    if (!AddDisplay(engine, o, &window)) return false;
+    engine.AddService(std::make_unique<InputSystem>(engine));
+    engine.AddService(std::make_unique<PlatformBridge>(engine, window));
+    if (window) {
+        std::string error;
+        std::unique_ptr<Renderer> renderer = Renderer::Create(engine, *window, &error);
+        if (!renderer) {
+            std::fprintf(stderr, "laneshift: %s\n", error.c_str());
+            return false;
+        }
+        engine.AddService(std::move(renderer));
+    }
+    engine.AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = window != nullptr}));
+    engine.AddService(std::make_unique<PhysicsWorld>());
+    engine.AddService(std::make_unique<AudioSystem>(AudioSettings{.openDevice = !o.headless}));
+    return true;
+}
+
 void AddEngineFigures(RunReport& report, const Engine& engine) {
     report.Set("frames", static_cast<long long>(engine.time().frameCount));
     report.Set("seconds", engine.time().unscaledTime);
@@ -76,15 +131,13 @@ int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     options.device.openUrls = !options.headless;
 
-    Engine engine(MakeClock(options));
-    engine.AddService(std::make_unique<Device>(options.device));
-    RunReport& report = engine.AddService(std::make_unique<RunReport>());
-    Prefs& prefs = engine.AddService(std::make_unique<Prefs>());
-    if (options.profilePath) {
-        prefs.Open(*options.profilePath);
-    } else {
-        prefs.OpenDefault();
+    if (game.runTool) {
+        if (const std::optional<int> status = game.runTool(options)) return *status;
     }
+
+    Engine engine(MakeClock(options));
+    if (!AddServices(engine, options)) return 1;
+    RunReport& report = engine.Service<RunReport>();
     if (game.install) game.install(engine, options);
     engine.LoadSceneNow(options.scene.value_or(game.firstScene));
 

@@ -2,6 +2,7 @@
 // The executable's whole life: parse the command line, build the engine and
 // its services, hand over to the game, run frames until told to stop, report.
 #include <functional>
+#include <optional>
 
 #include "engine/core/engine.hpp"
 #include "engine/platform/launch_options.hpp"
@@ -9,6 +10,9 @@
 namespace engine {
 
 struct GameSetup {
+    // A tool that runs instead of the game (auditioning sounds, say): a status
+    // ends the process before any engine exists; nullopt goes on to the game.
+    std::function<std::optional<int>(const LaunchOptions&)> runTool;
     // Registers the game's scenes and services; runs before the first scene loads.
     std::function<void(Engine&, const LaunchOptions&)> install;
     int firstScene = 0;

@@ -68,6 +68,19 @@ Apply OneOf(std::initializer_list<const char*> choices,
     };
 }
 
+std::string ParseWindowSize(LaunchOptions& o, std::string_view v) {
+    const size_t x = v.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
+        !ParseNumber(v.substr(x + 1), h) || w < 160 || h < 120 || w > 16384 || h > 16384) {
+        return "expects WIDTHxHEIGHT, for example 1280x720";
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
+    return {};
+}
+
 const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> options = {
         {"--help", nullptr, "show this help and exit", Flag(&LaunchOptions::showHelp)},
@@ -97,6 +110,26 @@ const std::vector<OptionSpec>& Options() {
         {"--network", "on|off", "pretend the network is reachable or not",
          OneOf({"on", "off"}, [](LaunchOptions& o,
                                  std::string_view v) { o.device.networkReachable = v == "on"; })},
+        {"--window", "WxH", "window size in points (default 1280x720)", ParseWindowSize},
+        {"--fullscreen", nullptr, "start full screen", Flag(&LaunchOptions::fullscreen)},
+        {"--screenshot", "PATH", "write a PNG of the final frame (works headless too)",
+         Text(&LaunchOptions::screenshotPath)},
+        {"--at", "S", "take the screenshot at S seconds instead of at exit",
+         Number<double>(0.0, 1.0e7, [](LaunchOptions& o, double s) { o.screenshotAt = s; })},
+        {"--quality", "0|1|2", "graphics quality: 0 low, 1 medium, 2 high",
+         Number<int>(0, 2, [](LaunchOptions& o, int n) { o.quality = n; })},
+        {"--autopilot", nullptr, "a scripted driver plays the run",
+         Flag(&LaunchOptions::autopilot)},
+        {"--car", "N", "drive car N (0 hatchback .. 9 supercar); stored as the selected car",
+         Number<int>(0, 9, [](LaunchOptions& o, int n) { o.car = n; })},
+        {"--ads", "always|never|random", "whether the stand-in ad networks fill",
+         OneOf({"always", "never", "random"},
+               [](LaunchOptions& o, std::string_view v) { o.ads = std::string(v); })},
+        {"--audition", "DIR|play", "write every sound clip to DIR, or play them in turn",
+         Text(&LaunchOptions::audition)},
+        {"--gallery", "ui|content", "show a gallery of the interface or of the 3D content",
+         OneOf({"ui", "content"},
+               [](LaunchOptions& o, std::string_view v) { o.gallery = std::string(v); })},
         {"--dpi", "N", "pretend the screen has N dots per inch",
          Number<double>(10.0, 2000.0,
                         [](LaunchOptions& o, double n) { o.device.dpi = static_cast<float>(n); })},

@@ -13,7 +13,7 @@ struct Outcome {
     std::string out;
 };
 
-Outcome Run(const std::string& args) {
+Outcome Launch(const std::string& args) {
     const std::string command = std::string(LANESHIFT_BINARY) + " " + args + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     Outcome outcome{-1, {}};
@@ -27,7 +27,7 @@ Outcome Run(const std::string& args) {
 }
 
 TEST(Executable, HeadlessReportCountsFramesAndSimulatedSeconds) {
-    const Outcome r = Run("--headless --frames 120 --report");
+    const Outcome r = Launch("--headless --frames 120 --report");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"frames\":120"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"seconds\":2"), std::string::npos) << r.out;
@@ -35,20 +35,20 @@ TEST(Executable, HeadlessReportCountsFramesAndSimulatedSeconds) {
 }
 
 TEST(Executable, SameSeedGivesTheSameRun) {
-    const Outcome a = Run("--headless --seconds 3 --seed 11 --report");
-    const Outcome b = Run("--headless --seconds 3 --seed 11 --report");
+    const Outcome a = Launch("--headless --seconds 3 --seed 11 --report");
+    const Outcome b = Launch("--headless --seconds 3 --seed 11 --report");
     EXPECT_EQ(a.out, b.out);
 }
 
 TEST(Executable, HelpAndVersionExitCleanly) {
-    EXPECT_EQ(Run("--help").status, 0);
-    EXPECT_NE(Run("--help").out.find("--headless"), std::string::npos);
-    EXPECT_NE(Run("--version").out.find("laneshift "), std::string::npos);
+    EXPECT_EQ(Launch("--help").status, 0);
+    EXPECT_NE(Launch("--help").out.find("--headless"), std::string::npos);
+    EXPECT_NE(Launch("--version").out.find("laneshift "), std::string::npos);
 }
 
 TEST(Executable, BadOptionsExitWithStatusTwo) {
     for (const char* args : {"--bogus", "--frames", "--frames x", "--platform ios"}) {
-        EXPECT_EQ(Run(args).status, 2) << args;
+        EXPECT_EQ(Launch(args).status, 2) << args;
     }
 }
 
