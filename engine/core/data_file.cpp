@@ -34,3 +34,34 @@ toml::table LoadDataFile(const std::string& name) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void DataReader::Fail(std::string_view path, const toml::node& node, const char* expected) const {
+    Log::Error(fileName_ + ":" + std::to_string(node.source().begin.line) + ": " +
+               std::string(path) + " should be " + expected);
+    std::exit(1);
+}
+
+double DataReader::Number(std::string_view path, double fallback) const {
+    const toml::node* node = table_.at_path(path).node();
+    if (!node) return fallback;
+    if (auto v = node->value<double>()) return *v;  // integers read as numbers too
+    Fail(path, *node, "a number");
+}
+
+int64_t DataReader::Integer(std::string_view path, int64_t fallback) const {
+    const toml::node* node = table_.at_path(path).node();
+    if (!node) return fallback;
+    if (auto v = node->value_exact<int64_t>()) return *v;
+    Fail(path, *node, "a whole number");
+}
+
+std::string DataReader::Text(std::string_view path, const std::string& fallback) const {
+    const toml::node* node = table_.at_path(path).node();
+    if (!node) return fallback;
+    if (auto v = node->value_exact<std::string>()) return *v;
+    Fail(path, *node, "a text in quotes");
+}
+
+}  // namespace engine

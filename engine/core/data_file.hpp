@@ -1,8 +1,9 @@
 #pragma once
 // Designer data in TOML under assets/data/. A malformed file is a build or
 // install fault, so the game stops at start-up naming the file, line and reason.
-#include <string>
 #include <toml++/toml.h>
+
+#include <string>
 
 namespace engine {
 
@@ -16,5 +17,28 @@ struct DataFileResult {
 DataFileResult ParseDataFile(const std::string& path);
 // Parses assets/data/<name>; on any fault prints the error and exits with status 1.
 toml::table LoadDataFile(const std::string& name);
+
+}  // namespace engine
+
+namespace engine {
+
+// Reads values from a loaded data file. A missing key keeps the default; a
+// value of the wrong kind is a fault in the file and stops the game naming
+// the file, line and key.
+class DataReader {
+  public:
+    DataReader(const toml::table& table, std::string fileName)
+        : table_(table), fileName_(std::move(fileName)) {}
+
+    double Number(std::string_view path, double fallback) const;
+    int64_t Integer(std::string_view path, int64_t fallback) const;
+    std::string Text(std::string_view path, const std::string& fallback) const;
+
+  private:
+    [[noreturn]] void Fail(std::string_view path, const toml::node& node,
+                           const char* expected) const;
+    const toml::table& table_;
+    std::string fileName_;
+};
 
 }  // namespace engine

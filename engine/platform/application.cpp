@@ -139,7 +139,7 @@ int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
     if (!AddServices(engine, options)) return 1;
     RunReport& report = engine.Service<RunReport>();
     if (game.install) game.install(engine, options);
-    engine.LoadSceneNow(options.scene.value_or(game.firstScene));
+    engine.LoadSceneNow(options.scene.value_or(game.firstScene ? game.firstScene(options) : 0));
 
     const bool limited = options.headless || options.frames || options.seconds;
     const double seconds =

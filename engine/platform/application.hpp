@@ -15,7 +15,8 @@ struct GameSetup {
     std::function<std::optional<int>(const LaunchOptions&)> runTool;
     // Registers the game's scenes and services; runs before the first scene loads.
     std::function<void(Engine&, const LaunchOptions&)> install;
-    int firstScene = 0;
+    // The scene the launch opens (--scene overrides it).
+    std::function<int(const LaunchOptions&)> firstScene;
 };
 
 // Returns the process exit status: 0 on a normal exit, 1 when the platform

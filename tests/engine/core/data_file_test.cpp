@@ -36,3 +36,24 @@ TEST(DataFile, MissingFileIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DataReader, MissingKeysKeepDefaultsAndWrongKindsStopNamingTheLine) {
+    testing_support::TempDir dir;
+    const auto r =
+        engine::ParseDataFile(Write(dir, "[driving]\nminSpeed = 16\nname = 3\nratio = 0.5\n"));
+    ASSERT_TRUE(r.ok());
+    const engine::DataReader reader(r.table, "tuning.toml");
+    EXPECT_DOUBLE_EQ(reader.Number("driving.minSpeed", 0.0), 16.0)
+        << "whole numbers read as numbers";
+    EXPECT_DOUBLE_EQ(reader.Number("driving.missing", 2.5), 2.5);
+    EXPECT_EQ(reader.Text("nothing", "x"), "x");
+    EXPECT_EXIT(reader.Text("driving.name", ""), ::testing::ExitedWithCode(1),
+                "tuning.toml:3: driving.name should be a text in quotes");
+    EXPECT_EQ(reader.Integer("driving.minSpeed", 0), 16);
+    EXPECT_EXIT(reader.Integer("driving.ratio", 0), ::testing::ExitedWithCode(1),
+                "tuning.toml:4: driving.ratio should be a whole number");
+}
+
+}  // namespace

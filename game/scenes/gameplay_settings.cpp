@@ -1,0 +1,37 @@
+#include "game/scenes/gameplay_settings.hpp"
+
+#include "engine/core/data_file.hpp"
+
+namespace game {
+
+GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options) {
+    GameplaySettings s;
+    const toml::table tuningTable = engine::LoadDataFile("tuning.toml");
+    const toml::table linksTable = engine::LoadDataFile("links.toml");
+    const engine::DataReader tuning(tuningTable, "tuning.toml");
+    const engine::DataReader links(linksTable, "links.toml");
+    auto number = [&](const char* path, float fallback) {
+        return static_cast<float>(tuning.Number(path, fallback));
+    };
+    auto integer = [&](const char* path, int fallback) {
+        return static_cast<int>(tuning.Integer(path, fallback));
+    };
+    s.minSpeed = number("driving.minSpeed", s.minSpeed);
+    s.acceleration = number("driving.acceleration", s.acceleration);
+    s.nosAcceleration = number("driving.nosAcceleration", s.nosAcceleration);
+    s.steerSpeed = number("driving.steerSpeed", s.steerSpeed);
+    s.coinsPerKm = integer("rewards.coinsPerKm", s.coinsPerKm);
+    s.coinsPerCloseCall = integer("rewards.coinsPerCloseCall", s.coinsPerCloseCall);
+    s.coinsPerOverspeedSecond =
+        integer("rewards.coinsPerOverspeedSecond", s.coinsPerOverspeedSecond);
+    s.coinsPerCollectedCoin = integer("rewards.coinsPerCollectedCoin", s.coinsPerCollectedCoin);
+    s.moreGamesLink = links.Text("moreGames", "");
+    s.privacyPolicyLink = links.Text("privacyPolicy", "");
+    s.storeDetailsLink = links.Text("storeDetails", "");
+    s.autopilot = options.autopilot;
+    s.quality = options.quality.value_or(2);
+    s.roadSeed = options.seed.value_or(1);
+    return s;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// What the gameplay scene takes from designer data and the command line,
+// read once at launch so a malformed file stops the game before it starts.
+#include <string>
+
+#include "engine/platform/launch_options.hpp"
+
+namespace game {
+
+struct GameplaySettings {
+    // Driving (assets/data/tuning.toml).
+    float minSpeed = 16.0f;
+    float acceleration = 4.5f;
+    float nosAcceleration = 14.0f;
+    float steerSpeed = 7.5f;
+    // Coins per km, per close call, per overspeed second, per collected coin.
+    int coinsPerKm = 30;
+    int coinsPerCloseCall = 5;
+    int coinsPerOverspeedSecond = 1;
+    int coinsPerCollectedCoin = 3;
+    // Links (assets/data/links.toml).
+    std::string moreGamesLink;
+    std::string privacyPolicyLink;
+    std::string storeDetailsLink;
+    // Launch.
+    bool autopilot = false;
+    int quality = 2;
+    uint64_t roadSeed = 1;
+
+    static GameplaySettings Load(const engine::LaunchOptions& options);
+};
+
+}  // namespace game
