@@ -14,6 +14,13 @@ constexpr int kMeetsNone = 0;
 constexpr double kTouchingDistance = 1e-9;
 // How far outside a box a reported contact point may sit, for rounding.
 constexpr double kInsideSlack = 1e-9;
+// The broadphase gets a box grown by a margin and by the last move times a few
+// steps, so a box driving along the road updates its broadphase entry every
+// few steps rather than every step. A move longer than kLongestPredictedMove
+// is a jump (a pooled object sent ahead) and predicts nothing.
+constexpr double kBroadphaseMargin = 0.2;
+constexpr double kPredictedSteps = 8.0;
+constexpr double kLongestPredictedMove = 2.0;
 
 btVector3 ToBullet(const DVec3& v) {
     return {v.x, v.y, v.z};
@@ -28,19 +35,6 @@ btVector3 ParkingSpot(int index) {
     return {static_cast<double>(index) * 4.0, -1.0e9, 0.0};
 }
 
-// Leaves out the pairs the listener does not want before any narrowphase work.
-class FilteringDispatcher final : public btCollisionDispatcher {
-  public:
-    FilteringDispatcher(btCollisionConfiguration* config, CollisionScene::Listener& listener)
-        : btCollisionDispatcher(config), listener_(listener) {}
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return listener_.WantsPair(a->getUserIndex(), b->getUserIndex());
-    }
-
-  private:
-    CollisionScene::Listener& listener_;
-};
-
 struct Box {
     // Zero margin: the shape is exactly the collider's box.
     Box() : shape(btVector3(0.5, 0.5, 0.5)) { shape.setMargin(0.0); }
@@ -52,7 +46,28 @@ struct Box {
     }
     btBoxShape shape;
     btCollisionObject object;
+    // The box's own axis-aligned bounds, and what the broadphase holds while it is placed.
+    btVector3 min{0, 0, 0};
+    btVector3 max{0, 0, 0};
+    bool placed = false;
+    btVector3 fatMin{0, 0, 0};
+    btVector3 fatMax{0, 0, 0};
+    btVector3 lastCenter{0, 0, 0};
 };
+
+bool BoundsMeet(const Box& a, const Box& b) {
+    const btVector3 slack(kTouchingDistance, kTouchingDistance, kTouchingDistance);
+    const btVector3 aMin = a.min - slack;
+    const btVector3 aMax = a.max + slack;
+    return aMin.x() <= b.max.x() && b.min.x() <= aMax.x() && aMin.y() <= b.max.y() &&
+           b.min.y() <= aMax.y() && aMin.z() <= b.max.z() && b.min.z() <= aMax.z();
+}
+
+bool Encloses(const btVector3& outerMin, const btVector3& outerMax, const btVector3& min,
+              const btVector3& max) {
+    return outerMin.x() <= min.x() && outerMin.y() <= min.y() && outerMin.z() <= min.z() &&
+           max.x() <= outerMax.x() && max.y() <= outerMax.y() && max.z() <= outerMax.z();
+}
 
 // Bullet gives each contact as a point on either surface. Halfway between them
 // lies inside both boxes for most contacts, but where a face meets a slanted
@@ -67,6 +82,24 @@ btVector3 PointInBoth(const btManifoldPoint& p, const Box& a, const Box& b) {
     }
     return candidates[0];
 }
+
+// Leaves out, before any narrowphase work, the pairs whose own bounds are apart
+// (the broadphase works with grown boxes) and the pairs the listener does not want.
+class FilteringDispatcher final : public btCollisionDispatcher {
+  public:
+    FilteringDispatcher(btCollisionConfiguration* config, CollisionScene::Listener& listener)
+        : btCollisionDispatcher(config), listener_(listener) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return BoundsMeet(BoxOf(*a), BoxOf(*b)) &&
+               listener_.WantsPair(a->getUserIndex(), b->getUserIndex());
+    }
+    static const Box& BoxOf(const btCollisionObject& o) {
+        return *static_cast<const Box*>(o.getUserPointer());
+    }
+
+  private:
+    CollisionScene::Listener& listener_;
+};
 
 }  // namespace
 
@@ -100,6 +133,7 @@ void CollisionScene::Ensure(int index) {
     box = std::make_unique<Box>();
     box->object.setCollisionShape(&box->shape);
     box->object.setUserIndex(index);
+    box->object.setUserPointer(box.get());
     box->object.setWorldTransform(btTransform(btQuaternion::getIdentity(), ParkingSpot(index)));
     impl_->world.addCollisionObject(&box->object, kMeetsNone, kMeetsNone);
 }
@@ -110,13 +144,31 @@ void CollisionScene::Place(int index, const OrientedBox& placed) {
     const glm::dquat q = placed.exactRotation();
     const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(placed.center));
     box.object.setWorldTransform(pose);
-    btVector3 min, max;
-    box.shape.getAabb(pose, min, max);
-    impl_->SetMeets(index, kMeetsAll);
-    impl_->broadphase.setAabb(&impl_->Proxy(index), min, max, &impl_->dispatcher);
+    box.shape.getAabb(pose, box.min, box.max);
+    const btVector3& min = box.min;
+    const btVector3& max = box.max;
+    const btVector3 move = pose.getOrigin() - box.lastCenter;
+    box.lastCenter = pose.getOrigin();
+    if (!box.placed || !Encloses(box.fatMin, box.fatMax, min, max)) {
+        const btVector3 margin(kBroadphaseMargin, kBroadphaseMargin, kBroadphaseMargin);
+        box.fatMin = min - margin;
+        box.fatMax = max + margin;
+        if (box.placed && move.length() <= kLongestPredictedMove) {
+            const btVector3 ahead = move * kPredictedSteps;
+            for (int axis = 0; axis < 3; ++axis) {
+                (ahead[axis] > 0 ? box.fatMax : box.fatMin)[axis] += ahead[axis];
+            }
+        }
+        box.placed = true;
+        impl_->SetMeets(index, kMeetsAll);
+    }
+    // Also when unchanged: it keeps a moving box in the broadphase's moving set
+    // instead of shuttling it to the static set and back.
+    impl_->broadphase.setAabb(&impl_->Proxy(index), box.fatMin, box.fatMax, &impl_->dispatcher);
 }
 
 void CollisionScene::Park(int index) {
+    impl_->boxes[static_cast<size_t>(index)]->placed = false;
     impl_->SetMeets(index, kMeetsNone);
     btBroadphaseProxy& proxy = impl_->Proxy(index);
     impl_->broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
@@ -135,17 +187,23 @@ void CollisionScene::Drop(int index) {
 void CollisionScene::Detect() {
     Impl& s = *impl_;
     s.world.computeOverlappingPairs();
+    // This build of Bullet keeps box-box points from step to step; only this
+    // step's points describe the overlap now.
+    for (int m = 0; m < s.dispatcher.getNumManifolds(); ++m) {
+        s.dispatcher.getManifoldByIndexInternal(m)->clearManifold();
+    }
     s.dispatcher.dispatchAllCollisionPairs(s.broadphase.getOverlappingPairCache(),
                                            s.world.getDispatchInfo(), &s.dispatcher);
     RawContact contacts[MANIFOLD_CACHE_SIZE];
     for (int m = 0; m < s.dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *s.dispatcher.getManifoldByIndexInternal(m);
-        const int a = manifold.getBody0()->getUserIndex();
-        const int b = manifold.getBody1()->getUserIndex();
-        const Box& boxA = *s.boxes[static_cast<size_t>(a)];
-        const Box& boxB = *s.boxes[static_cast<size_t>(b)];
-        // A pair left out this step still holds the points of an earlier one.
-        if (manifold.getNumContacts() == 0 || !s.listener.WantsPair(a, b)) continue;
+        const btCollisionObject& objectA = *manifold.getBody0();
+        const btCollisionObject& objectB = *manifold.getBody1();
+        if (manifold.getNumContacts() == 0) continue;
+        const int a = objectA.getUserIndex();
+        const int b = objectB.getUserIndex();
+        const Box& boxA = FilteringDispatcher::BoxOf(objectA);
+        const Box& boxB = FilteringDispatcher::BoxOf(objectB);
         size_t count = 0;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);

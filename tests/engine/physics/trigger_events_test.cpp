@@ -18,8 +18,10 @@ const Passage kPassages[] = {
      2.0f,
      {"9: car enter zone", "9: car stay zone", "10: car stay zone", "11: car stay zone",
       "12: car exit zone"}},
+    // Caught from behind, the overlap's normal points back: a contact point
+    // kept from the step before would only read deeper as the car drives on.
     {"fast: overlaps on step 2 only",
-     5.0,
+     4.8,
      1.0f,
      {"2: car enter zone", "2: car stay zone", "3: car exit zone"}},
 };
@@ -39,6 +41,44 @@ TEST(TriggerEvents, EnterStayOnEveryStepOfTheOverlapThenExitOnce) {
                 timed.push_back(std::to_string(step) + ": " + e);
         }
         EXPECT_EQ(timed, p.expected);
+    }
+}
+
+struct SlowPass {
+    const char* name;
+    DVec3 start;
+    DVec3 perStep;
+    int enterStep;  // first step of the overlap
+    int exitStep;   // first step without it
+};
+
+// A 1 m box against a 2 x 1 x 1 pad at the origin, never exactly touching.
+const SlowPass kSlowPasses[] = {
+    {"sliding off sideways", {1.4025, 0.9, 0}, {0.005, 0, 0}, 1, 20},
+    // Caught from behind, the contact normal points back: a point kept from an
+    // earlier step only reads deeper as the box drives on through.
+    {"driving through", {0, 0.9, -1.999}, {0, 0, 0.03}, 34, 100},
+};
+
+TEST(TriggerEvents, SlowOverlapStartsAndEndsOnTheExactSteps) {
+    for (const SlowPass& p : kSlowPasses) {
+        SCOPED_TRACE(p.name);
+        PhysicsScene s;
+        GameObject& car = s.MakeBox("car", {.position = p.start, .body = Body::Kinematic});
+        car.AddComponent<StepMover>(p.perStep);
+        s.MakeBox("pad", {.size = {2, 1, 1}, .trigger = true});
+        s.Record(car);
+        int enterStep = 0;
+        int exitStep = 0;
+        for (int step = 1; step <= 120; ++step) {
+            s.Steps(1);
+            for (const std::string& e : s.TakeLog()) {
+                if (e == "car enter pad") enterStep = step;
+                if (e == "car exit pad") exitStep = step;
+            }
+        }
+        EXPECT_EQ(enterStep, p.enterStep);
+        EXPECT_EQ(exitStep, p.exitStep);
     }
 }
 
