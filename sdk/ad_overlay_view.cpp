@@ -44,6 +44,7 @@ void BuildCard(AdOverlayView& view, AdOverlay& overlay) {
     scrim.color = kScrim;  // catches every press meant for the screens below
 
     view.card = &Kit::Panel(root, UiPlace::At({0.5f, 0.5f}, {960, 600}), "Card");
+    view.card->color.a = 1.0f;  // an advertisement hides what is behind it
     engine::GameObject& card = view.card->gameObject();
     auto& cardButton = card.AddComponent<engine::Button>();
     cardButton.pressedScale = 1.0f;

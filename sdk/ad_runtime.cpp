@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "sdk/ad_overlay_view.hpp"
 
 namespace sdk {
 namespace {
@@ -31,6 +32,10 @@ AdRuntime& AdRuntime::Current() {
 AdRuntime* AdRuntime::Find() {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().FindService<AdRuntime>()
                                         : nullptr;
+}
+
+AdOverlayView* AdRuntime::view() const {
+    return view_.get();
 }
 
 void AdRuntime::Post(double realSeconds, std::function<void()> fn) {

@@ -14,10 +14,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object_ref.hpp"
 #include "sdk/ad_overlay.hpp"
-#include "sdk/ad_overlay_view.hpp"
 #include "sdk/ad_settings.hpp"
 
 namespace sdk {
+
+class AdOverlayView;
 
 struct LoadOutcome {
     bool fills = false;
@@ -56,7 +57,7 @@ class AdRuntime final : public engine::Subsystem {
 
     AdOverlay& overlay() { return overlay_; }
     // The overlay's drawing, made at the first frame the engine has an interface; null before.
-    AdOverlayView* view() const { return view_.get(); }
+    AdOverlayView* view() const;
     engine::Engine& engine() { return engine_; }
     std::thread::id mainThread() const { return mainThread_; }
 

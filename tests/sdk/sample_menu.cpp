@@ -1,0 +1,20 @@
+#include "sample_menu.hpp"
+
+#include "engine/ui/ui_kit.hpp"
+
+namespace ad_testing {
+
+void BuildSampleMenu() {
+    using namespace engine;
+    GameObject& menu = UiKit::CreateCanvas("Menu").gameObject();
+    auto& sky = UiKit::Element("Sky", menu, UiPlace::Fill()).AddComponent<Image>();
+    sky.sprite = Sprite::Gradient({0.25f, 0.5f, 0.9f, 1}, {0.95f, 0.6f, 0.45f, 1});
+    auto& road = UiKit::Element("Road", menu, {{0.3f, 0}, {0.7f, 0}, {0.5f, 0}, {0, 0}, {0, 420}})
+                     .AddComponent<Image>();
+    road.sprite = Sprite::Gradient({0.3f, 0.3f, 0.34f, 1}, {0.15f, 0.15f, 0.18f, 1});
+    UiKit::Label(menu, UiPlace::At({0.5f, 1}, {900, 130}, {0, -40}), "LANESHIFT", FontFace::Display,
+                 130.0f);
+    UiKit::TextButton(menu, UiPlace::At({0.5f, 0}, {420, 110}, {0, 140}), "PLAY", true, Icon::Play);
+}
+
+}  // namespace ad_testing
