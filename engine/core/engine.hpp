@@ -2,6 +2,7 @@
 // The engine: owns every scene object, runs the frame, loads scenes by build
 // index and holds the services (subsystems) that other layers add. One Engine
 // is current at a time; game code reaches it through the free functions below.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,7 +132,7 @@ class Engine {
     std::vector<Component*> componentDestroyQueue_;
     // Subtree lists for activity changes; one per nesting level, so a hook that
     // activates something while another change is under way gets its own list.
-    std::vector<std::vector<GameObject*>> subtreeLists_;
+    std::deque<std::vector<GameObject*>> subtreeLists_;  // deque: lists stay put as it grows
     int subtreeDepth_ = 0;
     PhaseList phases_[ComponentTraits::kPhaseCount];
     RoutineScheduler routines_;

@@ -149,6 +149,27 @@ TEST_F(Lifecycle, DestroyedChildIsUnhookedFromSurvivingParent) {
     EXPECT_EQ(parent.transform().childCount(), 0);
 }
 
+TEST_F(Lifecycle, HooksMayChangeActivityWhileActivityChanges) {
+    // OnEnable hiding another object (as a dissolve hides the real body) nests
+    // one activity change inside another.
+    struct Hider : Component {
+        std::vector<GameObject*> others;
+        void OnEnable() override {
+            for (GameObject* o : others) o->SetActive(false);
+        }
+    };
+    std::vector<GameObject*> others;
+    for (int i = 0; i < 8; ++i) others.push_back(&CreateObject("other"));
+    GameObject& holder = CreateObject("holder");
+    holder.SetActive(false);
+    GameObject& child = CreateObject("child", &holder);
+    child.AddComponent<Recorder>("c");
+    holder.AddComponent<Hider>().others = others;
+    holder.SetActive(true);
+    for (GameObject* o : others) EXPECT_FALSE(o->activeSelf());
+    EXPECT_TRUE(child.activeInHierarchy());
+}
+
 TEST_F(Lifecycle, FindWithTagSkipsInactiveAndDestroyed) {
     GameObject& a = CreateObject("a");
     a.SetTag("Player");
