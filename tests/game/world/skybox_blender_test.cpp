@@ -1,0 +1,145 @@
+// The time of day: the phase sequence for each cycle length and what a phase
+// change tints and swaps.
+#include "game/world/skybox_blender.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/random.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/render_settings.hpp"
+#include "world_fixture.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::Material;
+using game::SkyboxBlender;
+
+enum Phase { D, E, N };
+
+class SkyboxBlenderTest : public ::testing::Test {
+  protected:
+    static SkyboxBlender::Materials Skies(const char* prefix, int count) {
+        SkyboxBlender::Materials skies;
+        for (int i = 0; i < count; ++i) {
+            skies.push_back(Material::Create(engine::Shader::Sky));
+            skies.back()->name = prefix + std::to_string(i);
+        }
+        return skies;
+    }
+
+    SkyboxBlender& Build(int slots, int skiesPerPhase = 2) {
+        engine::Random::InitState(7);
+        engine::GameObject& sun = engine::CreateObject("Sun");
+        light = &sun.AddComponent<engine::Light>();
+        engine::GameObject& dome = engine::CreateObject("Skydome");
+        sky = &dome.AddComponent<engine::MeshRenderer>();
+        blender = &engine::CreateObject("SkyboxBlender").AddComponent<SkyboxBlender>();
+        blender->directionalLight = light;
+        blender->_renderer = sky;
+        blender->dayColor = kColors[D];
+        blender->eveningColor = kColors[E];
+        blender->nightColor = kColors[N];
+        blender->dayMaterials = Skies("day", skiesPerPhase);
+        blender->eveningMaterials = Skies("evening", skiesPerPhase);
+        blender->nightMaterials = Skies("night", skiesPerPhase);
+        blender->_materials.resize(static_cast<size_t>(slots));
+        blender->_environmentMaterials = {Material::Create(), Material::Create()};
+        return *blender;
+    }
+
+    // The phase on show, checked across everything a phase change touches.
+    Phase Shown() const {
+        const SkyboxBlender::Materials* sets[] = {
+            &blender->dayMaterials, &blender->eveningMaterials, &blender->nightMaterials};
+        for (Phase p : {D, E, N}) {
+            if (std::ranges::find(*sets[p], sky->sharedMaterial) == sets[p]->end()) continue;
+            EXPECT_EQ(light->color, kColors[p]);
+            EXPECT_EQ(engine::RenderSettings::Current().ambientEquatorColor, kColors[p]);
+            for (const auto& m : blender->_environmentMaterials) EXPECT_EQ(m->color, kColors[p]);
+            return p;
+        }
+        ADD_FAILURE() << "the sky shows no phase's material";
+        return D;
+    }
+
+    // The phases of the first frame and of `triggers` trigger entries after it.
+    std::vector<Phase> Sequence(int triggers) {
+        std::vector<Phase> shown;
+        e->RunFrame();
+        shown.push_back(Shown());
+        for (int i = 0; i < triggers; ++i) {
+            blender->ChangeSkybox();
+            shown.push_back(Shown());
+        }
+        return shown;
+    }
+
+    static constexpr Color kColors[] = {
+        {1.0f, 0.95f, 0.9f, 1.0f}, {0.9f, 0.5f, 0.3f, 1.0f}, {0.1f, 0.15f, 0.3f, 1.0f}};
+    testing_support::TestEngine e;
+    engine::Light* light = nullptr;
+    engine::MeshRenderer* sky = nullptr;
+    SkyboxBlender* blender = nullptr;
+};
+
+TEST_F(SkyboxBlenderTest, PhaseSequenceFollowsTheNumberOfSlots) {
+    const struct {
+        int slots;
+        std::vector<Phase> phases;
+    } cases[] = {
+        {1, {D, D, D, D}},
+        {2, {D, E, D, E, D}},
+        {3, {D, E, N, D, E, N}},
+        {4, {D, E, N, D, D, E, N, D, D}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.slots << " slots");
+        Build(c.slots);
+        EXPECT_EQ(Sequence(static_cast<int>(c.phases.size()) - 1), c.phases);
+        engine::Destroy(blender->gameObject());
+    }
+}
+
+TEST_F(SkyboxBlenderTest, TheRunStartsInDaytimeAtTheFirstFrame) {
+    Build(3);
+    const Color before = light->color;
+    EXPECT_EQ(sky->sharedMaterial, nullptr) << "nothing changes before the first frame";
+    e->RunFrame();
+    EXPECT_EQ(Shown(), D);
+    EXPECT_NE(light->color, before);
+    EXPECT_EQ(sky->sharedMaterial, blender->_materials[0]) << "slot 0 holds the day sky on show";
+}
+
+TEST_F(SkyboxBlenderTest, EachVisitDrawsAFreshSkyFromThePhaseSet) {
+    Build(1, 4);
+    std::set<const Material*> daySkies;
+    e->RunFrame();
+    for (int i = 0; i < 40; ++i) {
+        daySkies.insert(sky->sharedMaterial.get());
+        blender->ChangeSkybox();
+    }
+    EXPECT_EQ(daySkies.size(), 4u) << "one slot: a new random day sky at every trigger";
+
+    Build(3, 4);
+    std::set<const Material*> nightSkies;
+    e->RunFrame();
+    for (int i = 0; i < 60; ++i) {
+        blender->ChangeSkybox();
+        if (i % 3 == 1) nightSkies.insert(sky->sharedMaterial.get());
+    }
+    EXPECT_GT(nightSkies.size(), 1u) << "visits to night differ in sky";
+}
+
+TEST_F(SkyboxBlenderTest, NoSlotsLeaveTheLookAsItIs) {
+    Build(0);
+    const Color before = light->color;
+    e->RunFrame();
+    blender->ChangeSkybox();
+    EXPECT_EQ(light->color, before);
+    EXPECT_EQ(sky->sharedMaterial, nullptr);
+}
+
+}  // namespace
