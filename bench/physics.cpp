@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -144,24 +145,36 @@ class Highway {
     Transform* player_ = nullptr;
 };
 
+// Besides the mean, reports the best mean over a block of 100 steps: on a
+// shared machine that is the figure least disturbed by other processes.
 template <class Work>
 void TimePerStep(benchmark::State& state, Highway& highway, Work&& work) {
+    constexpr int kBlock = 100;
     long steps = 0;
     long allocated = 0;
+    double blockSeconds = 0.0;
+    double bestBlock = 1e9;
     const long eventsBefore = EventCounter::events;
     for (auto _ : state) {
         highway.Drive();
         const long before = allocations;
         const auto start = Clock::now();
         work();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
         allocated += allocations - before;
-        ++steps;
+        blockSeconds += seconds;
+        if (++steps % kBlock == 0) {
+            bestBlock = std::min(bestBlock, blockSeconds / kBlock);
+            blockSeconds = 0.0;
+        }
     }
+    const auto perStep = [&](double total) { return total / static_cast<double>(steps); };
+    state.counters["best_block_us"] = bestBlock * 1e6;
     state.counters["colliders"] = static_cast<double>(highway.world().colliderCount());
     state.counters["events_per_step"] =
-        static_cast<double>(EventCounter::events - eventsBefore) / static_cast<double>(steps);
-    state.counters["allocs_per_step"] = static_cast<double>(allocated) / static_cast<double>(steps);
+        perStep(static_cast<double>(EventCounter::events - eventsBefore));
+    state.counters["allocs_per_step"] = perStep(static_cast<double>(allocated));
 }
 
 void BusyHighwayStep(benchmark::State& state) {

@@ -29,9 +29,8 @@ DVec3 FromBullet(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
-// Parked boxes sit far below the road, each in its own spot, so they never
-// overlap one another in the broadphase either.
-btVector3 ParkingSpot(int index) {
+// New boxes wait far below the road, each in its own spot, until first placed.
+btVector3 WaitingSpot(int index) {
     return {static_cast<double>(index) * 4.0, -1.0e9, 0.0};
 }
 
@@ -49,7 +48,8 @@ struct Box {
     // The box's own axis-aligned bounds, and what the broadphase holds while it is placed.
     btVector3 min{0, 0, 0};
     btVector3 max{0, 0, 0};
-    bool placed = false;
+    bool placed = false;  // has had a real place (new boxes start parked far away)
+    bool parked = false;  // out of every pair, left where it was
     btVector3 fatMin{0, 0, 0};
     btVector3 fatMax{0, 0, 0};
     btVector3 lastCenter{0, 0, 0};
@@ -101,6 +101,22 @@ class FilteringDispatcher final : public btCollisionDispatcher {
     CollisionScene::Listener& listener_;
 };
 
+// Makes the pairs of one proxy with every leaf its box touches.
+class PairFinder final : public btBroadphaseAabbCallback {
+  public:
+    PairFinder(btDbvtBroadphase& broadphase, btBroadphaseProxy& proxy)
+        : pairs_(*broadphase.getOverlappingPairCache()), proxy_(proxy) {}
+    bool process(const btBroadphaseProxy* other) override {
+        if (other != &proxy_)
+            pairs_.addOverlappingPair(&proxy_, const_cast<btBroadphaseProxy*>(other));
+        return true;
+    }
+
+  private:
+    btOverlappingPairCache& pairs_;
+    btBroadphaseProxy& proxy_;
+};
+
 }  // namespace
 
 struct CollisionScene::Impl {
@@ -134,7 +150,7 @@ void CollisionScene::Ensure(int index) {
     box->object.setCollisionShape(&box->shape);
     box->object.setUserIndex(index);
     box->object.setUserPointer(box.get());
-    box->object.setWorldTransform(btTransform(btQuaternion::getIdentity(), ParkingSpot(index)));
+    box->object.setWorldTransform(btTransform(btQuaternion::getIdentity(), WaitingSpot(index)));
     impl_->world.addCollisionObject(&box->object, kMeetsNone, kMeetsNone);
 }
 
@@ -145,14 +161,16 @@ void CollisionScene::Place(int index, const OrientedBox& placed) {
     const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(placed.center));
     box.object.setWorldTransform(pose);
     box.shape.getAabb(pose, box.min, box.max);
-    const btVector3& min = box.min;
-    const btVector3& max = box.max;
     const btVector3 move = pose.getOrigin() - box.lastCenter;
     box.lastCenter = pose.getOrigin();
-    if (!box.placed || !Encloses(box.fatMin, box.fatMax, min, max)) {
+    const bool rejoining = box.parked;
+    box.parked = false;
+    impl_->SetMeets(index, kMeetsAll);
+    btBroadphaseProxy* proxy = &impl_->Proxy(index);
+    if (!box.placed || !Encloses(box.fatMin, box.fatMax, box.min, box.max)) {
         const btVector3 margin(kBroadphaseMargin, kBroadphaseMargin, kBroadphaseMargin);
-        box.fatMin = min - margin;
-        box.fatMax = max + margin;
+        box.fatMin = box.min - margin;
+        box.fatMax = box.max + margin;
         if (box.placed && move.length() <= kLongestPredictedMove) {
             const btVector3 ahead = move * kPredictedSteps;
             for (int axis = 0; axis < 3; ++axis) {
@@ -160,21 +178,25 @@ void CollisionScene::Place(int index, const OrientedBox& placed) {
             }
         }
         box.placed = true;
-        impl_->SetMeets(index, kMeetsAll);
+        impl_->broadphase.setAabb(proxy, box.fatMin, box.fatMax, &impl_->dispatcher);
+    } else if (!move.fuzzyZero()) {
+        // Unchanged, but it keeps a moving box in the broadphase's moving set
+        // instead of shuttling it to the static set and back.
+        impl_->broadphase.setAabb(proxy, box.fatMin, box.fatMax, &impl_->dispatcher);
     }
-    // Also when unchanged: it keeps a moving box in the broadphase's moving set
-    // instead of shuttling it to the static set and back.
-    impl_->broadphase.setAabb(&impl_->Proxy(index), box.fatMin, box.fatMax, &impl_->dispatcher);
+    if (rejoining) {
+        // The tree may not have looked for its pairs (nothing left its grown box).
+        PairFinder finder(impl_->broadphase, *proxy);
+        impl_->broadphase.aabbTest(box.fatMin, box.fatMax, finder);
+    }
 }
 
 void CollisionScene::Park(int index) {
-    impl_->boxes[static_cast<size_t>(index)]->placed = false;
+    Box& box = *impl_->boxes[static_cast<size_t>(index)];
+    box.parked = true;
     impl_->SetMeets(index, kMeetsNone);
-    btBroadphaseProxy& proxy = impl_->Proxy(index);
     impl_->broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
-        &proxy, &impl_->dispatcher);
-    const btVector3 spot = ParkingSpot(index);
-    impl_->broadphase.setAabb(&proxy, spot, spot, &impl_->dispatcher);
+        &impl_->Proxy(index), &impl_->dispatcher);
 }
 
 void CollisionScene::Drop(int index) {

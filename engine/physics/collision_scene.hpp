@@ -2,9 +2,9 @@
 // The Bullet collision world behind PhysicsWorld: one box per collider slot,
 // broadphase and narrowphase only, no dynamics. Bullet types stay in the .cpp.
 //
-// A free slot's box is parked: it keeps its broadphase entry but matches
-// nothing, so colliders of pooled objects that are activated and deactivated
-// every frame cost no allocation.
+// A free slot's box is parked: it keeps its broadphase entry where it was but
+// matches nothing, so colliders of pooled objects that are deactivated and
+// activated again cost no allocation.
 #include <memory>
 #include <span>
 
@@ -23,7 +23,7 @@ class CollisionScene {
     // Who decides which pairs matter and hears about the ones that touch.
     class Listener {
       public:
-        // Asked before the narrowphase of each broadphase pair.
+        // Asked before the narrowphase of each pair whose bounds meet.
         virtual bool WantsPair(int a, int b) = 0;
         // Each wanted pair that touches, with its points (at most four).
         virtual void Touching(int a, int b, std::span<const RawContact> contacts) = 0;
