@@ -48,7 +48,7 @@ struct Box {
     // The box's own axis-aligned bounds, and what the broadphase holds while it is placed.
     btVector3 min{0, 0, 0};
     btVector3 max{0, 0, 0};
-    bool placed = false;  // has had a real place (new boxes start parked far away)
+    bool placed = false;  // has had a real place (new boxes wait far away)
     bool parked = false;  // out of every pair, left where it was
     btVector3 fatMin{0, 0, 0};
     btVector3 fatMax{0, 0, 0};
