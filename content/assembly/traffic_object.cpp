@@ -1,0 +1,59 @@
+#include "content/assembly/traffic_object.hpp"
+
+#include <memory>
+#include <string>
+
+#include "content/assembly/shared_assets.hpp"
+
+namespace content {
+namespace {
+
+struct TrafficParts {
+    std::string name;
+    std::shared_ptr<engine::Mesh> body, wheel;
+    std::vector<engine::Vec3> wheelPositions;
+    float wheelRadius_m = 0.0f;
+    BoxShape collider;
+};
+
+int KindIndex(int kind) {
+    return kind >= 0 && kind < kTrafficKindCount ? kind : 0;
+}
+
+const TrafficParts& PartsOf(int kind, int quality) {
+    static KeyedCache<TrafficParts> cache;
+    return cache.Get(KindIndex(kind), ClampQuality(quality), [&] {
+        TrafficModel m = BuildTrafficVehicle(KindIndex(kind), ClampQuality(quality));
+        return TrafficParts{.name = m.name,
+                            .body = engine::Mesh::Create(std::move(m.body), m.name + " body"),
+                            .wheel = engine::Mesh::Create(std::move(m.wheel), m.name + " wheel"),
+                            .wheelPositions = m.wheelPositions,
+                            .wheelRadius_m = m.wheelRadius_m,
+                            .collider = m.collider};
+    });
+}
+
+}  // namespace
+
+TrafficObject BuildTrafficVehicleObject(int kind, int quality, engine::GameObject* parent) {
+    // No hooks run until the whole object is put together (a live scene would
+    // otherwise start effects before their settings are in).
+    engine::Engine::BuildScope scope(engine::Engine::Current());
+    const TrafficParts& parts = PartsOf(kind, quality);
+    const auto& material = Materials().traffic;
+    TrafficObject t;
+    t.root = &engine::CreateObject(parts.name, parent);
+    t.body = &engine::CreateObject("Body", t.root);
+    t.bodyRenderer = &t.body->AddComponent<engine::MeshRenderer>(parts.body, material);
+    for (const engine::Vec3& at : parts.wheelPositions) {
+        engine::GameObject& wheel = engine::CreateObject("Wheel", t.body);
+        wheel.transform().SetLocalPosition(engine::DVec3(at));
+        wheel.AddComponent<engine::MeshRenderer>(parts.wheel, material);
+        t.wheels.push_back(&wheel);
+    }
+    t.wheelRadius_m = parts.wheelRadius_m;
+    t.collider = parts.collider;
+    return t;
+}
+
+}  // namespace content
