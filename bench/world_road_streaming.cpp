@@ -25,6 +25,9 @@ namespace {
 long allocations = 0;
 }  // namespace
 
+// The replaced global operator new is malloc underneath, so free is its match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(size_t size) {
     ++allocations;
     if (void* p = std::malloc(size)) return p;
