@@ -4,6 +4,7 @@
 // player car does, while the camera switches between the chase views. After
 // every frame the chunks' bounds must cover the view from the camera to its
 // far clip without a gap.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/box_collider.hpp"
