@@ -62,10 +62,13 @@ constexpr std::array<RewardRow, 4> kRewardRows{{
 
 void RewardTable(GameManager& gm, GameObject& card) {
     const float top = -146;
-    Label(card, UiPlace::At({0.5f, 1}, {200, 34}, {132, top}), "RUN", FontFace::BodyBold, 22.0f,
-          UiTheme::kTextDim, TextAnchor::MiddleRight);
-    Label(card, UiPlace::At({0.5f, 1}, {200, 34}, {322, top}), "COINS", FontFace::BodyBold, 22.0f,
-          UiTheme::kTextDim, TextAnchor::MiddleRight);
+    // Headings right-aligned over their columns: the figures, then the coins.
+    auto heading = [&](float right, const char* text) {
+        Label(card, {{0.5f, 1}, {0.5f, 1}, {1, 1}, {right, top}, {200, 34}}, text,
+              FontFace::BodyBold, 22.0f, UiTheme::kTextDim, TextAnchor::MiddleRight);
+    };
+    heading(kInnerWidth / 2 - 290, "RUN");
+    heading(kInnerWidth / 2 - 22, "COINS");
     for (size_t i = 0; i < kRewardRows.size(); ++i) {
         const RewardRow& r = kRewardRows[i];
         const float y = top - 40 - 62 * static_cast<float>(i);
@@ -99,7 +102,7 @@ void RewardTable(GameManager& gm, GameObject& card) {
 
 // The player's lifetime progress, in three columns under the table.
 void Lifetime(GameManager& gm, GameObject& card) {
-    Image& strip = Panel(card, UiPlace::At({0.5f, 1}, {kInnerWidth, 92}, {0, -566}), "Lifetime");
+    Image& strip = Panel(card, UiPlace::At({0.5f, 1}, {kInnerWidth, 92}, {0, -546}), "Lifetime");
     strip.color = Color{1, 1, 1, 0.05f};
     strip.sprite = Sprite::Rounded(18.0f);
     strip.raycastTarget = false;
@@ -119,7 +122,7 @@ void Lifetime(GameManager& gm, GameObject& card) {
 // Three slots: the menu, then play again or next level in the middle, then the
 // doubled reward or the level skip; the GameManager shows the pair that fits.
 void EndButtons(GameManager& gm, GameObject& card, RunInterface& out) {
-    const float y = -680;
+    const float y = -664;
     const Vec2 side{256, 106};
     OnClick(TextButton(card, UiPlace::At({0.5f, 1}, side, {-294, y}), "MENU", false),
             [&gm] { gm._MainMenu(); });

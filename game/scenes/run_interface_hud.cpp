@@ -81,7 +81,7 @@ void TopBar(GameManager& gm, GameObject& canvas) {
 
 // Hidden until the first hit, as the GameManager shows it.
 void HealthBar(GameManager& gm, GameObject& canvas) {
-    Image& card = Panel(canvas, UiPlace::At({0, 1}, {380, 104}, {40, -168}), "Health Bar");
+    Image& card = Panel(canvas, UiPlace::At({0, 1}, {380, 104}, {40, -196}), "Health Bar");
     card.raycastTarget = false;
     GameObject& o = card.gameObject();
     gm.hitCountText = &Label(o, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {-48, 36}}, "HIT COUNT: 0/3",
@@ -92,7 +92,7 @@ void HealthBar(GameManager& gm, GameObject& canvas) {
 }
 
 void Speedometer(GameManager& gm, GameObject& canvas) {
-    Image& card = Panel(canvas, UiPlace::At({1, 1}, {380, 150}, {-40, -168}), "Speed Card");
+    Image& card = Panel(canvas, UiPlace::At({1, 1}, {380, 150}, {-40, -196}), "Speed Card");
     card.raycastTarget = false;
     GameObject& o = card.gameObject();
     gm.speedText = &Label(o, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {-48, 92}}, "0KM/H",

@@ -23,10 +23,9 @@ void BuildCountdown(GameManager& gm) {
     ring.sprite = Sprite::MakeCircle(10.0f, UiTheme::kAccent);
     ring.color = UiTheme::kPanel;
     ring.raycastTarget = false;
-    Text& count =
-        Label(ring.gameObject(), UiPlace::Fill({30, 30}, {30, 30}), "3", FontFace::Display, 230.0f);
+    Text& count = Label(ring.gameObject(), UiPlace::Fill(), "3", FontFace::Display, 290.0f);
     count.settings.bestFit = true;
-    count.settings.minSize = 100.0f;
+    count.settings.minSize = 120.0f;
     count.shadowColor = UiTheme::kShadow;
     count.shadowOffset = {0, -6};
     gm.resumecounterText = &count;
@@ -63,8 +62,10 @@ void BuildOptions(GameManager& gm) {
     Canvas& canvas = PanelCanvas("Options", kOptionsOrder);
     gm.options = &canvas;
     GameObject& root = canvas.gameObject();
-    Veil(root, 0.35f);
-    GameObject& card = Card(root, {780, 660}, "Options Card");
+    Veil(root, 0.7f);
+    GameObject& card = Card(root, {780, 820}, "Options Card");
+    // Opaque and of the pause card's size: it opens over it and hides it whole.
+    card.GetComponent<Image>()->color = {0.06f, 0.08f, 0.13f, 1.0f};
     CardTitle(card, "OPTIONS");
     OnClick(RoundIconButton(card, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close),
             [&gm] { gm._CloseOptions(); });
@@ -77,12 +78,12 @@ void BuildOptions(GameManager& gm) {
         slider.maxValue = 1.0f;
         return slider;
     };
-    gm.musicSlider = &row(-196, "MUSIC");
+    gm.musicSlider = &row(-236, "MUSIC");
     gm.musicSlider->onValueChanged.AddPersistentListener([&gm](float v) { gm.MusicVolume(v); });
-    gm.sfxSlider = &row(-344, "EFFECTS");
+    gm.sfxSlider = &row(-420, "EFFECTS");
     gm.sfxSlider->onValueChanged.AddPersistentListener([&gm](float v) { gm.SFXVolume(v); });
     OnClick(
-        TextButton(card, UiPlace::At({0.5f, 0}, {420, 104}, {0, 44}), "DONE", true, Icon::Check),
+        TextButton(card, UiPlace::At({0.5f, 0}, {460, 112}, {0, 56}), "DONE", true, Icon::Check),
         [&gm] { gm._CloseOptions(); });
 }
 

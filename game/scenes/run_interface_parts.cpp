@@ -175,7 +175,7 @@ void AddStroke(UiBatch& batch, Vec2 a, Vec2 b, float width, const UiRect& clip,
 void GlassCracks::Populate(UiBatch& batch, const UiDrawContext& where) {
     const UiRect px = where.pixels();
     const float height = px.height();
-    const Vec2 impact = px.min + impact * px.size();
+    const Vec2 origin = px.min + impact * px.size();
     const float width = lineWidth * where.pixelsPerUnit();
     const Color light = drawColor();
     const ShapeStyle lightStyle{.top = light, .bottom = light};
@@ -194,7 +194,7 @@ void GlassCracks::Populate(UiBatch& batch, const UiDrawContext& where) {
             const float d0 = full * static_cast<float>(i) / kPieces;
             const float d1 = full * static_cast<float>(i + 1) / kPieces;
             const float taper = 1.0f - 0.18f * static_cast<float>(i);
-            stroke(AlongSplinter(s, impact, height, d0), AlongSplinter(s, impact, height, d1),
+            stroke(AlongSplinter(s, origin, height, d0), AlongSplinter(s, origin, height, d1),
                    width * taper);
         }
     }
@@ -202,7 +202,7 @@ void GlassCracks::Populate(UiBatch& batch, const UiDrawContext& where) {
         const Splinter& a = kSplinters[static_cast<size_t>(r.from)];
         const Splinter& b = kSplinters[static_cast<size_t>(r.from + 1) % kSplinters.size()];
         const float d = r.radius * height;
-        stroke(AlongSplinter(a, impact, height, d), AlongSplinter(b, impact, height, d * 1.08f),
+        stroke(AlongSplinter(a, origin, height, d), AlongSplinter(b, origin, height, d * 1.08f),
                width * 0.7f);
     }
 }

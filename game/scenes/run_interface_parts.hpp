@@ -92,8 +92,8 @@ class PercentageBar : public engine::Component {
 class GlassCracks : public engine::Graphic {
   public:
     GlassCracks() { raycastTarget = false; }
-    Vec2 impact{0.62f, 0.58f};  // normalised point of the rectangle
-    float lineWidth = 3.0f;     // layout units
+    Vec2 impact{0.80f, 0.70f};  // normalised point of the rectangle
+    float lineWidth = 4.0f;     // layout units
     void Populate(engine::UiBatch& batch, const engine::UiDrawContext& where) override;
 };
 
