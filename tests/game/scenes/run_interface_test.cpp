@@ -381,7 +381,9 @@ const Shot kLandscapeShots[] = {
 std::vector<uint8_t> Draw(const OffscreenGl& gl, RunUi& run, const Shot& shot,
                           const std::string& docs) {
     shot.arrange(run);
-    run.engine->RunFrames(30);
+    // Two long frames let the pops settle without drawing dozens of frames.
+    run.engine->RunFrame(0.4);
+    run.engine->RunFrame(0.4);
     gl.Clear(kBackdrop);
     run.engine->RunFrame();
     if (!docs.empty()) {
