@@ -61,7 +61,7 @@ void FrameTargets::Prepare(int renderWidth, int renderHeight, int outputWidth, i
     if (sameSize && samples == 0) return;  // draw straight into the window
     scene_ = Make(renderWidth, renderHeight, samples, true);
     sceneFbo_ = scene_.fbo;
-    if (samples > 0) resolve_ = Make(renderWidth, renderHeight, 0, false);
+    directResolveTried_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -71,16 +71,35 @@ void FrameTargets::BindScene() const {
 
 void FrameTargets::Resolve() const {
     if (sceneFbo_ == 0) return;
+    const bool sameSize = renderWidth_ == outputWidth_ && renderHeight_ == outputHeight_;
+    if (samples_ > 0 && sameSize && (directResolve_ || !directResolveTried_)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (!directResolveTried_) {
+            while (glGetError() != GL_NO_ERROR) {
+            }
+        }
+        glBlitFramebuffer(0, 0, renderWidth_, renderHeight_, 0, 0, outputWidth_, outputHeight_,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (!directResolveTried_) {
+            directResolveTried_ = true;
+            directResolve_ = glGetError() == GL_NO_ERROR;
+        }
+        if (directResolve_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
+    }
+    // A multisampled picture resolves at its own size first; scaling comes after.
+    if (samples_ > 0 && !resolve_.fbo) resolve_ = Make(renderWidth_, renderHeight_, 0, false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-    if (resolve_.fbo) {
-        // A multisampled picture resolves at its own size first; scaling comes after.
+    if (samples_ > 0) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo);
         glBlitFramebuffer(0, 0, renderWidth_, renderHeight_, 0, 0, renderWidth_, renderHeight_,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, resolve_.fbo);
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool sameSize = renderWidth_ == outputWidth_ && renderHeight_ == outputHeight_;
     glBlitFramebuffer(0, 0, renderWidth_, renderHeight_, 0, 0, outputWidth_, outputHeight_,
                       GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

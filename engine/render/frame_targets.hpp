@@ -37,7 +37,11 @@ class FrameTargets {
     void ReleaseAll();
 
     Target scene_;
-    Target resolve_;  // single-sampled copy of a multisampled scene
+    mutable Target resolve_;  // single-sampled copy of a multisampled scene, when needed
+    // A multisampled scene the window's size resolves straight into the window
+    // where the driver allows it (same colour format); found out on first use.
+    mutable bool directResolveTried_ = false;
+    mutable bool directResolve_ = false;
     uint32_t sceneFbo_ = 0;
     int renderWidth_ = 0;
     int renderHeight_ = 0;

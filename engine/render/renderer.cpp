@@ -103,6 +103,11 @@ bool Renderer::Build(std::string* error) {
     instanceCapacity_ = kInitialInstances;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Mat4)),
                  nullptr, GL_STREAM_DRAW);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (renderer.find(software) != std::string::npos) softwareRasterizer_ = true;
+    }
     white_ = Texture::Create(1, 1, {255, 255, 255, 255});
     skySphere_ = Mesh::Create(MakeSphereMesh(1.0f, 24, 12, true), "sky sphere");
     cameras_.reserve(16);
@@ -150,7 +155,7 @@ void Renderer::PrepareTargets() {
                fallbackResolution_->y >= 1.0f) {
         base = *fallbackResolution_;
     }
-    const QualityLevel& quality = QualityFor(qualityLevel());
+    const QualityLevel& quality = qualityOverride_ ? *qualityOverride_ : QualityFor(qualityLevel());
     GLint maxSize = 4096;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
@@ -158,8 +163,11 @@ void Renderer::PrepareTargets() {
     auto scaled = [&](float v) {
         return std::clamp(static_cast<int>(std::lround(v * quality.renderScale)), 1, maxSize);
     };
+    // A tiled phone GPU resolves samples on chip almost for free; a software
+    // rasterizer pays for every sample, so there the quality's samples are dropped.
+    const int wanted = softwareRasterizer_ && !qualityOverride_ ? 0 : quality.msaaSamples;
     targets_.Prepare(scaled(base.x), scaled(base.y), outputWidth, outputHeight,
-                     std::min(quality.msaaSamples, static_cast<int>(maxSamples)));
+                     std::min(wanted, static_cast<int>(maxSamples)));
 }
 
 void Renderer::Render() {

@@ -17,6 +17,7 @@
 #include "engine/render/gpu_program.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/quality.hpp"
 
 namespace engine {
 
@@ -36,12 +37,15 @@ class Renderer : public Subsystem {
     // Used when the engine has no Device service (which otherwise decides).
     void SetQualityLevel(int level) { fallbackQuality_ = level; }
     int qualityLevel() const;
+    // Replaces what the quality level asks for (benchmark floors, tools).
+    void OverrideQuality(std::optional<QualityLevel> settings) { qualityOverride_ = settings; }
     // The resolution the scene is drawn at before the quality's render scale:
     // the game's request, or the window's size while there is none.
     void SetRequestedResolution(std::optional<Vec2> size) { fallbackResolution_ = size; }
 
     int renderWidth() const { return targets_.renderWidth(); }
     int renderHeight() const { return targets_.renderHeight(); }
+    // Anti-aliasing samples in use (none on a software rasterizer unless overridden).
     int msaaSamples() const { return targets_.samples(); }
     const FrameStats& stats() const { return stats_; }
 
@@ -83,6 +87,8 @@ class Renderer : public Subsystem {
     FrameStats stats_;
     int fallbackQuality_ = 2;
     std::optional<Vec2> fallbackResolution_;
+    std::optional<QualityLevel> qualityOverride_;
+    bool softwareRasterizer_ = false;
     // Cached state, reset at the start of each frame so others may leave GL as they like.
     uint32_t currentProgram_ = 0;
     uint32_t currentMaterial_ = 0;

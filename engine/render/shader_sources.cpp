@@ -132,7 +132,7 @@ out vec2 vUv;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vDirection = aPosition;
+  vDirection = normalize(aPosition);  // unit length: half floats overflow on a big dome
   vColor = aColor;
   vUv = aUv;
   vec4 clip = uViewProj * world;
@@ -151,7 +151,7 @@ uniform vec4 uGroundColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  float h = normalize(vDirection).y;
+  float h = clamp(normalize(vDirection).y, -1.0, 1.0);
   vec4 sky = h >= 0.0 ? mix(uHorizonColor, uColor, sqrt(h)) : mix(uHorizonColor, uGroundColor, sqrt(-h));
   fragColor = vec4((sky * vColor * texture(uTexture, vUv)).rgb, 1.0);
 }

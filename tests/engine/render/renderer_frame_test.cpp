@@ -57,28 +57,39 @@ TEST_F(RenderFixture, RepeatedMeshesBatchIntoOneDrawPerMaterial) {
 
 TEST_F(RenderFixture, RenderResolutionFollowsRequestsAndQuality) {
     AddCamera();
+    AddLight();
+    const Color red(0.8f, 0.2f, 0.2f, 1.0f);
+    AddBox(DVec3(0.0, 0.0, 10.0), Material::Create(Shader::Lit, red));
     Device& device = engine->AddService(std::make_unique<Device>());
     struct Case {
         int quality;
         Resolution request;
+        std::optional<QualityLevel> exact;
         int width, height, samples;
     };
+    const QualityLevel antialiased{.renderScale = 1.0f, .msaaSamples = 4, .particleScale = 1.0f};
     const Case cases[] = {
-        {2, {0, 0}, kWidth, kHeight, 4},  // no size asked: the window's
-        {2, {320, 240}, 320, 240, 4},     // the game's request
-        {0, {320, 240}, 192, 144, 0},     // low quality scales it down
-        {1, {kWidth, kHeight}, 128, 96, 0},
+        // No size asked: the window's. The software rasterizer drops quality 2's samples.
+        {2, {0, 0}, std::nullopt, kWidth, kHeight, 0},
+        {2, {320, 240}, std::nullopt, 320, 240, 0},  // the game's request
+        {0, {320, 240}, std::nullopt, 192, 144, 0},  // low quality scales it down
+        {1, {kWidth, kHeight}, std::nullopt, 128, 96, 0},
+        // The multisampled path a phone takes, at the window's size and scaled.
+        {2, {kWidth, kHeight}, antialiased, kWidth, kHeight, 4},
+        {2, {320, 240}, antialiased, 320, 240, 4},
     };
     for (const Case& c : cases) {
         device.SetQualityLevel(c.quality);
         device.SetResolution(c.request);
+        renderer_->OverrideQuality(c.exact);
         const Image frame = Frame();
         EXPECT_EQ(renderer_->renderWidth(), c.width) << c.quality;
         EXPECT_EQ(renderer_->renderHeight(), c.height) << c.quality;
         EXPECT_EQ(renderer_->msaaSamples(), c.samples) << c.quality;
         // The window keeps its size: the picture is scaled into it.
         EXPECT_EQ(frame.width, kWidth);
-        EXPECT_TRUE(Near(frame.Pixel(kWidth / 2, kHeight / 2), kBackground));
+        EXPECT_TRUE(Near(frame.Pixel(kWidth / 2, kHeight / 2), red, 0.02f)) << c.width;
+        EXPECT_TRUE(Near(frame.Pixel(10, 10), kBackground)) << c.width;
     }
 }
 

@@ -192,3 +192,31 @@ TEST_F(RenderFixture, SkyboxFillsWhatTheSceneLeavesUncovered) {
 
 }  // namespace
 }  // namespace render_test
+
+namespace render_test {
+namespace {
+
+TEST_F(RenderFixture, SkyDomeRendererDrawsBehindEverything) {
+    Camera& camera = AddCamera();
+    camera.layerCullDistances[7] = 450.0f;
+    camera.layerCullSpherical = true;
+    auto sky = Material::Create(Shader::Sky, Color(0.2f, 0.4f, 0.9f, 1.0f));
+    const Color horizon(0.9f, 0.8f, 0.6f, 1.0f);
+    sky->SetColor("_HorizonColor", horizon);
+    GameObject& dome = engine->CreateObject("dome");
+    dome.SetLayer(7);
+    dome.AddComponent<MeshRenderer>(Mesh::Create(MakeSphereMesh(400.0f, 24, 12, true)), sky);
+    AddLight();
+    const Color red(0.8f, 0.2f, 0.2f, 1.0f);
+    AddBox(DVec3(0.0, 0.0, 10.0), Material::Create(Shader::Lit, red));
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY), red));
+    // A big dome still grades from the horizon band up to the main colour.
+    const Color top = frame.Pixel(kCenterX, kHeight - 2);
+    EXPECT_FALSE(Near(top, kBackground, 0.05f));
+    EXPECT_FALSE(Near(top, horizon, 0.1f));
+    EXPECT_GT(top.b, top.r);
+}
+
+}  // namespace
+}  // namespace render_test

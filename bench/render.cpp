@@ -1,0 +1,280 @@
+// Renderer benchmark, offscreen at 1280 x 720 on whatever GL ES driver SDL's
+// offscreen video driver finds (Mesa's software renderer here). Scenes: the
+// floors (a bare clear, and one lit full-screen quad: every pixel shaded
+// once) and the highway scene at quality 0, 1 and 2. Each configuration runs
+// in a child process so the driver starts fresh with its own settings: the
+// driver's default thread count and LP_NUM_THREADS=2, each with and without
+// raising malloc's trim threshold.
+//
+//   bench_render [--screenshot PATH] [--frames N]
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/gl_api.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/renderer.hpp"
+#include "render_highway_scene.hpp"
+
+extern char** environ;
+
+// --- Heap allocations made by our code (the driver's own mallocs are not counted) ---
+namespace {
+std::atomic<long long> allocations{0};
+}
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kWarmupFrames = 60;  // the first second: uploads, pools, first allocations
+
+struct Result {
+    std::string scene;
+    double medianMs = 0.0;
+    double minMs = 0.0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int particles = 0;
+    double allocationsPerFrame = 0.0;
+};
+
+void BuildClear() {
+    Camera& c = CreateObject("camera").AddComponent<Camera>();
+    c.clearFlags = CameraClearFlags::SolidColor;
+}
+
+void BuildFill() {
+    GameObject& camera = CreateObject("camera");
+    camera.AddComponent<Camera>().clearFlags = CameraClearFlags::SolidColor;
+    CreateObject("sun").AddComponent<Light>();
+    GameObject& quad = CreateObject("quad");
+    quad.transform().SetPosition(DVec3(0, 0, 1));
+    quad.AddComponent<MeshRenderer>(Mesh::Create(MakeQuadMesh(Vec2(4.0f, 2.0f))),
+                                    Material::Create(Shader::Lit, Color(0.6f, 0.7f, 0.8f, 1)));
+}
+
+// The floors are the driver's: full resolution, no anti-aliasing.
+constexpr QualityLevel kFloorQuality{.renderScale = 1.0f, .msaaSamples = 0, .particleScale = 1.0f};
+
+Result Measure(const char* name, void (*build)(), int quality, std::optional<QualityLevel> exact,
+               int frames, const char* screenshot) {
+    Engine engine;
+    engine.AddService(std::make_unique<Device>()).SetQualityLevel(quality);
+    WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.offscreen = true;
+    settings.vsync = false;
+    std::string error;
+    auto window = Window::Create(engine, settings, &error);
+    if (!window) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        std::exit(1);
+    }
+    Window& w = engine.AddService(std::move(window));
+    auto created = Renderer::Create(engine, w, &error);
+    if (!created) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        std::exit(1);
+    }
+    Renderer& renderer = engine.AddService(std::move(created));
+    renderer.OverrideQuality(exact);
+    engine.RegisterScene(0, build);
+    engine.LoadSceneNow(0);
+    if (screenshot) w.RequestScreenshot(screenshot, (kWarmupFrames + frames / 2) / 60.0);
+    for (int i = 0; i < kWarmupFrames; ++i) {
+        engine.RunFrame();
+        glFinish();
+    }
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(frames));
+    const long long allocationsBefore = allocations;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.RunFrame();
+        glFinish();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    const long long allocated = allocations - allocationsBefore;
+    std::sort(times.begin(), times.end());
+    return {name,
+            times[times.size() / 2],
+            times.front(),
+            renderer.stats().drawCalls,
+            renderer.stats().triangles,
+            renderer.stats().particles,
+            static_cast<double>(allocated) / frames};
+}
+
+void BuildHighway() {
+    highway::Build();
+}
+
+int RunChild(int frames, const char* screenshot) {
+    Log::SetMinimumLevel(Log::Level::Warn);
+    const Result results[] = {
+        Measure("clear", BuildClear, 2, kFloorQuality, frames, nullptr),
+        Measure("fill", BuildFill, 2, kFloorQuality, frames, nullptr),
+        Measure("highway-q0", BuildHighway, 0, std::nullopt, frames, nullptr),
+        Measure("highway-q1", BuildHighway, 1, std::nullopt, frames, nullptr),
+        Measure("highway-q2", BuildHighway, 2, std::nullopt, frames, screenshot),
+        // Quality 2 with the 4x anti-aliasing a phone gets, to show what samples cost here.
+        Measure("q2-msaa4", BuildHighway, 2, QualityLevel{1.0f, 4, 1.0f}, frames, nullptr),
+    };
+    for (const Result& r : results) {
+        std::printf("%s %.3f %.3f %d %d %d %.2f\n", r.scene.c_str(), r.medianMs, r.minMs,
+                    r.drawCalls, r.triangles, r.particles, r.allocationsPerFrame);
+    }
+    return 0;
+}
+
+struct Configuration {
+    const char* label;
+    const char* threads;  // LP_NUM_THREADS, or nullptr for the driver's default
+    bool keepFreedMemory;
+};
+
+std::vector<Result> RunConfiguration(const Configuration& c, int frames, const char* screenshot) {
+    std::vector<std::string> args = {"/proc/self/exe", "--child", "--frames",
+                                     std::to_string(frames)};
+    if (c.keepFreedMemory) args.push_back("--keep-freed-memory");
+    if (screenshot) args.insert(args.end(), {"--screenshot", screenshot});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "LP_NUM_THREADS=", 15) != 0) env.emplace_back(*e);
+    }
+    if (c.threads) env.push_back(std::string("LP_NUM_THREADS=") + c.threads);
+    env.push_back("SDL_VIDEODRIVER=offscreen");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string output;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    if (spawned == 0) waitpid(pid, &status, 0);
+    std::vector<Result> results;
+    char scene[64];
+    Result r;
+    for (const char* line = output.c_str(); *line;) {
+        if (std::sscanf(line, "%63s %lf %lf %d %d %d %lf", scene, &r.medianMs, &r.minMs,
+                        &r.drawCalls, &r.triangles, &r.particles, &r.allocationsPerFrame) == 7) {
+            r.scene = scene;
+            results.push_back(r);
+        }
+        const char* next = std::strchr(line, '\n');
+        if (!next) break;
+        line = next + 1;
+    }
+    return results;
+}
+
+void Report(const Configuration& c, const std::vector<Result>& results) {
+    std::printf("\n%s\n", c.label);
+    std::printf("  %-11s %9s %9s %8s %6s %8s %9s %11s\n", "scene", "median ms", "min ms", "x fill",
+                "draws", "tris", "particles", "allocs/frm");
+    double fill = 0.0;
+    for (const Result& r : results) {
+        if (r.scene == "fill") fill = r.medianMs;
+    }
+    for (const Result& r : results) {
+        std::printf("  %-11s %9.2f %9.2f %8.2f %6d %8d %9d %11.2f\n", r.scene.c_str(), r.medianMs,
+                    r.minMs, fill > 0.0 ? r.medianMs / fill : 0.0, r.drawCalls, r.triangles,
+                    r.particles, r.allocationsPerFrame);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool child = false;
+    int frames = 180;
+    const char* screenshot = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--child") child = true;
+        if (a == "--keep-freed-memory") {
+            mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+            mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+            mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+        }
+        if (a == "--frames" && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
+        if (a == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
+    }
+    if (child) return RunChild(frames, screenshot);
+
+    const Configuration configurations[] = {
+        {"default thread count, malloc trim threshold raised", nullptr, true},
+        {"LP_NUM_THREADS=2, malloc trim threshold raised", "2", true},
+        {"default thread count, glibc's default malloc", nullptr, false},
+        {"LP_NUM_THREADS=2, glibc's default malloc", "2", false},
+    };
+    std::printf("Renderer at %d x %d offscreen, %d measured frames after %d warm-up frames\n",
+                kWidth, kHeight, frames, kWarmupFrames);
+    bool first = true;
+    for (const Configuration& c : configurations) {
+        Report(c, RunConfiguration(c, frames, first ? screenshot : nullptr));
+        first = false;
+    }
+    return 0;
+}
