@@ -158,7 +158,7 @@ void Window::RequestScreenshot(std::string path, std::optional<double> atSeconds
     screenshotWritten_ = false;
 }
 
-void Window::ReadFrame(Image& into) const {
+void Window::ReadFrame(FrameImage& into) const {
     into.width = drawableWidth_;
     into.height = drawableHeight_;
     into.rgba.resize(static_cast<size_t>(into.width) * static_cast<size_t>(into.height) * 4);
@@ -169,7 +169,7 @@ void Window::ReadFrame(Image& into) const {
 
 void Window::Present() {
     if (ScreenshotDue()) {
-        Image frame;
+        FrameImage frame;
         ReadFrame(frame);
         screenshotWritten_ = WritePng(*screenshotPath_, frame);
         if (screenshotWritten_) Log::Info("wrote " + *screenshotPath_);
@@ -188,7 +188,7 @@ void Window::WriteKeyScreenshot() {
     char name[64];
     const std::time_t now = std::time(nullptr);
     std::strftime(name, sizeof name, "laneshift-%Y%m%d-%H%M%S.png", std::localtime(&now));
-    Image frame;
+    FrameImage frame;
     ReadFrame(frame);
     if (WritePng(name, frame)) Log::Info(std::string("wrote ") + name);
 }

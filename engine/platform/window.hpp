@@ -10,7 +10,7 @@
 
 #include "engine/core/subsystem.hpp"
 #include "engine/input/sdl_input_feed.hpp"
-#include "engine/render/image.hpp"
+#include "engine/render/frame_image.hpp"
 
 struct SDL_Window;
 union SDL_Event;
@@ -55,7 +55,7 @@ class Window : public Subsystem {
     bool screenshotWritten() const { return screenshotWritten_; }
     // Keeps a copy of the next presented frame in capturedFrame() (tests).
     void CaptureNextFrame() { captureNext_ = true; }
-    const Image& capturedFrame() const { return captured_; }
+    const FrameImage& capturedFrame() const { return captured_; }
 
     // Phase 1: polls SDL events and feeds the InputSystem service, if any.
     void BeginFrame() override;
@@ -70,7 +70,7 @@ class Window : public Subsystem {
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshSize();
-    void ReadFrame(Image& into) const;
+    void ReadFrame(FrameImage& into) const;
     bool ScreenshotDue() const;
     void WriteKeyScreenshot();
 
@@ -91,8 +91,8 @@ class Window : public Subsystem {
     bool screenshotWritten_ = false;
     bool keyScreenshotPending_ = false;
     bool captureNext_ = false;
-    Image captured_;
-    Image lastFrame_;  // kept each frame only while a screenshot at exit is pending
+    FrameImage captured_;
+    FrameImage lastFrame_;  // kept each frame only while a screenshot at exit is pending
 };
 
 }  // namespace engine

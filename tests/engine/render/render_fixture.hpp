@@ -54,7 +54,7 @@ class RenderFixture : public ::testing::Test {
 
     RenderSettings& settings_() { return RenderWorld::Of(*engine).settings; }
 
-    Image Frame() {
+    FrameImage Frame() {
         window_->CaptureNextFrame();
         engine->RunFrame();
         return window_->capturedFrame();

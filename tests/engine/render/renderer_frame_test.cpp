@@ -10,7 +10,7 @@ namespace render_test {
 namespace {
 
 // The column where the box's left edge shows along the middle row.
-int LeftEdgeColumn(const Image& frame) {
+int LeftEdgeColumn(const FrameImage& frame) {
     for (int x = 0; x < frame.width; ++x) {
         if (!Near(frame.Pixel(x, frame.height / 2), kBackground, 0.2f)) {
             return x;
@@ -82,7 +82,7 @@ TEST_F(RenderFixture, RenderResolutionFollowsRequestsAndQuality) {
         device.SetQualityLevel(c.quality);
         device.SetResolution(c.request);
         renderer_->OverrideQuality(c.exact);
-        const Image frame = Frame();
+        const FrameImage frame = Frame();
         EXPECT_EQ(renderer_->renderWidth(), c.width) << c.quality;
         EXPECT_EQ(renderer_->renderHeight(), c.height) << c.quality;
         EXPECT_EQ(renderer_->msaaSamples(), c.samples) << c.quality;
@@ -113,7 +113,7 @@ TEST_F(RenderFixture, ParticlesAndTrailsShowInFrontOfTheCamera) {
     trail.startColor = trail.endColor = Color(0.2f, 1.0f, 0.4f, 1.0f);
     Frame();
     streak.transform().SetPosition(DVec3(1.5, 1.0, 6.0));
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     const Color spark = frame.Pixel(kWidth / 2 - 26, kHeight / 2);
     EXPECT_GT(spark.r, 0.9f);
     EXPECT_GT(spark.g, 0.6f);
@@ -133,7 +133,7 @@ TEST_F(RenderFixture, DemoSceneShowsShapesEffectsAndSky) {
     RegisterRenderDemo(*engine, 0);
     engine->LoadSceneNow(0);
     engine->RunFrames(30);
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     // Sky at the top, floor at the bottom, something in between.
     EXPECT_FALSE(Near(frame.Pixel(kWidth / 2, kHeight - 2), frame.Pixel(kWidth / 2, 2), 0.05f));
     EXPECT_GT(renderer_->stats().particles, 10);

@@ -13,7 +13,7 @@ TEST_F(RenderFixture, LitBoxShowsItsColourWhereTheCameraSeesIt) {
     const Color red(0.8f, 0.2f, 0.2f, 1.0f);
     // Two units to the right at ten ahead: right of the centre, and not mirrored.
     AddBox(DVec3(2.0, 0.0, 10.0), Material::Create(Shader::Lit, red));
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     const int boxX = kCenterX + static_cast<int>(2.0 / (10.0 * std::tan(0.5236)) * (kHeight / 2.0));
     EXPECT_TRUE(Near(frame.Pixel(boxX, kCenterY), red))
         << glm::to_string(frame.Pixel(boxX, kCenterY));
@@ -26,7 +26,7 @@ TEST_F(RenderFixture, BoxAboveTheCentreAppearsInTheUpperHalf) {
     AddLight();
     const Color green(0.2f, 0.8f, 0.2f, 1.0f);
     AddBox(DVec3(0.0, 2.0, 10.0), Material::Create(Shader::Lit, green));
-    const Image frame = Frame();  // rows count from the bottom
+    const FrameImage frame = Frame();  // rows count from the bottom
     EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY + 18), green));
     EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY - 18), kBackground));
 }
@@ -55,7 +55,7 @@ TEST_P(CullingTest, DrawsOnlyWhatMaskDistanceAndFarClipAllow) {
     // Off the axis, so spherical and planar distances differ: 20 ahead, 10 to the side.
     AddBox(DVec3(10.0, 0.0, 20.0), Material::Create(Shader::Lit, white), c.layer);
     camera.transform().LookAt(DVec3(10.0, 0.0, 20.0));
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     EXPECT_EQ(Near(frame.Pixel(kCenterX, kCenterY), white), c.drawn) << c.name;
 }
 
@@ -88,7 +88,7 @@ TEST_F(RenderFixture, SharedMaterialChangeShowsOnEveryRenderer) {
     Frame();
     const Color blue(0.2f, 0.3f, 0.9f, 1.0f);
     right.sharedMaterial->color = blue;
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kCenterX - 21, kCenterY), blue));
     EXPECT_TRUE(Near(frame.Pixel(kCenterX + 21, kCenterY), blue));
 }
@@ -102,7 +102,7 @@ TEST_F(RenderFixture, OwnMaterialChangeShowsOnThatRendererOnly) {
     MeshRenderer& right = AddBox(DVec3(2.0, 0.0, 10.0), shared);
     const Color blue(0.2f, 0.3f, 0.9f, 1.0f);
     right.material().color = blue;
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kCenterX - 21, kCenterY), red));
     EXPECT_TRUE(Near(frame.Pixel(kCenterX + 21, kCenterY), blue));
     EXPECT_EQ(shared->color, red);
@@ -116,7 +116,7 @@ TEST_F(RenderFixture, DissolveZeroIsSolidAndOneIsGone) {
     MeshRenderer& box = AddBox(DVec3(0.0, 0.0, 3.0), material);
     box.transform().SetLocalScale(Vec3(1.5f));  // the near face fills about +-34 pixels
     auto coverage = [&] {
-        const Image frame = Frame();
+        const FrameImage frame = Frame();
         int covered = 0;
         for (int y = kCenterY - 30; y < kCenterY + 30; ++y) {
             for (int x = kCenterX - 30; x < kCenterX + 30; ++x) {
@@ -168,7 +168,7 @@ TEST_F(RenderFixture, CamerasDrawByDepthIntoTheirViewports) {
     Camera& front = AddCamera();
     front.depth = -1.0f;  // drawn first although enabled second
     front.backgroundColor = Color(0.1f, 0.9f, 0.1f, 1.0f);
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(20, kCenterY), front.backgroundColor));
     EXPECT_TRUE(Near(frame.Pixel(kWidth - 20, kCenterY), back.backgroundColor));
 }
@@ -182,7 +182,7 @@ TEST_F(RenderFixture, SkyboxFillsWhatTheSceneLeavesUncovered) {
     settings_().skybox = sky;
     const Color red(0.8f, 0.2f, 0.2f, 1.0f);
     AddBox(DVec3(0.0, 0.0, 10.0), Material::Create(Shader::Lit, red));
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY), red));
     const Color top = frame.Pixel(kCenterX, kHeight - 2);
     const Color horizon = frame.Pixel(5, kCenterY);
@@ -209,7 +209,7 @@ TEST_F(RenderFixture, SkyDomeRendererDrawsBehindEverything) {
     AddLight();
     const Color red(0.8f, 0.2f, 0.2f, 1.0f);
     AddBox(DVec3(0.0, 0.0, 10.0), Material::Create(Shader::Lit, red));
-    const Image frame = Frame();
+    const FrameImage frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY), red));
     // A big dome still grades from the horizon band up to the main colour.
     const Color top = frame.Pixel(kCenterX, kHeight - 2);

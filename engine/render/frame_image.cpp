@@ -1,4 +1,4 @@
-#include "engine/render/image.hpp"
+#include "engine/render/frame_image.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -7,14 +7,14 @@
 
 namespace engine {
 
-Color Image::Pixel(int x, int y) const {
+Color FrameImage::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color(0.0f);
     const size_t i =
         (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return Color(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const FrameImage& image) {
     if (image.empty()) {
         Log::Warn("no frame to write to " + path);
         return false;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Image {
+struct FrameImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4, bottom row first
@@ -20,6 +20,6 @@ struct Image {
 };
 
 // Writes `image` as a PNG, top row first. Returns false (and logs) on failure.
-bool WritePng(const std::string& path, const Image& image);
+bool WritePng(const std::string& path, const FrameImage& image);
 
 }  // namespace engine
