@@ -1,14 +1,54 @@
 #include "game/scenes/game_setup.hpp"
 
-#include "engine/platform/headless_demo.hpp"
+#include "content/sound/audition.hpp"
+#include "engine/audio/audio_clip_library.hpp"
+#include "engine/core/assets.hpp"
+#include "engine/core/data_file.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/ui/gallery.hpp"
+#include "game/ads/ad_managers_setup.hpp"
+#include "game/ads/analytics_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/scenes/audio_manager_setup.hpp"
+#include "game/scenes/gameplay_scene.hpp"
+#include "game/scenes/scene_index.hpp"
+#include "sdk/ad_networks_setup.hpp"
 
 namespace game {
+namespace {
 
-// Until the game's own scenes exist, every launch opens the engine demo.
+std::optional<int> RunTool(const engine::LaunchOptions& options) {
+    if (!options.audition) return std::nullopt;
+    return content::RunAudition(*options.audition, engine::Assets::Path("audio"));
+}
+
+// The managers that live for the whole process, made before the first scene.
+void BuildPersistentObjects(engine::Engine& engine) {
+    engine::Engine::BuildScope scope(engine);
+    static engine::AudioClipLibrary clips(engine::Assets::Path("audio"));
+    BuildAudioManager(engine::LoadDataFile("sounds.toml"), clips);
+    BuildAdManagers(engine::LoadDataFile("ads.toml"));
+}
+
+void Install(engine::Engine& engine, const engine::LaunchOptions& options) {
+    if (options.gallery == "ui") {
+        engine.RegisterScene(SceneIndex::kGallery, engine::BuildUiGallery);
+        return;
+    }
+    sdk::InstallAdNetworks(engine, options);
+    if (options.car)
+        engine.Service<engine::Prefs>().SetInt(ProfileKeys::SelectedCarIndex, *options.car);
+    BuildPersistentObjects(engine);
+    RegisterGameplayScene(engine, GameplaySettings::Load(options));
+}
+
+}  // namespace
+
 engine::GameSetup MakeGameSetup() {
-    return {.install = [](engine::Engine& e,
-                          const engine::LaunchOptions&) { engine::RegisterHeadlessDemo(e, 0); },
-            .firstScene = 0};
+    return {
+        .runTool = RunTool, .install = Install, .firstScene = [](const engine::LaunchOptions& o) {
+            return o.gallery ? SceneIndex::kGallery : SceneIndex::kGameplay;
+        }};
 }
 
 }  // namespace game

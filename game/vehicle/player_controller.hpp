@@ -62,6 +62,8 @@ class PlayerController : public engine::Component {
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+    // Road triggers keep the road ahead and move the time of day on.
+    void OnTriggerEnter(engine::Collider& other) override;
 
   private:
     static constexpr int NoOfGears = 5;

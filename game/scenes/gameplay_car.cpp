@@ -1,0 +1,98 @@
+#include "content/assembly/car_body.hpp"
+#include "content/road/road_layout.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/scenes/gameplay_parts.hpp"
+#include "game/vehicle/car_audio.hpp"
+#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/dissolve_over_time.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_fx.hpp"
+#include "game/vehicle/player_input.hpp"
+#include "game/world/world_movement.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kPlayerCars = 10;
+// Between chunk 0's "Respawn" trigger and chunk 1's, so the first recycle
+// comes once the camera has left chunk 0.
+constexpr double kSpawnZ_m = 40.0;
+
+// Fades a body in through its dissolve copy each time the car switches to it
+// during the run (the body chosen at the start simply appears).
+class DissolveOnShow : public engine::Component {
+  public:
+    engine::GameObject* dissolveCopy = nullptr;
+    void OnEnable() override {
+        if (engine::Time::timeSinceLevelLoad() > 0.0f) dissolveCopy->SetActive(true);
+    }
+};
+
+PlayerFx& WireBody(const content::CarBody& body, PlayerController& car) {
+    auto& fx = body.root->AddComponent<PlayerFx>();
+    fx.hoodPivot = body.hoodAnchor;
+    fx.contactSparkle = body.contactSpark;
+    fx.collisionEffect = body.collisionBurst;
+    fx.goldenParticleEffect = body.goldenGlow;
+    fx.flames = body.flames;
+    fx.nosBodies = body.nosBodies;
+    fx.gearVFX = body.gearBursts;
+    fx.brakeLights = body.brakeLights;
+    fx.skidmarks = body.skidmarks;
+    for (engine::GameObject* wheel : body.wheels) {
+        auto& spin = wheel->AddComponent<PlayerWheelsRotation>();
+        spin.playerRef = &car;
+        spin.wheelRadius = body.wheelRadius_m;
+    }
+    body.shadow->AddComponent<PlayerShadow>().playerRef = &car.gameObject();
+    auto& dissolve = body.dissolveCopy->AddComponent<DissolveOverTime>();
+    dissolve._material = body.dissolveMaterial;
+    dissolve.go = body.model;
+    body.root->AddComponent<DissolveOnShow>().dissolveCopy = body.dissolveCopy;
+    return fx;
+}
+
+void AddSpawnPoints(PlayerController& car) {
+    for (const float x : content::road::LaneCenters()) {
+        engine::GameObject& point = engine::CreateObject("SpawnPoint");
+        point.transform().SetPosition({x, 0.0, kSpawnZ_m});
+        car.spawnPoints.push_back(&point.transform());
+    }
+}
+
+}  // namespace
+
+PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world) {
+    engine::GameObject& root = engine::CreateObject("PlayerCar");
+    root.SetTag("Player");
+    root.transform().SetPosition({content::road::LaneCenterX(1), 0.0, kSpawnZ_m});
+    auto& car = root.AddComponent<PlayerController>();
+    car.minSpeed = settings.minSpeed;
+    car.acceleration = settings.acceleration;
+    car.nosAcceleration = settings.nosAcceleration;
+    car.steerSpeed = settings.steerSpeed;
+    car.roadSpawner = world.roadSpawner;
+    car.skyboxBlender = world.skyboxBlender;
+    car.skydome = &world.sky.dome->transform();
+    car.playerInput = &root.AddComponent<PlayerInput>();
+    root.AddComponent<Audio>();
+    world.sky.dome->AddComponent<SkydomeMovement>().playerController = &car;
+
+    content::BoxShape collider;
+    for (int i = 0; i < kPlayerCars; ++i) {
+        const content::CarBody body = content::BuildPlayerCarBody(i, settings.quality, &root);
+        car.playerFxes.push_back(&WireBody(body, car));
+        collider.size = glm::max(collider.size, body.collider.size);
+        collider.center = body.collider.center;
+    }
+    // One body box for every car: the largest, so no body pokes through a rail.
+    auto& box = root.AddComponent<engine::BoxCollider>();
+    box.size = collider.size;
+    box.center = collider.center;
+    root.AddComponent<engine::Rigidbody>();
+    AddSpawnPoints(car);
+    return car;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// The pieces of the gameplay scene, built in order by the scene builder and
+// handed to each other through this record.
+#include "content/assembly/sky_object.hpp"
+#include "game/scenes/gameplay_settings.hpp"
+
+namespace engine {
+class Light;
+}
+
+namespace game {
+
+class PlayerController;
+class RoadSpawner;
+class SkyboxBlender;
+
+struct GameplayWorld {
+    engine::Light* sun = nullptr;
+    content::SkyAssets sky;
+    RoadSpawner* roadSpawner = nullptr;
+    SkyboxBlender* skyboxBlender = nullptr;
+};
+
+// Light, sky dome and time of day; the streamed road with its triggers and rails.
+GameplayWorld BuildGameplayWorld(const GameplaySettings& settings);
+// The player car with its ten bodies, input, sound and collider.
+PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/scenes/gameplay_scene.hpp"
+
+#include "content/road/road_layout.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "game/run/autopilot.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/run_reporter.hpp"
+#include "game/scenes/gameplay_parts.hpp"
+#include "game/scenes/run_interface.hpp"
+#include "game/scenes/scene_index.hpp"
+#include "game/vehicle/camera_controller.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_input.hpp"
+
+namespace game {
+namespace {
+
+// Where the third-person view sits: its height and depth behind the car.
+constexpr engine::DVec3 kTpsAnchor{0.0, 2.6, -6.5};
+// The far clip before the countdown ends; the run opens it to 1000 m.
+constexpr float kOpeningFarClip_m = 600.0f;
+
+CameraController& BuildChaseCamera(PlayerController& car) {
+    engine::GameObject& o = engine::CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.farClipPlane = kOpeningFarClip_m;
+    camera.nearClipPlane = 0.3f;
+    camera.fieldOfView = 55.0f;
+    auto& chase = o.AddComponent<CameraController>();
+    chase.playerCar = &car.transform();
+    engine::GameObject& anchor = engine::CreateObject("TpsCam", &car.gameObject());
+    anchor.transform().SetLocalPosition(kTpsAnchor);
+    chase.tpsCam = &anchor.transform();
+    o.AddComponent<CameraCulling>();
+    return chase;
+}
+
+GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController& car,
+                              CameraController& chase) {
+    engine::GameObject& o = engine::CreateObject("GameManager");
+    auto& gm = o.AddComponent<GameManager>();
+    gm.moreGamesLink = settings.moreGamesLink;
+    gm.privacyPolicyLink = settings.privacyPolicyLink;
+    gm.storeDetailsLink = settings.storeDetailsLink;
+    gm.totalDistanceMoneyMP = settings.coinsPerKm;
+    gm.totalNearMissMoneyMP = settings.coinsPerCloseCall;
+    gm.totalOverspeedMoneyMP = settings.coinsPerOverspeedSecond;
+    gm.totalCollecCoinMoneyMP = settings.coinsPerCollectedCoin;
+    gm.playerController = &car;
+    gm.cameraController = &chase;
+    gm.bodyCollider = car.GetComponent<engine::Collider>();
+    gm._rigidbody = car.GetComponent<engine::Rigidbody>();
+    gm._mainCamera = chase.GetComponent<engine::Camera>();
+    o.AddComponent<RunReporter>();
+    return gm;
+}
+
+void AddAutopilot(PlayerController& car) {
+    auto& pilot = car.gameObject().AddComponent<Autopilot>();
+    pilot.input = car.playerInput;
+    pilot.car = &car;
+    const auto lanes = content::road::LaneCenters();
+    pilot.laneCentersX.assign(lanes.begin(), lanes.end());
+}
+
+void BuildGameplayScene(const GameplaySettings& settings) {
+    const GameplayWorld world = BuildGameplayWorld(settings);
+    PlayerController& car = BuildPlayerCar(settings, world);
+    CameraController& chase = BuildChaseCamera(car);
+    car.cameraController = &chase;
+    GameManager& gm = BuildGameManager(settings, car, chase);
+    BuildRunInterface(gm, *car.playerInput);
+    if (settings.autopilot) AddAutopilot(car);
+}
+
+}  // namespace
+
+void RegisterGameplayScene(engine::Engine& engine, const GameplaySettings& settings) {
+    auto build = [settings] { BuildGameplayScene(settings); };
+    engine.RegisterScene(SceneIndex::kGameplay, build);
+    // Until the main menu exists, leaving a run for the menu starts a new run.
+    engine.RegisterScene(SceneIndex::kMainMenu, build);
+}
+
+}  // namespace game

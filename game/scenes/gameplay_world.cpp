@@ -1,0 +1,86 @@
+#include "content/assembly/road_object.hpp"
+#include "content/road/road_layout.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/light.hpp"
+#include "game/scenes/gameplay_parts.hpp"
+#include "game/world/road_chunks.hpp"
+#include "game/world/road_spawner.hpp"
+#include "game/world/skybox_blender.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kFarClip_m = 1000.0f;
+// The chunk that carries the time-of-day trigger: one phase per lap of the pool.
+constexpr int kSkyboxTriggerChunk = 6;
+
+engine::GameObject& TriggerVolume(engine::GameObject& chunk, const char* tag, float z) {
+    engine::GameObject& o = engine::CreateObject(tag, &chunk);
+    o.SetTag(tag);
+    o.transform().SetLocalPosition({0.0, 2.0, z});
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {2.0f * content::road::kBarrierInnerX_m, 4.0f, kRespawnTriggerDepth_m};
+    return o;
+}
+
+// The guard rail and the central barrier as solid walls the car is pushed off.
+void BarrierColliders(engine::GameObject& chunk) {
+    for (const float side : {-1.0f, 1.0f}) {
+        engine::GameObject& wall = engine::CreateObject("Barrier", &chunk);
+        wall.transform().SetLocalPosition({side * (content::road::kBarrierInnerX_m + 0.25), 0.5,
+                                           content::road::kChunkLength_m * 0.5});
+        wall.AddComponent<engine::BoxCollider>().size = {0.5f, 1.0f, content::road::kChunkLength_m};
+    }
+}
+
+RoadSpawner& BuildRoad(const GameplaySettings& settings) {
+    engine::GameObject& roadRoot = engine::CreateObject("Road");
+    auto& spawner = roadRoot.AddComponent<RoadSpawner>();
+    const int chunks = RoadChunksToFill(kFarClip_m, content::road::kChunkLength_m);
+    for (int i = 0; i < chunks; ++i) {
+        engine::GameObject& chunk =
+            content::BuildRoadChunkObject(i, settings.roadSeed, settings.quality);
+        chunk.transform().SetPosition(
+            {0.0, 0.0, i * (content::road::kChunkLength_m - kChunkOverlap_m)});
+        TriggerVolume(chunk, "Respawn", kRespawnTriggerLocalZ_m);
+        if (i == kSkyboxTriggerChunk) {
+            TriggerVolume(chunk, "SkyboxTrigger", content::road::kChunkLength_m * 0.5f);
+        }
+        BarrierColliders(chunk);
+        spawner.roads.push_back(&chunk);
+    }
+    return spawner;
+}
+
+SkyboxBlender& BuildTimeOfDay(GameplayWorld& world) {
+    using content::DayPhase;
+    auto& blender = world.sky.dome->AddComponent<SkyboxBlender>();
+    blender.directionalLight = world.sun;
+    blender._renderer = world.sky.renderer;
+    blender.dayColor = world.sky.lighting[0].tint;
+    blender.eveningColor = world.sky.lighting[1].tint;
+    blender.nightColor = world.sky.lighting[2].tint;
+    blender.dayMaterials = world.sky.MaterialsOf(DayPhase::Day);
+    blender.eveningMaterials = world.sky.MaterialsOf(DayPhase::Evening);
+    blender.nightMaterials = world.sky.MaterialsOf(DayPhase::Night);
+    blender._materials = {blender.dayMaterials[0], blender.eveningMaterials[0],
+                          blender.nightMaterials[0]};
+    blender._environmentMaterials = world.sky.environment;
+    return blender;
+}
+
+}  // namespace
+
+GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {
+    GameplayWorld world;
+    engine::GameObject& sunObject = engine::CreateObject("Directional Light");
+    world.sun = &sunObject.AddComponent<engine::Light>();
+    world.sky = content::BuildSky(settings.quality);
+    content::ApplyDayPhase(world.sky, content::DayPhase::Day, 0, world.sun);
+    world.skyboxBlender = &BuildTimeOfDay(world);
+    world.roadSpawner = &BuildRoad(settings);
+    return world;
+}
+
+}  // namespace game
