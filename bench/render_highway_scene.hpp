@@ -38,9 +38,11 @@ class Traveller : public Component {
     Transform* camera = nullptr;
     void Update() override {
         DVec3 p = transform().position();
+        const DVec3 before = p;
         p.z += speed * Time::deltaTime();
         if (camera && p.z < camera->position().z - behindLimit) p.z += kLoopLength;
-        transform().SetPosition(p);
+        // Standing scenery is left alone, so its cached placement stays valid.
+        if (p != before) transform().SetPosition(p);
     }
 };
 

@@ -44,10 +44,13 @@ GpuProgram::~GpuProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GpuProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error) {
+bool GpuProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error,
+                       const char* defines) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    std::string fragment = fragmentSource;
+    fragment.insert(fragment.find('\n') + 1, defines);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

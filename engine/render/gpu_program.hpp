@@ -12,8 +12,11 @@ class GpuProgram {
     GpuProgram(const GpuProgram&) = delete;
     GpuProgram& operator=(const GpuProgram&) = delete;
 
-    // Compiles and links; false with the compiler's log in `error`.
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string* error);
+    // Compiles and links; false with the compiler's log in `error`. `defines`
+    // (lines such as "#define TEXTURED\n") go right after the fragment
+    // source's #version line.
+    bool Build(const char* vertexSource, const char* fragmentSource, std::string* error,
+               const char* defines = "");
     uint32_t handle() const { return program_; }
 
     // Locations, -1 where the program lacks the uniform.

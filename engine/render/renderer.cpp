@@ -85,15 +85,21 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Build(std::string* error) {
-    const std::pair<GpuProgram*, const char*> programs[] = {
-        {&lit_, shaders::kLitFragment},
-        {&unlit_, shaders::kUnlitFragment},
-        {&dissolve_, shaders::kDissolveFragment},
+    // One program per shader, with and without a texture lookup, in Shader's order.
+    const std::pair<const char*, const char*> sources[kShaderCount] = {
+        {shaders::kMeshVertex, shaders::kLitFragment},
+        {shaders::kMeshVertex, shaders::kUnlitFragment},
+        {shaders::kMeshVertex, shaders::kDissolveFragment},
+        {shaders::kSkyVertex, shaders::kSkyFragment},
     };
-    for (const auto& [program, fragment] : programs) {
-        if (!program->Build(shaders::kMeshVertex, fragment, error)) return false;
+    for (int s = 0; s < kShaderCount; ++s) {
+        for (int textured = 0; textured < 2; ++textured) {
+            if (!programs_[s][textured].Build(sources[s].first, sources[s].second, error,
+                                              textured ? "#define TEXTURED\n" : "")) {
+                return false;
+            }
+        }
     }
-    if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!effects_.Build(error)) return false;
     glGenBuffers(1, &frameBlock_);
     glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
@@ -108,7 +114,6 @@ bool Renderer::Build(std::string* error) {
     for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
         if (renderer.find(software) != std::string::npos) softwareRasterizer_ = true;
     }
-    white_ = Texture::Create(1, 1, {255, 255, 255, 255});
     skySphere_ = Mesh::Create(MakeSphereMesh(1.0f, 24, 12, true), "sky sphere");
     cameras_.reserve(16);
     drawList_.reserve(kInitialInstances);
@@ -316,18 +321,8 @@ void Renderer::DrawMeshes(const CameraView& view) {
     stats_.instances += static_cast<int>(drawList_.size());
 }
 
-const GpuProgram& Renderer::ProgramFor(Shader shader) const {
-    switch (shader) {
-        case Shader::Unlit:
-            return unlit_;
-        case Shader::Dissolve:
-            return dissolve_;
-        case Shader::Sky:
-            return sky_;
-        case Shader::Lit:
-            break;
-    }
-    return lit_;
+const GpuProgram& Renderer::ProgramFor(const Material& material) const {
+    return programs_[static_cast<int>(material.shader)][material.mainTexture ? 1 : 0];
 }
 
 void Renderer::SetBlend(BlendMode blend, bool depthWrite) {
@@ -338,7 +333,7 @@ void Renderer::SetBlend(BlendMode blend, bool depthWrite) {
 }
 
 void Renderer::UseMaterial(const Material& m) {
-    const GpuProgram& program = ProgramFor(m.shader);
+    const GpuProgram& program = ProgramFor(m);
     if (program.handle() != currentProgram_) {
         glUseProgram(program.handle());
         currentProgram_ = program.handle();
@@ -356,7 +351,7 @@ void Renderer::UseMaterial(const Material& m) {
     if (m.id() == currentMaterial_) return;
     currentMaterial_ = m.id();
     glUniform4fv(program.color, 1, &m.color[0]);
-    (m.mainTexture ? *m.mainTexture : *white_).Bind(0);
+    if (m.mainTexture) m.mainTexture->Bind(0);
     if (program.dissolve >= 0) {
         glUniform1f(program.dissolve, m.GetFloat("_Dissolve"));
         glUniform1f(program.noiseScale, m.GetFloat("_NoiseScale", 4.0f));

@@ -65,7 +65,7 @@ class Renderer : public Subsystem {
     void UseMaterial(const Material& material);
     void UseProgram(const GpuProgram& program);
     void SetBlend(BlendMode blend, bool depthWrite);
-    const GpuProgram& ProgramFor(Shader shader) const;
+    const GpuProgram& ProgramFor(const Material& material) const;
     void EnsureUploaded(const Mesh& mesh);
     void ResetState();
 
@@ -73,13 +73,13 @@ class Renderer : public Subsystem {
     Window& window_;
     RenderWorld& world_;
     FrameTargets targets_;
-    GpuProgram lit_, unlit_, dissolve_, sky_;
+    static constexpr int kShaderCount = 4;  // Shader's values
+    GpuProgram programs_[kShaderCount][2];  // [shader][textured]
     EffectsPass effects_;
     uint32_t frameBlock_ = 0;
     uint32_t instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;  // matrices the buffer holds
     size_t instanceCursor_ = 0;    // matrices written this frame
-    std::shared_ptr<Texture> white_;
     std::shared_ptr<Mesh> skySphere_;
     std::vector<Camera*> cameras_;
     std::vector<DrawItem> drawList_;

@@ -46,6 +46,14 @@ void main() {
 }
 )";
 
+// Surfaces without a texture skip the lookup: most of this game's are plain.
+#define TEXEL                                                 \
+    "#ifdef TEXTURED\n"                                       \
+    "vec4 Texel(vec2 uv) { return texture(uTexture, uv); }\n" \
+    "#else\n"                                                 \
+    "vec4 Texel(vec2 uv) { return vec4(1.0); }\n"             \
+    "#endif\n"
+
 #define LIT_COMMON                                                                                 \
     "precision highp float;\n" FRAME_BLOCK                                                         \
     "in vec3 vNormal;\n"                                                                           \
@@ -55,7 +63,7 @@ void main() {
     "in vec3 vRelative;\n" /* camera-relative position, exact per fragment */                      \
     "uniform vec4 uColor;\n"                                                                       \
     "uniform sampler2D uTexture;\n"                                                                \
-    "out vec4 fragColor;\n"                                                                        \
+    "out vec4 fragColor;\n" TEXEL                                                                  \
     "vec3 Ambient(vec3 n) {\n"                                                                     \
     "  return n.y >= 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, n.y)\n"                       \
     "                    : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -n.y);\n"                  \
@@ -73,13 +81,13 @@ void main() {
 
 const char* const kLitFragment = "#version 300 es\n" LIT_COMMON R"(
 void main() {
-  fragColor = Lit(vColor * uColor * texture(uTexture, vUv));
+  fragColor = Lit(vColor * uColor * Texel(vUv));
 }
 )";
 
 const char* const kUnlitFragment = "#version 300 es\n" LIT_COMMON R"(
 void main() {
-  vec4 base = vColor * uColor * texture(uTexture, vUv);
+  vec4 base = vColor * uColor * Texel(vUv);
   fragColor = vec4(Fog(base.rgb), base.a);
 }
 )";
@@ -108,7 +116,7 @@ float Noise(vec3 x) {
 void main() {
   float n = clamp(Noise(vObjectPosition * uNoiseScale), 0.0, 0.999);
   if (n < uDissolve) discard;
-  vec4 color = Lit(vColor * uColor * texture(uTexture, vUv));
+  vec4 color = Lit(vColor * uColor * Texel(vUv));
   float rim = uDissolve > 0.0 ? 1.0 - smoothstep(0.0, 0.06, n - uDissolve) : 0.0;
   fragColor = vec4(mix(color.rgb, uEdgeColor.rgb, rim), color.a);
 }
@@ -150,10 +158,11 @@ uniform vec4 uHorizonColor;
 uniform vec4 uGroundColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+)" TEXEL R"(
 void main() {
   float h = clamp(normalize(vDirection).y, -1.0, 1.0);
   vec4 sky = h >= 0.0 ? mix(uHorizonColor, uColor, sqrt(h)) : mix(uHorizonColor, uGroundColor, sqrt(-h));
-  fragColor = vec4((sky * vColor * texture(uTexture, vUv)).rgb, 1.0);
+  fragColor = vec4((sky * vColor * Texel(vUv)).rgb, 1.0);
 }
 )";
 
@@ -215,6 +224,7 @@ void main() {
 )";
 
 #undef LIT_COMMON
+#undef TEXEL
 #undef FRAME_BLOCK
 
 }  // namespace engine::shaders

@@ -220,3 +220,23 @@ TEST_F(RenderFixture, SkyDomeRendererDrawsBehindEverything) {
 
 }  // namespace
 }  // namespace render_test
+
+namespace render_test {
+namespace {
+
+TEST_F(RenderFixture, TexturedMaterialShowsItsTexture) {
+    AddCamera();
+    auto material = Material::Create(Shader::Unlit);
+    // Two texels side by side: red on the left, green on the right.
+    material->mainTexture = Texture::Create(2, 1, {230, 20, 20, 255, 20, 230, 20, 255},
+                                            Texture::Wrap::Clamp, Texture::Filter::Nearest);
+    GameObject& quad = engine->CreateObject("quad");
+    quad.transform().SetPosition(DVec3(0.0, 0.0, 2.0));
+    quad.AddComponent<MeshRenderer>(Mesh::Create(MakeQuadMesh(Vec2(2.0f))), material);
+    const FrameImage frame = Frame();
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX - 20, kCenterY), Color(0.9f, 0.08f, 0.08f, 1)));
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX + 20, kCenterY), Color(0.08f, 0.9f, 0.08f, 1)));
+}
+
+}  // namespace
+}  // namespace render_test

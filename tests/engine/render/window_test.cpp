@@ -1,0 +1,89 @@
+// The window's side of a frame: screenshots, platform events reaching the
+// engine and the input system.
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/input/input.hpp"
+#include "engine/input/input_system.hpp"
+#include "render_fixture.hpp"
+
+namespace render_test {
+namespace {
+
+class WindowTest : public RenderFixture {
+  protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        input_ = &engine->AddService(std::make_unique<InputSystem>(*engine));
+        AddCamera();
+    }
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    testing_support::TempDir dir_;
+    InputSystem* input_ = nullptr;
+};
+
+TEST_F(WindowTest, ScreenshotIsWrittenAtTheRequestedTime) {
+    const std::string path = dir_.File("shot.png");
+    window_->RequestScreenshot(path, 0.5);
+    engine->RunFrames(29);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    engine->RunFrame();  // 30 frames of 1/60 s: half a second
+    EXPECT_TRUE(window_->screenshotWritten());
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST_F(WindowTest, ScreenshotWithoutATimeIsTheLastFrameAtShutdown) {
+    const std::string path = dir_.File("exit.png");
+    window_->RequestScreenshot(path, std::nullopt);
+    engine->RunFrames(3);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    window_->Shutdown();
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(WindowTest, ClosingTheWindowAsksTheEngineToQuit) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    engine->RunFrame();
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(WindowTest, KeysAndFingersFromSdlReachTheInputSystem) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_D;
+    Push(key);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.scancode = SDL_SCANCODE_AC_BACK;  // Android's back key
+    Push(back);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 77;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.25f;  // SDL measures from the top
+    Push(finger);
+    engine->RunFrame();
+    EXPECT_TRUE(Input::GetKey(Key::D));
+    EXPECT_GT(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(Input::GetButtonDown("Cancel"));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).id, 0);  // SDL's finger id becomes a small pointer id
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(kWidth * 0.25f, kHeight * 0.75f));
+}
+
+TEST_F(WindowTest, FocusLossReachesTheEngine) {
+    input_->PressKey(Key::A);
+    engine->RunFrame();
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    engine->RunFrames(2);
+    EXPECT_FALSE(Input::GetKey(Key::A));
+}
+
+}  // namespace
+}  // namespace render_test
