@@ -74,12 +74,14 @@ bool AddDisplay(Engine& engine, const LaunchOptions& o, Window** windowOut) {
     return true;
 }
 
-bool AddServices(Engine& engine, const LaunchOptions& o) {
+}  // namespace
+
+bool AddEngineServices(Engine& engine, const LaunchOptions& o) {
     Device& device = engine.AddService(std::make_unique<Device>(o.device));
     if (o.quality) device.SetQualityLevel(*o.quality);
     engine.AddService(std::make_unique<RunReport>());
     Prefs& prefs = engine.AddService(std::make_unique<Prefs>());
-    o.profilePath ? prefs.Open(*o.profilePath) : prefs.OpenDefault();
+    if (!o.profileInMemory) o.profilePath ? prefs.Open(*o.profilePath) : prefs.OpenDefault();
 
     Window* window = nullptr;
     if (!AddDisplay(engine, o, &window)) return false;
@@ -99,6 +101,8 @@ bool AddServices(Engine& engine, const LaunchOptions& o) {
     engine.AddService(std::make_unique<AudioSystem>(AudioSettings{.openDevice = !o.headless}));
     return true;
 }
+
+namespace {
 
 void AddEngineFigures(RunReport& report, const Engine& engine) {
     report.Set("frames", static_cast<long long>(engine.time().frameCount));
@@ -136,7 +140,7 @@ int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
     }
 
     Engine engine(MakeClock(options));
-    if (!AddServices(engine, options)) return 1;
+    if (!AddEngineServices(engine, options)) return 1;
     RunReport& report = engine.Service<RunReport>();
     if (game.install) game.install(engine, options);
     engine.LoadSceneNow(options.scene.value_or(game.firstScene ? game.firstScene(options) : 0));

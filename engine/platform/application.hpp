@@ -19,6 +19,12 @@ struct GameSetup {
     std::function<int(const LaunchOptions&)> firstScene;
 };
 
+// The services a launch with these options gets: device facts, report,
+// preferences, window and renderer (when there is something to show), input,
+// interface, physics and audio. False, having said why, when no GL context
+// can be had for a window.
+bool AddEngineServices(Engine& engine, const LaunchOptions& options);
+
 // Returns the process exit status: 0 on a normal exit, 1 when the platform
 // cannot run the game (no GL context), 2 for a bad command line.
 int RunApplication(int argc, const char* const* argv, const GameSetup& game);

@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::optional<double> seconds;  // or after this much game time
     std::optional<uint64_t> seed;
     std::optional<std::string> profilePath;
+    bool profileInMemory = false;  // tests and benchmarks: no profile file at all
     std::optional<int> scene;
     bool report = false;
     bool autopilot = false;

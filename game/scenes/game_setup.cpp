@@ -30,7 +30,9 @@ void BuildPersistentObjects(engine::Engine& engine) {
     BuildAdManagers(engine::LoadDataFile("ads.toml"));
 }
 
-void Install(engine::Engine& engine, const engine::LaunchOptions& options) {
+}  // namespace
+
+void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options) {
     if (options.gallery == "ui") {
         engine.RegisterScene(SceneIndex::kGallery, engine::BuildUiGallery);
         return;
@@ -42,13 +44,12 @@ void Install(engine::Engine& engine, const engine::LaunchOptions& options) {
     RegisterGameplayScene(engine, GameplaySettings::Load(options));
 }
 
-}  // namespace
-
 engine::GameSetup MakeGameSetup() {
-    return {
-        .runTool = RunTool, .install = Install, .firstScene = [](const engine::LaunchOptions& o) {
-            return o.gallery ? SceneIndex::kGallery : SceneIndex::kGameplay;
-        }};
+    return {.runTool = RunTool,
+            .install = InstallGame,
+            .firstScene = [](const engine::LaunchOptions& o) {
+                return o.gallery ? SceneIndex::kGallery : SceneIndex::kGameplay;
+            }};
 }
 
 }  // namespace game

@@ -5,5 +5,8 @@
 namespace game {
 
 engine::GameSetup MakeGameSetup();
+// Registers the game's scenes and makes its persistent objects; the launch
+// calls it, and so do tests and benchmarks that build the game headless.
+void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options);
 
 }  // namespace game

@@ -1,0 +1,60 @@
+// The gameplay scene as launched: a run opens on the countdown, the car drives
+// up the streamed road, and the views and panels work together.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/text.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/vehicle/camera_controller.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/world/road_spawner.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using namespace game;
+
+TEST(GameplayScene, ARunOpensOnTheCountdownAndTheAutopilotDrivesUpTheRoad) {
+    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    options.autopilot = true;
+    testing_support::HeadlessGame game(options);
+    GameManager& gm = *GameManager::Instance;
+    game.engine.RunFrame();
+    EXPECT_TRUE(gm.resumecounter->enabled());
+    EXPECT_EQ(gm.resumecounterText->text, "3");
+
+    game.engine.RunFrames(60 * 60);
+    const PlayerController& car = *gm.playerController;
+    EXPECT_TRUE(gm.gameStarted);
+    EXPECT_TRUE(gm.gameplay->enabled());
+    EXPECT_GT(car.distance, 1.0f) << "a minute at speed covers well over a kilometre";
+    EXPECT_GT(car.highSpeed, 10.0f) << "the autopilot uses nitro";
+    EXPECT_EQ(gm.speedText->text,
+              std::to_string(static_cast<int>(car.currentSpeed * 4.0f)) + "KM/H");
+    EXPECT_EQ(gm.cameraController->cameraMode, CameraController::CameraMode::TPS);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->farClipPlane, 1000.0f);
+
+    // The road reaches past the far clip ahead of the camera.
+    const double cameraZ = engine::Camera::main()->transform().position().z;
+    double frontZ = 0.0;
+    for (engine::GameObject* chunk : car.roadSpawner->roads) {
+        frontZ = std::max(frontZ, chunk->transform().position().z + 100.0);
+    }
+    EXPECT_GT(frontZ - cameraZ, 1000.0);
+    // The car stays between the rails whatever the autopilot does.
+    EXPECT_LT(std::abs(car.transform().position().x), 9.5);
+}
+
+TEST(GameplayScene, ThreeHitsEndTheRunAndTheGameOverPanelFollows) {
+    testing_support::HeadlessGame game;
+    GameManager& gm = *GameManager::Instance;
+    game.engine.RunFrames(6 * 60);
+    for (int i = 0; i < 3; ++i) gm.UpdateHealth();
+    EXPECT_EQ(gm.afterReasonText->text, "WRECKED!");
+    game.engine.RunFrames(9 * 60);  // five seconds of revive offer, three of crashed panel
+    EXPECT_TRUE(gm.gameover->enabled());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The whole game headless: the launch's services and scenes without a window,
+// stepped with fixed frames. Only programs that link the game include this.
+#include <memory>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "game/scenes/game_setup.hpp"
+
+namespace testing_support {
+
+inline engine::LaunchOptions HeadlessOptions() {
+    engine::LaunchOptions o;
+    o.headless = true;
+    o.seed = 7;
+    o.ads = "never";
+    return o;
+}
+
+// A profile in memory: nothing of a test run reaches the player's profile.
+struct HeadlessGame {
+    explicit HeadlessGame(engine::LaunchOptions options = HeadlessOptions(), int scene = 2)
+        : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
+        engine::Log::SetMinimumLevel(engine::Log::Level::Error);
+        options.profileInMemory = true;
+        engine::AddEngineServices(engine, options);
+        game::InstallGame(engine, options);
+        engine.LoadSceneNow(scene);
+    }
+    engine::Engine engine;
+};
+
+}  // namespace testing_support
