@@ -17,8 +17,13 @@
 namespace game {
 namespace {
 
-// Where the third-person view sits: its height and depth behind the car.
-constexpr engine::DVec3 kTpsAnchor{0.0, 2.6, -6.5};
+// Where the third-person view sits: its height and depth behind the car, far
+// enough back that the car sits in the lower third with road ahead of it.
+constexpr engine::DVec3 kTpsAnchor{0.0, 3.1, -7.8};
+// The high view looks down on the car from a little further back and lower
+// than the component's defaults, so the whole car and what trails it show.
+constexpr float kTopDistance_m = 10.0f;
+constexpr float kTopHeight_m = 7.0f;
 // The far clip before the countdown ends; the run opens it to 1000 m.
 constexpr float kOpeningFarClip_m = 600.0f;
 
@@ -31,6 +36,8 @@ CameraController& BuildChaseCamera(PlayerController& car) {
     camera.fieldOfView = 55.0f;
     auto& chase = o.AddComponent<CameraController>();
     chase.playerCar = &car.transform();
+    chase.distance = kTopDistance_m;
+    chase.height = kTopHeight_m;
     engine::GameObject& anchor = engine::CreateObject("TpsCam", &car.gameObject());
     anchor.transform().SetLocalPosition(kTpsAnchor);
     chase.tpsCam = &anchor.transform();

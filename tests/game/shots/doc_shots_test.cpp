@@ -1,0 +1,125 @@
+// The screenshots under docs/ of the game as it plays: a scripted run drawn
+// offscreen. It draws hundreds of frames in software, so it runs only when
+// asked: LANESHIFT_WRITE_DOCS=1 ctest -R DocShots (writes into docs/).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/platform/window.hpp"
+#include "engine/render/camera.hpp"
+#include "game/run/autopilot.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/vehicle/camera_controller.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_input.hpp"
+#include "game/world/skybox_blender.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using namespace game;
+
+struct Shot {
+    double secondsBefore;          // game time to run before the action
+    std::function<void()> action;  // may be empty
+    double secondsAfter;           // game time between the action and the picture
+    const char* file;              // under docs/; empty: no picture
+};
+
+class DocShots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
+        if (!write || std::string(write) != "1")
+            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
+    }
+
+    static engine::LaunchOptions Options(bool autopilot,
+                                         std::optional<int> memoryMb = std::nullopt) {
+        engine::LaunchOptions o = testing_support::HeadlessOptions();
+        o.autopilot = autopilot;
+        o.screenshotPath = "/dev/null";  // a window (offscreen) and a renderer
+        o.screenshotAt = 1.0e9;
+        o.car = 3;
+        if (memoryMb) o.device.systemMemoryMb = memoryMb;
+        return o;
+    }
+
+    void Play(testing_support::HeadlessGame& game, const std::vector<Shot>& shots) {
+        engine::Window& window = game.engine.Service<engine::Window>();
+        for (const Shot& shot : shots) {
+            Run(game, shot.secondsBefore);
+            if (shot.action) shot.action();
+            Run(game, shot.secondsAfter);
+            if (!*shot.file) continue;
+            window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + shot.file, 0.0);
+            game.engine.RunFrame();
+            EXPECT_TRUE(window.screenshotWritten()) << shot.file;
+        }
+    }
+
+    static void Run(testing_support::HeadlessGame& game, double seconds) {
+        game.engine.RunFrames(static_cast<int>(seconds * 60.0));
+    }
+};
+
+TEST_F(DocShots, ARunFromCountdownToGameOver) {
+    testing_support::HeadlessGame game(Options(true));
+    GameManager& gm = *GameManager::Instance;
+    PlayerController& car = *gm.playerController;
+    auto camera = [&] { gm._CameraButton(); };
+    // The autopilot lets go of the buttons while the script holds them.
+    auto hold = [&](UIController* b, bool held) {
+        car.GetComponent<Autopilot>()->SetEnabled(!held);
+        held ? b->OnPointerDown() : b->OnPointerUp();
+    };
+    Play(game, {
+                   {1.2, nullptr, 0.0, "play-countdown.png"},
+                   {8.0, nullptr, 0.0, "play-tps.png"},
+                   {0.0, camera, 2.0, "play-top.png"},
+                   {0.0, camera, 2.0, "play-fps.png"},
+                   {0.0, camera, 3.0, ""},
+                   {0.0, [&] { car.RefillNOS(); }, 0.6, "play-nitro-tps.png"},
+                   {0.0, camera, 1.0, "play-nitro-top.png"},
+                   {0.0, [&] { hold(car.playerInput->brake, true); }, 0.3, "play-brake-top.png"},
+                   {0.0,
+                    [&] {
+                        hold(car.playerInput->brake, false);
+                        camera();
+                        camera();
+                    },
+                    2.0, ""},
+                   {0.0, [&] { hold(car.playerInput->brake, true); }, 0.3, "play-brake-tps.png"},
+                   {0.0, [&] { hold(car.playerInput->brake, false); }, 1.0, ""},
+                   {0.0,
+                    [&] {
+                        for (int i = 0; i < 3; ++i) gm.UpdateHealth();
+                    },
+                    1.0, "play-revive.png"},
+                   {0.0, nullptr, 4.5, "play-crashed.png"},
+                   {0.0, nullptr, 3.5, "play-gameover.png"},
+               });
+}
+
+TEST_F(DocShots, TheHighwayAtDayEveningAndNight) {
+    testing_support::HeadlessGame game(Options(false));
+    GameManager& gm = *GameManager::Instance;
+    SkyboxBlender& sky = *gm.playerController->skyboxBlender;
+    auto top = [&] { gm._CameraButton(); };
+    Play(game, {
+                   {7.0, top, 2.0, "road-day.png"},
+                   {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "road-evening.png"},
+                   {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "road-night.png"},
+               });
+}
+
+TEST_F(DocShots, ASmallPhoneShowsNoParticlesOrTrails) {
+    testing_support::HeadlessGame game(Options(true, 2048));
+    PlayerController& car = *GameManager::Instance->playerController;
+    Play(game, {
+                   {9.0, [&] { car.RefillNOS(); }, 0.6, "play-2048mb-nitro.png"},
+               });
+}
+
+}  // namespace
