@@ -37,7 +37,7 @@ const SharedMaterials& Materials() {
             MakeMaterial("nitro flame", Shader::Unlit, engine::Color(1.0f), BlendMode::Additive),
         .shadow = MakeMaterial("blob shadow", Shader::Unlit, engine::Color(1.0f), BlendMode::Alpha),
         .traffic = MakeMaterial("traffic", Shader::Lit),
-        .pickups = MakeMaterial("pickups", Shader::Lit),
+        .pickups = MakeMaterial("pickups", Shader::Unlit),
         .road = MakeMaterial("road", Shader::Lit),
         .nearScenery = MakeMaterial("near scenery", Shader::Lit),
         .farScenery = MakeMaterial("far scenery", Shader::Lit),

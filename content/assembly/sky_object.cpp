@@ -59,6 +59,8 @@ SkyAssets BuildSky(int quality, engine::GameObject* parent) {
     }
     const SharedMaterials& shared = Materials();
     sky.environment = {shared.road, shared.nearScenery, shared.farScenery};
+    // The dome is the sky: a skybox left from another scene would paint over it.
+    engine::RenderSettings::Current().skybox = nullptr;
     sky.dome = &engine::CreateObject("Sky Dome", parent);
     sky.dome->SetLayer(kSkyLayer);
     sky.renderer = &sky.dome->AddComponent<engine::MeshRenderer>(

@@ -33,7 +33,8 @@ struct SkyAssets {
     }
 };
 
-// Builds the dome under `parent` (or as a root) showing the first day sky.
+// Builds the dome under `parent` (or as a root) showing the first day sky,
+// and clears the render settings' skybox, which would cover the dome.
 // Textures are baked once per process and quality.
 SkyAssets BuildSky(int quality, engine::GameObject* parent = nullptr);
 

@@ -1,0 +1,132 @@
+#include "content/gallery/gallery_scene.hpp"
+
+#include <cmath>
+
+#include "content/assembly/car_body.hpp"
+#include "content/assembly/pickup_object.hpp"
+#include "content/assembly/traffic_object.hpp"
+#include "content/cars/player_cars.hpp"
+#include "content/gallery/road_view.hpp"
+#include "content/gallery/studio.hpp"
+#include "content/gallery/turntable.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/input/input.hpp"
+
+namespace content {
+namespace {
+
+using engine::DVec3;
+
+constexpr GalleryViewInfo kViews[] = {
+    {GalleryView::Cars, "gallery-cars.png"},        {GalleryView::Traffic, "gallery-traffic.png"},
+    {GalleryView::Pickups, "gallery-pickups.png"},  {GalleryView::RoadDay, "road-day.png"},
+    {GalleryView::RoadEvening, "road-evening.png"}, {GalleryView::RoadNight, "road-night.png"},
+};
+constexpr int kViewCount = static_cast<int>(std::size(kViews));
+constexpr float kPlinthTop_m = 0.08f;
+
+// Moves between the registered gallery scenes with the arrow keys.
+class GalleryBrowser : public engine::Component {
+  public:
+    int firstBuildIndex = 0;
+    void Update() override {
+        const int current = engine::SceneManager::activeSceneIndex() - firstBuildIndex;
+        int step = 0;
+        if (engine::Input::GetKeyDown(engine::Key::RightArrow) ||
+            engine::Input::GetKeyDown(engine::Key::Space)) {
+            step = 1;
+        }
+        if (engine::Input::GetKeyDown(engine::Key::LeftArrow)) step = -1;
+        if (step == 0) return;
+        engine::SceneManager::LoadScene(firstBuildIndex +
+                                        (current + step + kViewCount) % kViewCount);
+    }
+};
+
+// A showroom place: where a model stands and which way it faces.
+struct Spot {
+    double x, z;
+    float heading_deg;
+};
+
+Turntable& OnPlinth(engine::GameObject& model, const Spot& spot, float radius_m,
+                    const GalleryOptions& options) {
+    AddPlinth(DVec3(spot.x, 0.0, spot.z), radius_m);
+    model.transform().SetPosition(DVec3(spot.x, kPlinthTop_m, spot.z));
+    auto& table = model.AddComponent<Turntable>();
+    table.heading_deg = spot.heading_deg;
+    table.degreesPerSecond = options.still ? 0.0f : 12.0f;
+    return table;
+}
+
+// Two staggered rows of five, all turned three-quarters to the camera.
+void BuildCars(const GalleryOptions& options) {
+    BuildStudio();
+    for (int i = 0; i < kPlayerCarCount; ++i) {
+        const int row = i / 5;
+        const int column = i % 5;
+        const Spot spot{(column - 2) * 4.9, row == 0 ? 7.0 : 0.0, 212.0f};
+        const CarBody car = BuildPlayerCarBody(i, options.quality);
+        OnPlinth(*car.root, spot, 2.3f, options);
+    }
+    AddGalleryCamera(DVec3(0.0, 15.0, -33.0), DVec3(0.0, 0.3, 3.7), 22.5f);
+}
+
+void BuildTraffic(const GalleryOptions& options) {
+    BuildStudio();
+    // Cars in front, the long vehicles behind, turned further to the camera
+    // so their length runs into the picture.
+    constexpr Spot kSpots[] = {{-7.5, 0.0, 214.0f},   {0.0, 0.0, 214.0f},   {7.5, 0.0, 214.0f},
+                               {-12.5, 14.0, 206.0f}, {-1.5, 14.0, 203.0f}, {10.5, 14.0, 203.0f}};
+    constexpr float kRadius[] = {2.7f, 2.8f, 2.9f, 3.3f, 5.4f, 6.1f};
+    for (int k = 0; k < kTrafficKindCount; ++k) {
+        const TrafficObject t = BuildTrafficVehicleObject(k, options.quality);
+        OnPlinth(*t.root, kSpots[k], kRadius[k], options);
+    }
+    AddGalleryCamera(DVec3(1.0, 17.0, -36.0), DVec3(1.0, 0.6, 7.0), 25.0f);
+}
+
+void BuildPickups(const GalleryOptions& options) {
+    BuildStudio();
+    for (int k = 0; k < kPickupKindCount; ++k) {
+        const PickupObject p = BuildPickupObject(static_cast<PickupKind>(k), options.quality);
+        OnPlinth(*p.root, {(k - 1.5) * 2.6, 0.0, 0.0f}, 1.05f, options);
+    }
+    AddGalleryCamera(DVec3(0.0, 5.2, -17.0), DVec3(0.0, 0.8, 0.0), 21.0f);
+}
+
+}  // namespace
+
+std::span<const GalleryViewInfo> GalleryViews() {
+    return kViews;
+}
+
+void BuildContentGallery(GalleryView view, const GalleryOptions& options) {
+    switch (view) {
+        case GalleryView::Cars:
+            return BuildCars(options);
+        case GalleryView::Traffic:
+            return BuildTraffic(options);
+        case GalleryView::Pickups:
+            return BuildPickups(options);
+        case GalleryView::RoadDay:
+            return BuildRoadView(DayPhase::Day, options.quality);
+        case GalleryView::RoadEvening:
+            return BuildRoadView(DayPhase::Evening, options.quality);
+        case GalleryView::RoadNight:
+            return BuildRoadView(DayPhase::Night, options.quality);
+    }
+}
+
+void RegisterContentGallery(engine::Engine& engine, int firstBuildIndex, int quality) {
+    for (int i = 0; i < kViewCount; ++i) {
+        engine.RegisterScene(firstBuildIndex + i, [view = kViews[i].view, firstBuildIndex,
+                                                   quality] {
+            BuildContentGallery(view, {.quality = quality, .still = false});
+            engine::CreateObject("Gallery Browser").AddComponent<GalleryBrowser>().firstBuildIndex =
+                firstBuildIndex;
+        });
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#include "content/gallery/gallery_writer.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+#include "content/gallery/gallery_scene.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace content {
+namespace {
+
+// Frames before the picture: particles and trails settle, pickups bob.
+constexpr int kWarmUpFrames = 20;
+
+}  // namespace
+
+int WriteContentGallery(const std::string& directory, const GalleryShotOptions& options) {
+    engine::Engine engine;
+    engine::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.offscreen = true;
+    settings.vsync = false;
+    std::string error;
+    auto window = engine::Window::Create(engine, settings, &error);
+    if (!window) {
+        std::fprintf(stderr, "gallery: no window: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Window& shots = engine.AddService(std::move(window));
+    auto renderer = engine::Renderer::Create(engine, shots, &error);
+    if (!renderer) {
+        std::fprintf(stderr, "gallery: no renderer: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Renderer& drawing = engine.AddService(std::move(renderer));
+    drawing.SetQualityLevel(options.quality);
+
+    int status = 0;
+    int index = 0;
+    for (const GalleryViewInfo& info : GalleryViews()) {
+        const auto started = std::chrono::steady_clock::now();
+        engine.RegisterScene(index, [view = info.view, quality = options.quality] {
+            BuildContentGallery(view, {.quality = quality, .still = true});
+        });
+        engine.LoadSceneNow(index++);
+        const double build_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        engine.RunFrames(kWarmUpFrames);
+        shots.CaptureNextFrame();
+        engine.RunFrame();
+        const std::string path = directory + "/" + info.fileName;
+        if (!engine::WritePng(path, shots.capturedFrame())) {
+            status = 1;
+            continue;
+        }
+        const engine::FrameStats& s = drawing.stats();
+        std::printf("%s: built in %.1f ms, %d triangles, %d draw calls, %d objects drawn\n",
+                    path.c_str(), build_ms, s.triangles, s.drawCalls, s.instances);
+    }
+    return status;
+}
+
+}  // namespace content

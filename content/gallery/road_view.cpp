@@ -1,0 +1,103 @@
+#include "content/gallery/road_view.hpp"
+
+#include "content/assembly/car_body.hpp"
+#include "content/assembly/pickup_idle.hpp"
+#include "content/assembly/pickup_object.hpp"
+#include "content/assembly/road_object.hpp"
+#include "content/assembly/sky_object.hpp"
+#include "content/assembly/traffic_object.hpp"
+#include "content/gallery/studio.hpp"
+#include "content/mesh/seeded_random.hpp"
+#include "content/road/road_layout.hpp"
+#include "engine/render/light.hpp"
+
+namespace content {
+namespace {
+
+using engine::DVec3;
+
+constexpr int kChunks = 20;
+constexpr int kVehicles = 40;
+constexpr uint64_t kSeed = 2024;
+constexpr int kPlayerCar = 9;
+constexpr int kPlayerLane = 2;
+constexpr double kPlayerZ_m = 30.0;
+// Chunks overlap a little so no seam opens, as the road streaming lays them.
+constexpr double kChunkStep_m = road::kChunkLength_m - 0.01;
+// How far the near-detail props are drawn.
+constexpr float kNearDetailDistance_m = 320.0f;
+
+void LayRoad(int quality) {
+    for (int i = 0; i < kChunks; ++i) {
+        engine::GameObject& chunk = BuildRoadChunkObject(i, kSeed, quality);
+        chunk.transform().SetPosition(DVec3(0.0, 0.0, (i - 1) * kChunkStep_m));
+    }
+}
+
+// Traffic spread over the lanes ahead, none in the player's way close by.
+void PlaceTraffic(int quality) {
+    SeededRandom rng(kSeed);
+    double z = kPlayerZ_m + 22.0;
+    for (int i = 0; i < kVehicles; ++i) {
+        const int lane = rng.Range(0, road::kLaneCount);
+        if (lane == kPlayerLane && z < kPlayerZ_m + 60.0) continue;
+        const TrafficObject t = BuildTrafficVehicleObject(rng.Range(0, kTrafficKindCount), quality);
+        t.root->transform().SetPosition(DVec3(road::LaneCenterX(lane), 0.0, z));
+        z += rng.Range(12.0f, 42.0f);
+    }
+}
+
+// A row of coins in the next lane, seen at an angle so each one reads.
+void PlacePickups(int quality) {
+    for (int i = 0; i < 6; ++i) {
+        const PickupObject coin = BuildPickupObject(PickupKind::Coin, quality);
+        coin.root->transform().SetPosition(
+            DVec3(road::LaneCenterX(kPlayerLane + 1), 0.0, kPlayerZ_m + 14.0 + 6.0 * i));
+        coin.model->GetComponent<PickupIdle>()->phase_s = 0.12f * static_cast<float>(i);
+    }
+    const PickupObject nitro = BuildPickupObject(PickupKind::Nitro, quality);
+    nitro.root->transform().SetPosition(
+        DVec3(road::LaneCenterX(kPlayerLane), 0.0, kPlayerZ_m + 34.0));
+    const PickupObject star = BuildPickupObject(PickupKind::Star, quality);
+    star.root->transform().SetPosition(DVec3(road::LaneCenterX(1), 0.0, kPlayerZ_m + 75.0));
+    const PickupObject orb = BuildPickupObject(PickupKind::Colour, quality);
+    orb.root->transform().SetPosition(DVec3(road::LaneCenterX(0), 0.0, kPlayerZ_m + 120.0));
+}
+
+// What the car is doing in each shot: cruising by day, on nitro in the
+// evening, braking at night.
+void Pose(const CarBody& car, DayPhase phase) {
+    if (phase == DayPhase::Evening) {
+        car.goldenGlow->SetActive(true);
+        for (engine::GameObject* o : car.flames) o->SetActive(true);
+        for (engine::GameObject* o : car.nosBodies) o->SetActive(true);
+    }
+    if (phase == DayPhase::Night) {
+        for (engine::GameObject* o : car.brakeLights) o->SetActive(true);
+    }
+}
+
+}  // namespace
+
+void BuildRoadView(DayPhase phase, int quality) {
+    const SkyAssets sky = BuildSky(quality);
+    sky.dome->transform().SetPosition(DVec3(0.0, 0.0, kPlayerZ_m + 145.0));
+    engine::GameObject& sun = engine::CreateObject("Sun");
+    auto& light = sun.AddComponent<engine::Light>();
+    ApplyDayPhase(sky, phase, 0, &light);
+
+    LayRoad(quality);
+    PlaceTraffic(quality);
+    PlacePickups(quality);
+    const CarBody car = BuildPlayerCarBody(kPlayerCar, quality);
+    const double x = road::LaneCenterX(kPlayerLane);
+    car.root->transform().SetPosition(DVec3(x, 0.0, kPlayerZ_m));
+    Pose(car, phase);
+
+    engine::Camera& camera =
+        AddGalleryCamera(DVec3(x, 2.6, kPlayerZ_m - 6.8), DVec3(x, 1.1, kPlayerZ_m + 14.0), 60.0f);
+    camera.layerCullDistances[kNearDetailLayer] = kNearDetailDistance_m;
+    camera.layerCullSpherical = true;
+}
+
+}  // namespace content
