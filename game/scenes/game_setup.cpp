@@ -5,6 +5,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/data_file.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/render/demo_scene.hpp"
 #include "engine/ui/gallery.hpp"
 #include "game/ads/ad_managers_setup.hpp"
 #include "game/ads/analytics_manager.hpp"
@@ -33,10 +34,10 @@ void BuildPersistentObjects(engine::Engine& engine) {
 }  // namespace
 
 void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options) {
-    if (options.gallery == "ui") {
-        engine.RegisterScene(SceneIndex::kGallery, engine::BuildUiGallery);
-        return;
-    }
+    if (options.gallery == "ui")
+        return engine.RegisterScene(SceneIndex::kGallery, engine::BuildUiGallery);
+    if (options.gallery == "render")
+        return engine.RegisterScene(SceneIndex::kGallery, engine::BuildRenderDemo);
     sdk::InstallAdNetworks(engine, options);
     if (options.car)
         engine.Service<engine::Prefs>().SetInt(ProfileKeys::SelectedCarIndex, *options.car);
