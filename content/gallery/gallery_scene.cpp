@@ -1,11 +1,14 @@
 #include "content/gallery/gallery_scene.hpp"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "content/assembly/car_body.hpp"
 #include "content/assembly/pickup_object.hpp"
 #include "content/assembly/traffic_object.hpp"
 #include "content/cars/player_cars.hpp"
+#include "content/gallery/captions.hpp"
 #include "content/gallery/road_view.hpp"
 #include "content/gallery/studio.hpp"
 #include "content/gallery/turntable.hpp"
@@ -59,17 +62,35 @@ Turntable& OnPlinth(engine::GameObject& model, const Spot& spot, float radius_m,
     return table;
 }
 
-// Two staggered rows of five, all turned three-quarters to the camera.
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Its name under the front edge of a model's plinth, or above the model
+// (`height_m`) where a row in front would cover the plinth's edge.
+void Name(engine::GameObject& canvas, const Spot& spot, float radius_m, const std::string& name,
+          float aboveHeight_m = 0.0f) {
+    const bool above = aboveHeight_m > 0.0f;
+    const DVec3 at =
+        above ? DVec3(spot.x, aboveHeight_m, spot.z) : DVec3(spot.x, 0.0, spot.z - radius_m);
+    AddWorldLabel(canvas, at, Upper(name), above);
+}
+
+// Two rows of five, all turned three-quarters to the camera.
 void BuildCars(const GalleryOptions& options) {
     BuildStudio();
+    engine::GameObject& caption =
+        AddCaption("TEN CARS TO COLLECT", "From the city hatchback to the supercar");
     for (int i = 0; i < kPlayerCarCount; ++i) {
         const int row = i / 5;
         const int column = i % 5;
         const Spot spot{(column - 2) * 4.9, row == 0 ? 7.0 : 0.0, 212.0f};
         const CarBody car = BuildPlayerCarBody(i, options.quality);
         OnPlinth(*car.root, spot, 2.3f, options);
+        Name(caption, spot, 2.3f, car.root->name(), row == 0 ? 2.0f : 0.0f);
     }
-    AddGalleryCamera(DVec3(0.0, 15.0, -33.0), DVec3(0.0, 0.3, 3.7), 22.5f);
+    AddGalleryCamera(DVec3(0.0, 15.0, -33.0), DVec3(0.0, -1.3, 3.7), 22.5f);
 }
 
 void BuildTraffic(const GalleryOptions& options) {
@@ -79,20 +100,30 @@ void BuildTraffic(const GalleryOptions& options) {
     constexpr Spot kSpots[] = {{-7.5, 0.0, 214.0f},   {0.0, 0.0, 214.0f},   {7.5, 0.0, 214.0f},
                                {-12.5, 14.0, 206.0f}, {-1.5, 14.0, 203.0f}, {10.5, 14.0, 203.0f}};
     constexpr float kRadius[] = {2.7f, 2.8f, 2.9f, 3.3f, 5.4f, 6.1f};
+    constexpr const char* kNames[] = {"hatchback", "saloon", "SUV", "van", "lorry", "bus"};
+    // The back row's names float above the roofs: the cars in front cover their plinths.
+    constexpr float kNameHeight_m[] = {0.0f, 0.0f, 0.0f, 3.4f, 5.0f, 5.0f};
+    engine::GameObject& caption =
+        AddCaption("BUSY HIGHWAYS", "Weave through cars, vans, lorries and buses");
     for (int k = 0; k < kTrafficKindCount; ++k) {
         const TrafficObject t = BuildTrafficVehicleObject(k, options.quality);
         OnPlinth(*t.root, kSpots[k], kRadius[k], options);
+        Name(caption, kSpots[k], kRadius[k], kNames[k], kNameHeight_m[k]);
     }
-    AddGalleryCamera(DVec3(1.0, 17.0, -36.0), DVec3(1.0, 0.6, 7.0), 25.0f);
+    AddGalleryCamera(DVec3(1.0, 17.0, -36.0), DVec3(1.0, -0.8, 7.0), 25.0f);
 }
 
 void BuildPickups(const GalleryOptions& options) {
     BuildStudio();
+    engine::GameObject& caption =
+        AddCaption("GRAB EVERYTHING", "Nitro, paint, coins and stars along the way");
     for (int k = 0; k < kPickupKindCount; ++k) {
         const PickupObject p = BuildPickupObject(static_cast<PickupKind>(k), options.quality);
-        OnPlinth(*p.root, {(k - 1.5) * 2.6, 0.0, 0.0f}, 1.05f, options);
+        const Spot spot{(k - 1.5) * 2.6, 0.0, 0.0f};
+        OnPlinth(*p.root, spot, 1.05f, options);
+        Name(caption, spot, 1.05f, p.root->name());
     }
-    AddGalleryCamera(DVec3(0.0, 5.2, -17.0), DVec3(0.0, 0.8, 0.0), 21.0f);
+    AddGalleryCamera(DVec3(0.0, 5.2, -17.0), DVec3(0.0, 0.2, 0.0), 21.0f);
 }
 
 }  // namespace

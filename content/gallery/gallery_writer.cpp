@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace content {
 namespace {
@@ -37,6 +38,8 @@ int WriteContentGallery(const std::string& directory, const GalleryShotOptions& 
     }
     engine::Renderer& drawing = engine.AddService(std::move(renderer));
     drawing.SetQualityLevel(options.quality);
+    // Added after the renderer, so the captions draw over the scene.
+    engine.AddService(std::make_unique<engine::UiSystem>());
 
     int status = 0;
     int index = 0;

@@ -34,16 +34,29 @@ void LayRoad(int quality) {
     }
 }
 
-// Traffic spread over the lanes ahead, none in the player's way close by.
+struct Placed {
+    TrafficKind kind;
+    int lane;
+    double ahead_m;  // of the player car
+};
+// The traffic nearest the camera is composed; the rest is scattered.
+constexpr Placed kNearTraffic[] = {
+    {TrafficKind::Hatchback, 1, 26.0}, {TrafficKind::Lorry, 3, 62.0}, {TrafficKind::Bus, 0, 78.0},
+    {TrafficKind::Saloon, 2, 98.0},    {TrafficKind::Van, 1, 122.0},  {TrafficKind::Suv, 3, 140.0}};
+
 void PlaceTraffic(int quality) {
-    SeededRandom rng(kSeed);
-    double z = kPlayerZ_m + 22.0;
-    for (int i = 0; i < kVehicles; ++i) {
-        const int lane = rng.Range(0, road::kLaneCount);
-        if (lane == kPlayerLane && z < kPlayerZ_m + 60.0) continue;
-        const TrafficObject t = BuildTrafficVehicleObject(rng.Range(0, kTrafficKindCount), quality);
+    auto place = [quality](int kind, int lane, double z) {
+        const TrafficObject t = BuildTrafficVehicleObject(kind, quality);
         t.root->transform().SetPosition(DVec3(road::LaneCenterX(lane), 0.0, z));
-        z += rng.Range(12.0f, 42.0f);
+    };
+    for (const Placed& p : kNearTraffic) {
+        place(static_cast<int>(p.kind), p.lane, kPlayerZ_m + p.ahead_m);
+    }
+    SeededRandom rng(kSeed);
+    double z = kPlayerZ_m + 165.0;
+    for (int i = static_cast<int>(std::size(kNearTraffic)); i < kVehicles; ++i) {
+        place(rng.Range(0, kTrafficKindCount), rng.Range(0, road::kLaneCount), z);
+        z += rng.Range(12.0f, 40.0f);
     }
 }
 
