@@ -1,6 +1,8 @@
 #include "content/assembly/sky_object.hpp"
 
+#include <future>
 #include <string>
+#include <vector>
 
 #include "content/assembly/shared_assets.hpp"
 #include "content/sky/sky_dome.hpp"
@@ -15,9 +17,7 @@ constexpr int kSkyWidth[] = {256, 512, 1024};
 
 using PhaseMaterials = std::array<MaterialList, kDayPhaseCount>;
 
-std::shared_ptr<engine::Material> BakeMaterial(const SkyMaterial& look, int quality) {
-    const int width = kSkyWidth[quality];
-    SkyImage image = BakeSkyTexture(look, width, width / 2);
+std::shared_ptr<engine::Material> MaterialFor(const SkyMaterial& look, SkyImage image) {
     auto material = MakeMaterial(look.name, engine::Shader::Sky);
     // The texture carries the whole look; the shader's own gradient stays white.
     material->SetColor("_HorizonColor", engine::Color(1.0f));
@@ -27,12 +27,22 @@ std::shared_ptr<engine::Material> BakeMaterial(const SkyMaterial& look, int qual
     return material;
 }
 
+// The textures are pure functions of their looks, so they bake side by side:
+// on several cores the start-up costs one texture instead of six.
 const PhaseMaterials& SkyMaterialsFor(int quality) {
     static KeyedCache<PhaseMaterials> cache;
     return cache.Get(quality, 0, [&] {
-        PhaseMaterials out;
+        const int width = kSkyWidth[quality];
+        std::vector<std::future<SkyImage>> bakes;
         for (const SkyMaterial& look : SkyMaterials()) {
-            out[static_cast<size_t>(look.phase)].push_back(BakeMaterial(look, quality));
+            bakes.push_back(std::async(std::launch::async, [&look, width] {
+                return BakeSkyTexture(look, width, width / 2);
+            }));
+        }
+        PhaseMaterials out;
+        size_t i = 0;
+        for (const SkyMaterial& look : SkyMaterials()) {
+            out[static_cast<size_t>(look.phase)].push_back(MaterialFor(look, bakes[i++].get()));
         }
         return out;
     });
