@@ -46,5 +46,13 @@ function(laneshift_test_folder dir)
   if(layer STREQUAL "app")
     add_dependencies(${name} laneshift)
   endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  # Folders whose tests draw through the GL driver carry the label "gl": the
+  # driver keeps memory it never frees, so sanitizer runs check them without
+  # leak detection (see ./test).
+  set(labels "")
+  if(rel MATCHES "^(engine/render|engine/ui|engine/platform|sdk|game/scenes|game/shots|content/assembly|content/gallery|app)")
+    set(labels gl)
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${labels}")
 endfunction()

@@ -8,9 +8,9 @@
 
 #include "ad_fixture.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "offscreen_gl.hpp"
 #include "sample_menu.hpp"
 #include "sdk/mobile_ads.hpp"
+#include "support/offscreen_gl.hpp"
 
 namespace {
 
@@ -57,28 +57,29 @@ class AdOverlayDrawTest : public ad_testing::AdFixture {
         Draw();
     }
 
-    ad_testing::OffscreenGl gl{kWidth, kHeight};
+    testing_support::OffscreenGl gl{kWidth, kHeight};
 };
 
 TEST_F(AdOverlayDrawTest, TheInterstitialCardCoversTheScreenAboveItsCanvases) {
     Draw();
     // Top left: the sample screen's sky, well outside the card.
-    const Color skyBefore = gl.PixelAt(40, kHeight - 40);
+    const Color skyBefore = gl.PixelAtBottomLeft(40, kHeight - 40);
     ASSERT_GT(Brightness(skyBefore), 0.3f);
 
     InterstitialAd interstitial(runtime->settings().testUnits.interstitial);
     LoadAndShow(interstitial, 1.2);
     Save("ads-interstitial.png");
-    EXPECT_LT(Brightness(gl.PixelAt(40, kHeight - 40)), Brightness(skyBefore) * 0.35f)
+    EXPECT_LT(Brightness(gl.PixelAtBottomLeft(40, kHeight - 40)), Brightness(skyBefore) * 0.35f)
         << "the screen beneath is dimmed";
     // Inside the card's left edge: its blue-black panel, above the sample's own canvas.
-    const Color card = gl.PixelAt(static_cast<int>(kWidth / 2 - 440 * kUnit), kHeight / 2 + 60);
+    const Color card =
+        gl.PixelAtBottomLeft(static_cast<int>(kWidth / 2 - 440 * kUnit), kHeight / 2 + 60);
     EXPECT_LT(Brightness(card), 0.2f);
     EXPECT_GT(card.b, card.r);
 
     runtime->overlay().Close();
     Draw();
-    EXPECT_NEAR(Brightness(gl.PixelAt(40, kHeight - 40)), Brightness(skyBefore), 0.02f)
+    EXPECT_NEAR(Brightness(gl.PixelAtBottomLeft(40, kHeight - 40)), Brightness(skyBefore), 0.02f)
         << "gone once closed";
 }
 
@@ -89,8 +90,8 @@ TEST_F(AdOverlayDrawTest, TheRewardedCardFillsItsCountdownBarAsItRuns) {
     // The bar runs along the card's bottom, 880 units wide from 40 units in.
     const int barY = static_cast<int>(kHeight / 2 - (300 - 56) * kUnit);
     const int left = static_cast<int>(kWidth / 2 - (480 - 40) * kUnit);
-    const Color filled = gl.PixelAt(left + static_cast<int>(880 * 0.3f * kUnit), barY);
-    const Color unfilled = gl.PixelAt(left + static_cast<int>(880 * 0.9f * kUnit), barY);
+    const Color filled = gl.PixelAtBottomLeft(left + static_cast<int>(880 * 0.3f * kUnit), barY);
+    const Color unfilled = gl.PixelAtBottomLeft(left + static_cast<int>(880 * 0.9f * kUnit), barY);
     EXPECT_GT(filled.r, filled.b + 0.4f) << "the warm accent";
     EXPECT_LT(unfilled.r, 0.5f) << "the track";
 }
@@ -105,8 +106,8 @@ TEST_F(AdOverlayDrawTest, TheBannerIsAStripAlongTheBottom) {
     Draw();
     Save("ads-banner.png");
     // 640 x 360 density-independent pixels at 2 pixels each: a 54 dp strip is 108 pixels.
-    const Color inStrip = gl.PixelAt(20, 100);
-    const Color aboveStrip = gl.PixelAt(20, 116);
+    const Color inStrip = gl.PixelAtBottomLeft(20, 100);
+    const Color aboveStrip = gl.PixelAtBottomLeft(20, 116);
     EXPECT_LT(Brightness(inStrip), 0.15f);
     EXPECT_GT(Brightness(aboveStrip), Brightness(inStrip) + 0.2f);
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/gui.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_kit.hpp"
-#include "gl_fixture.hpp"
+#include "support/offscreen_gl.hpp"
 #include "ui_scene.hpp"
 
 using namespace engine;
@@ -33,7 +33,7 @@ class Drawing : public ::testing::Test {
     Color At(Vec2 layout) const {
         return gl.PixelAt(static_cast<int>(layout.x / 2), static_cast<int>(kHeight - layout.y / 2));
     }
-    ui_test::OffscreenGl gl{kWidth, kHeight};
+    testing_support::OffscreenGl gl{kWidth, kHeight};
     std::unique_ptr<ui_test::UiWorld> world;
 };
 
@@ -127,7 +127,7 @@ TEST_F(Drawing, GuiLabelIsPlacedFromTheTopLeftAboveTheCanvases) {
 
 TEST(GalleryScreenshot, EveryWidgetAndIconIsDrawn) {
     // 1600 x 900 keeps the committed picture small yet readable.
-    ui_test::OffscreenGl gl(1600, 900);
+    testing_support::OffscreenGl gl(1600, 900);
     ASSERT_TRUE(gl.ok()) << gl.error();
     ui_test::UiWorld world(UiSystem::Options{.draw = true});
     world.ui.SetScreenSize({1600, 900});

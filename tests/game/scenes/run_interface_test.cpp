@@ -4,8 +4,6 @@
 // draw. LANESHIFT_WRITE_DOCS=1 also writes the screenshots under docs/.
 #include "game/scenes/run_interface.hpp"
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,15 +19,8 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "support/offscreen_gl.hpp"
 #include "support/test_engine.hpp"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 using namespace engine;
 using game::GameManager;
@@ -265,52 +256,7 @@ TEST(RunInterface, TheLongestValuesFitTheirLabels) {
 // ---------------------------------------------------------------------------
 // Drawing. An offscreen GL ES context from SDL's offscreen driver.
 
-class OffscreenGl {
-  public:
-    OffscreenGl(int width, int height) : width_(width), height_(height) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window_ = SDL_CreateWindow("run interface", 0, 0, width, height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window_) context_ = SDL_GL_CreateContext(window_);
-    }
-    ~OffscreenGl() {
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    bool ok() const { return context_ != nullptr; }
-    void Clear(Color c) const {
-        glViewport(0, 0, width_, height_);
-        glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // Rows top to bottom, RGBA8.
-    std::vector<uint8_t> Pixels() const {
-        std::vector<uint8_t> up(static_cast<size_t>(width_ * height_ * 4));
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
-        std::vector<uint8_t> down(up.size());
-        const size_t row = static_cast<size_t>(width_) * 4;
-        for (int y = 0; y < height_; ++y) {
-            std::copy_n(up.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                        down.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
-        }
-        return down;
-    }
-    bool WritePng(const std::string& path) const {
-        const std::vector<uint8_t> p = Pixels();
-        return stbi_write_png(path.c_str(), width_, height_, 4, p.data(), width_ * 4) != 0;
-    }
-
-  private:
-    int width_, height_;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-};
+using testing_support::OffscreenGl;
 
 constexpr Color kBackdrop{0.07f, 0.13f, 0.30f, 1.0f};
 
@@ -378,7 +324,7 @@ const Shot kLandscapeShots[] = {
 };
 
 // Draws one arrangement after the animations have settled; the pixels top-down.
-std::vector<uint8_t> Draw(const OffscreenGl& gl, RunUi& run, const Shot& shot,
+std::vector<uint8_t> Draw(OffscreenGl& gl, RunUi& run, const Shot& shot,
                           const std::string& docs) {
     shot.arrange(run);
     // Two long frames let the pops settle without drawing dozens of frames.
@@ -389,7 +335,7 @@ std::vector<uint8_t> Draw(const OffscreenGl& gl, RunUi& run, const Shot& shot,
     if (!docs.empty()) {
         EXPECT_TRUE(gl.WritePng(docs + shot.file)) << shot.file;
     }
-    return gl.Pixels();
+    return gl.ReadPixels();
 }
 
 // Share of pixels that differ clearly from the backdrop.
@@ -409,7 +355,7 @@ TEST(RunInterfaceDrawing, EveryPanelDrawsInLandscapeAndTheHudInPortrait) {
     const std::string docs = DocsDir();
     {
         OffscreenGl gl(1920, 1080);
-        ASSERT_TRUE(gl.ok()) << SDL_GetError();
+        ASSERT_TRUE(gl.ok()) << gl.error();
         RunUi run({1920, 1080}, true);
         ASSERT_TRUE(run.ui.drawing());
         FillRun(*run.gm);
@@ -425,7 +371,7 @@ TEST(RunInterfaceDrawing, EveryPanelDrawsInLandscapeAndTheHudInPortrait) {
         }
     }
     OffscreenGl gl(1080, 1920);
-    ASSERT_TRUE(gl.ok()) << SDL_GetError();
+    ASSERT_TRUE(gl.ok()) << gl.error();
     RunUi run({1080, 1920}, true);
     FillRun(*run.gm);
     const Shot portrait{"run-hud-portrait.png", kLandscapeShots[0].arrange};
