@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -194,8 +195,12 @@ void Window::WriteKeyScreenshot() {
 }
 
 void Window::Shutdown() {
-    if (screenshotPath_ && !screenshotAt_ && !screenshotWritten_) {
+    if (!screenshotPath_ || screenshotWritten_) return;
+    if (!screenshotAt_) {
         screenshotWritten_ = WritePng(*screenshotPath_, lastFrame_);
+    } else {
+        Log::Warn("no screenshot: the run ended before " + std::to_string(*screenshotAt_) +
+                  " s of game time");
     }
 }
 
