@@ -131,6 +131,8 @@ const std::vector<OptionSpec>& Options() {
          "show the interface gallery, the renderer's orbit scene, or the 3D content",
          OneOf({"ui", "render", "content"},
                [](LaunchOptions& o, std::string_view v) { o.gallery = std::string(v); })},
+        {"--gallery-shots", "DIR", "write the content gallery's pictures to DIR and exit",
+         Text(&LaunchOptions::galleryShots)},
         {"--dpi", "N", "pretend the screen has N dots per inch",
          Number<double>(10.0, 2000.0,
                         [](LaunchOptions& o, double n) { o.device.dpi = static_cast<float>(n); })},

@@ -25,9 +25,10 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<int> quality;
-    std::optional<std::string> ads;       // always | never | random
-    std::optional<std::string> audition;  // a folder to write clips to, or "play"
-    std::optional<std::string> gallery;   // ui | content | render
+    std::optional<std::string> ads;           // always | never | random
+    std::optional<std::string> audition;      // a folder to write clips to, or "play"
+    std::optional<std::string> gallery;       // ui | render | content
+    std::optional<std::string> galleryShots;  // folder for the content gallery's pictures
     std::optional<int> car;
     DeviceOverrides device;
 };

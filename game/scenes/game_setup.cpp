@@ -1,5 +1,9 @@
 #include "game/scenes/game_setup.hpp"
 
+#include <filesystem>
+
+#include "content/gallery/gallery_scene.hpp"
+#include "content/gallery/gallery_writer.hpp"
 #include "content/sound/audition.hpp"
 #include "engine/audio/audio_clip_library.hpp"
 #include "engine/core/assets.hpp"
@@ -19,8 +23,15 @@ namespace game {
 namespace {
 
 std::optional<int> RunTool(const engine::LaunchOptions& options) {
-    if (!options.audition) return std::nullopt;
-    return content::RunAudition(*options.audition, engine::Assets::Path("audio"));
+    if (options.audition)
+        return content::RunAudition(*options.audition, engine::Assets::Path("audio"));
+    if (options.galleryShots) {
+        std::error_code ignored;  // a folder that cannot be made fails at the first picture
+        std::filesystem::create_directories(*options.galleryShots, ignored);
+        return content::WriteContentGallery(*options.galleryShots,
+                                            {.quality = options.quality.value_or(2)});
+    }
+    return std::nullopt;
 }
 
 // The managers that live for the whole process, made before the first scene.

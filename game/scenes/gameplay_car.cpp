@@ -18,6 +18,8 @@ constexpr int kPlayerCars = 10;
 // Between chunk 0's "Respawn" trigger and chunk 1's, so the first recycle
 // comes once the camera has left chunk 0.
 constexpr double kSpawnZ_m = 40.0;
+// The blob shadow lies just above the road surface, clear of its markings.
+constexpr float kShadowAboveRoad_m = 0.02f;
 
 // Fades a body in through its dissolve copy each time the car switches to it
 // during the run (the body chosen at the start simply appears).
@@ -45,7 +47,9 @@ PlayerFx& WireBody(const content::CarBody& body, PlayerController& car) {
         spin.playerRef = &car;
         spin.wheelRadius = body.wheelRadius_m;
     }
-    body.shadow->AddComponent<PlayerShadow>().playerRef = &car.gameObject();
+    auto& shadow = body.shadow->AddComponent<PlayerShadow>();
+    shadow.playerRef = &car.gameObject();
+    shadow.shadowVerticalOffset = kShadowAboveRoad_m;
     auto& dissolve = body.dissolveCopy->AddComponent<DissolveOverTime>();
     dissolve._material = body.dissolveMaterial;
     dissolve.go = body.model;
