@@ -78,6 +78,7 @@ struct Result {
     int triangles = 0;
     int particles = 0;
     double allocationsPerFrame = 0.0;
+    double overdraw = 0.0;  // mean times each pixel was shaded (meshes and sky)
 };
 
 void BuildClear() {
@@ -140,14 +141,23 @@ Result Measure(const char* name, void (*build)(), int quality, std::optional<Qua
                 .count());
     }
     const long long allocated = allocations - allocationsBefore;
+    const FrameStats stats = renderer.stats();  // of a normal frame, before counting
+    renderer.SetOverdrawCounting(true);
+    w.CaptureNextFrame();
+    engine.RunFrame();
+    const FrameImage& counted = w.capturedFrame();
+    double shaded = 0.0;
+    for (size_t i = 0; i < counted.rgba.size(); i += 4) shaded += counted.rgba[i];
+    const double overdraw = shaded / (static_cast<double>(counted.rgba.size()) / 4.0);
     std::sort(times.begin(), times.end());
     return {name,
             times[times.size() / 2],
             times.front(),
-            renderer.stats().drawCalls,
-            renderer.stats().triangles,
-            renderer.stats().particles,
-            static_cast<double>(allocated) / frames};
+            stats.drawCalls,
+            stats.triangles,
+            stats.particles,
+            static_cast<double>(allocated) / frames,
+            overdraw};
 }
 
 void BuildHighway() {
@@ -166,8 +176,8 @@ int RunChild(int frames, const char* screenshot) {
         Measure("q2-msaa4", BuildHighway, 2, QualityLevel{1.0f, 4, 1.0f}, frames, nullptr),
     };
     for (const Result& r : results) {
-        std::printf("%s %.3f %.3f %d %d %d %.2f\n", r.scene.c_str(), r.medianMs, r.minMs,
-                    r.drawCalls, r.triangles, r.particles, r.allocationsPerFrame);
+        std::printf("%s %.3f %.3f %d %d %d %.2f %.2f\n", r.scene.c_str(), r.medianMs, r.minMs,
+                    r.drawCalls, r.triangles, r.particles, r.allocationsPerFrame, r.overdraw);
     }
     return 0;
 }
@@ -217,8 +227,9 @@ std::vector<Result> RunConfiguration(const Configuration& c, int frames, const c
     char scene[64];
     Result r;
     for (const char* line = output.c_str(); *line;) {
-        if (std::sscanf(line, "%63s %lf %lf %d %d %d %lf", scene, &r.medianMs, &r.minMs,
-                        &r.drawCalls, &r.triangles, &r.particles, &r.allocationsPerFrame) == 7) {
+        if (std::sscanf(line, "%63s %lf %lf %d %d %d %lf %lf", scene, &r.medianMs, &r.minMs,
+                        &r.drawCalls, &r.triangles, &r.particles, &r.allocationsPerFrame,
+                        &r.overdraw) == 8) {
             r.scene = scene;
             results.push_back(r);
         }
@@ -231,16 +242,18 @@ std::vector<Result> RunConfiguration(const Configuration& c, int frames, const c
 
 void Report(const Configuration& c, const std::vector<Result>& results) {
     std::printf("\n%s\n", c.label);
-    std::printf("  %-11s %9s %9s %8s %6s %8s %9s %11s\n", "scene", "median ms", "min ms", "x fill",
-                "draws", "tris", "particles", "allocs/frm");
+    // Ratios use the fastest frame of each scene: on a shared machine the
+    // slower ones mostly measure the neighbours.
+    std::printf("  %-11s %9s %9s %8s %6s %8s %9s %11s %9s\n", "scene", "median ms", "min ms",
+                "x fill", "draws", "tris", "particles", "allocs/frm", "overdraw");
     double fill = 0.0;
     for (const Result& r : results) {
-        if (r.scene == "fill") fill = r.medianMs;
+        if (r.scene == "fill") fill = r.minMs;
     }
     for (const Result& r : results) {
-        std::printf("  %-11s %9.2f %9.2f %8.2f %6d %8d %9d %11.2f\n", r.scene.c_str(), r.medianMs,
-                    r.minMs, fill > 0.0 ? r.medianMs / fill : 0.0, r.drawCalls, r.triangles,
-                    r.particles, r.allocationsPerFrame);
+        std::printf("  %-11s %9.2f %9.2f %8.2f %6d %8d %9d %11.2f %9.2f\n", r.scene.c_str(),
+                    r.medianMs, r.minMs, fill > 0.0 ? r.minMs / fill : 0.0, r.drawCalls,
+                    r.triangles, r.particles, r.allocationsPerFrame, r.overdraw);
     }
 }
 

@@ -100,6 +100,7 @@ bool Renderer::Build(std::string* error) {
             }
         }
     }
+    if (!count_.Build(shaders::kMeshVertex, shaders::kCountFragment, error)) return false;
     if (!effects_.Build(error)) return false;
     glGenBuffers(1, &frameBlock_);
     glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
@@ -210,7 +211,11 @@ void Renderer::ClearCamera(const Camera& camera) {
             return;
     }
     const Color& c = camera.backgroundColor;
-    glClearColor(c.r, c.g, c.b, 1.0f);
+    if (countOverdraw_) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    } else {
+        glClearColor(c.r, c.g, c.b, 1.0f);
+    }
     glDepthMask(GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
     glClear(bits);
@@ -240,7 +245,7 @@ void Renderer::DrawCamera(const Camera& constCamera) {
     UploadFrameBlock(view);
     BuildDrawList(view, world_.renderers, drawList_);
     DrawMeshes(view);
-    effects_.Draw(view, world_, stats_);
+    if (!countOverdraw_) effects_.Draw(view, world_, stats_);
     currentProgram_ = 0;
     currentMaterial_ = 0;
     currentBlend_ = -1;
@@ -322,6 +327,7 @@ void Renderer::DrawMeshes(const CameraView& view) {
 }
 
 const GpuProgram& Renderer::ProgramFor(const Material& material) const {
+    if (countOverdraw_ && material.shader != Shader::Sky) return count_;
     return programs_[static_cast<int>(material.shader)][material.mainTexture ? 1 : 0];
 }
 
@@ -348,6 +354,10 @@ void Renderer::UseMaterial(const Material& m) {
     } else {
         glEnable(GL_CULL_FACE);
     }
+    if (countOverdraw_) {
+        CountWith(program);
+        return;
+    }
     if (m.id() == currentMaterial_) return;
     currentMaterial_ = m.id();
     glUniform4fv(program.color, 1, &m.color[0]);
@@ -363,6 +373,16 @@ void Renderer::UseMaterial(const Material& m) {
         const Color ground = m.GetColor("_GroundColor", horizon);
         glUniform4fv(program.horizonColor, 1, &horizon[0]);
         glUniform4fv(program.groundColor, 1, &ground[0]);
+    }
+}
+
+void Renderer::CountWith(const GpuProgram& program) {
+    const Color one(1.0f / 255.0f, 1.0f / 255.0f, 1.0f / 255.0f, 1.0f);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    currentBlend_ = -1;
+    for (int location : {program.color, program.horizonColor, program.groundColor}) {
+        if (location >= 0) glUniform4fv(location, 1, &one[0]);
     }
 }
 

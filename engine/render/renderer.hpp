@@ -43,6 +43,11 @@ class Renderer : public Subsystem {
     // the game's request, or the window's size while there is none.
     void SetRequestedResolution(std::optional<Vec2> size) { fallbackResolution_ = size; }
 
+    // Draws every mesh and the sky as a constant 1/255 added per shaded
+    // fragment (effects are left out), so the red channel of the picture
+    // counts how often each pixel was shaded: a benchmark's overdraw figure.
+    void SetOverdrawCounting(bool on) { countOverdraw_ = on; }
+
     int renderWidth() const { return targets_.renderWidth(); }
     int renderHeight() const { return targets_.renderHeight(); }
     // Anti-aliasing samples in use (none on a software rasterizer unless overridden).
@@ -63,6 +68,7 @@ class Renderer : public Subsystem {
     void DrawSkybox(const CameraView& view);
     void DrawBatch(const Mesh& mesh, const Material& material, size_t firstInstance, int count);
     void UseMaterial(const Material& material);
+    void CountWith(const GpuProgram& program);
     void UseProgram(const GpuProgram& program);
     void SetBlend(BlendMode blend, bool depthWrite);
     const GpuProgram& ProgramFor(const Material& material) const;
@@ -89,6 +95,8 @@ class Renderer : public Subsystem {
     std::optional<Vec2> fallbackResolution_;
     std::optional<QualityLevel> qualityOverride_;
     bool softwareRasterizer_ = false;
+    bool countOverdraw_ = false;
+    GpuProgram count_;
     // Cached state, reset at the start of each frame so others may leave GL as they like.
     uint32_t currentProgram_ = 0;
     uint32_t currentMaterial_ = 0;

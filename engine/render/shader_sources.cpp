@@ -223,6 +223,15 @@ void main() {
 }
 )";
 
+const char* const kCountFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+  fragColor = uColor;
+}
+)";
+
 #undef LIT_COMMON
 #undef TEXEL
 #undef FRAME_BLOCK

@@ -23,5 +23,7 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kTrailVertex;
 extern const char* const kTrailFragment;
+// Adds a constant per fragment: counts how often each pixel is shaded.
+extern const char* const kCountFragment;
 
 }  // namespace engine::shaders
