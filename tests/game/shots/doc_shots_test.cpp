@@ -80,8 +80,14 @@ TEST_F(DocShots, ARunFromCountdownToGameOver) {
                    {0.0, camera, 2.0, "play-top.png"},
                    {0.0, camera, 2.0, "play-fps.png"},
                    {0.0, camera, 3.0, ""},
-                   {0.0, [&] { car.RefillNOS(); }, 0.6, "play-nitro-tps.png"},
+                   {0.0,
+                    [&] {
+                        car.RefillNOS();
+                        hold(car.playerInput->nos, true);
+                    },
+                    0.6, "play-nitro-tps.png"},
                    {0.0, camera, 1.0, "play-nitro-top.png"},
+                   {0.0, [&] { hold(car.playerInput->nos, false); }, 0.0, ""},
                    {0.0, [&] { hold(car.playerInput->brake, true); }, 0.3, "play-brake-top.png"},
                    {0.0,
                     [&] {
@@ -108,9 +114,9 @@ TEST_F(DocShots, TheHighwayAtDayEveningAndNight) {
     SkyboxBlender& sky = *gm.playerController->skyboxBlender;
     auto top = [&] { gm._CameraButton(); };
     Play(game, {
-                   {7.0, top, 2.0, "road-day.png"},
-                   {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "road-evening.png"},
-                   {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "road-night.png"},
+                   {7.0, top, 2.0, "play-road-day.png"},
+                   {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "play-road-evening.png"},
+                   {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "play-road-night.png"},
                });
 }
 
