@@ -112,9 +112,8 @@ TEST_F(DocShots, TheHighwayAtDayEveningAndNight) {
     testing_support::HeadlessGame game(Options(false));
     GameManager& gm = *GameManager::Instance;
     SkyboxBlender& sky = *gm.playerController->skyboxBlender;
-    auto top = [&] { gm._CameraButton(); };
     Play(game, {
-                   {7.0, top, 2.0, "play-road-day.png"},
+                   {9.0, nullptr, 0.0, "play-road-day.png"},
                    {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "play-road-evening.png"},
                    {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "play-road-night.png"},
                });
