@@ -26,7 +26,7 @@ struct SkyMaterial {
     uint32_t seed;      // clouds and stars
 };
 
-// Per phase: the colour the spec'd phase change tints the light, the ambient
+// Per phase: the colour the phase change tints the light, the ambient
 // equator and the environment materials with, plus the rest of the setting.
 struct PhaseLighting {
     DayPhase phase;

@@ -15,17 +15,17 @@ AudioClip FromSdl(SDL_RWops* stream, std::string name) {
         Log::Error("audio: cannot open '" + name + "': " + SDL_GetError());
         return {};
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV_RW(stream, 1, &format, &data, &bytes)) {
         Log::Error("audio: '" + name + "' is not a readable WAV file: " + SDL_GetError());
         return {};
     }
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = format.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, channels,
+                          format.freq) < 0) {
         Log::Error("audio: '" + name +
                    "' has a sample format that cannot be converted: " + SDL_GetError());
         SDL_FreeWAV(data);
@@ -45,7 +45,7 @@ AudioClip FromSdl(SDL_RWops* stream, std::string name) {
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
     samples.resize(samples.size() - samples.size() % channels);
     if (samples.empty()) Log::Warn("audio: '" + name + "' holds no samples");
-    return AudioClip(std::move(name), spec.freq, channels, std::move(samples));
+    return AudioClip(std::move(name), format.freq, channels, std::move(samples));
 }
 
 }  // namespace

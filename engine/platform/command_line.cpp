@@ -141,8 +141,8 @@ const std::vector<OptionSpec>& Options() {
 }
 
 const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : Options()) {
-        if (name == spec.name) return &spec;
+    for (const OptionSpec& option : Options()) {
+        if (name == option.name) return &option;
     }
     return nullptr;
 }
@@ -161,22 +161,22 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        const OptionSpec* spec = FindOption(arg);
-        if (!spec) {
+        const OptionSpec* option = FindOption(arg);
+        if (!option) {
             result.error = "unknown option " + std::string(arg);
             return result;
         }
-        if (spec->valueName && !inlineValue) {
+        if (option->valueName && !inlineValue) {
             if (i + 1 >= argc) {
-                result.error = std::string(arg) + " needs a value (" + spec->valueName + ")";
+                result.error = std::string(arg) + " needs a value (" + option->valueName + ")";
                 return result;
             }
             value = argv[++i];
-        } else if (!spec->valueName && inlineValue) {
+        } else if (!option->valueName && inlineValue) {
             result.error = std::string(arg) + " takes no value";
             return result;
         }
-        if (std::string problem = spec->apply(result.options, value); !problem.empty()) {
+        if (std::string problem = option->apply(result.options, value); !problem.empty()) {
             result.error =
                 std::string(arg) + " " + problem + ", got \"" + std::string(value) + "\"";
             return result;
@@ -187,11 +187,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 
 std::string UsageText() {
     std::string text = "usage: laneshift [options]\n\noptions:\n";
-    for (const OptionSpec& spec : Options()) {
-        std::string left = std::string("  ") + spec.name;
-        if (spec.valueName) left += std::string(" ") + spec.valueName;
+    for (const OptionSpec& option : Options()) {
+        std::string left = std::string("  ") + option.name;
+        if (option.valueName) left += std::string(" ") + option.valueName;
         left.resize(std::max<size_t>(left.size() + 2, 30), ' ');
-        text += left + spec.help + "\n";
+        text += left + option.help + "\n";
     }
     return text;
 }

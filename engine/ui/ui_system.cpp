@@ -51,7 +51,8 @@ void UiSystem::BeginFrame() {
     // Swap first: a handler may feed new events, which wait for the next frame.
     std::vector<UiPointerEvent> events;
     events.swap(pending_);
-    for (const UiPointerEvent& e : events) router_.Route(e.pointerId, e.phase, ToPixels(e.position));
+    for (const UiPointerEvent& e : events)
+        router_.Route(e.pointerId, e.phase, ToPixels(e.position));
 }
 
 const UiBatch& UiSystem::BuildCanvasBatch() {

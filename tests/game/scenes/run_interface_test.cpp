@@ -324,8 +324,7 @@ const Shot kLandscapeShots[] = {
 };
 
 // Draws one arrangement after the animations have settled; the pixels top-down.
-std::vector<uint8_t> Draw(OffscreenGl& gl, RunUi& run, const Shot& shot,
-                          const std::string& docs) {
+std::vector<uint8_t> Draw(OffscreenGl& gl, RunUi& run, const Shot& shot, const std::string& docs) {
     shot.arrange(run);
     // Two long frames let the pops settle without drawing dozens of frames.
     run.engine->RunFrame(0.4);

@@ -105,7 +105,7 @@ TEST_F(AudioManagerTest, SecondManagerInTheNextSceneRemovesItselfAndTheFirstPlay
     engine->LoadScene(1);
     engine.RunSeconds(0.5);
     EXPECT_EQ(AudioManager::Instance, manager);
-    EXPECT_TRUE(second->isDestroyed() || engine->Find("AnotherAudioManager") == nullptr);
+    EXPECT_EQ(engine->Find("AnotherAudioManager"), nullptr) << "the copy removed its own object";
     EXPECT_TRUE(manager->musicSource->isPlaying());
 }
 
