@@ -299,6 +299,7 @@ void Engine::DestroyPending() {
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
         for (Component* c : components) finish(*c);
+        componentsToFree_.insert(componentsToFree_.end(), components.begin(), components.end());
         std::vector<GameObject*> roots;
         roots.swap(destroyQueue_);
         for (GameObject* root : roots) {
@@ -307,10 +308,6 @@ void Engine::DestroyPending() {
             for (GameObject* o : subtree) {
                 for (size_t k = 0; k < o->components_.size(); ++k) finish(*o->components_[k]);
             }
-        }
-        for (Component* c : components) {
-            auto& list = c->gameObject_->components_;
-            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
         }
     }
 }
@@ -325,6 +322,12 @@ void Engine::FreeDestroyed() {
         });
     }
     std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
+    // Components destroyed on their own go now that no list points at them.
+    for (Component* c : componentsToFree_) {
+        auto& list = c->gameObject_->components_;
+        std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+    }
+    componentsToFree_.clear();
     const bool anyDestroyed =
         std::any_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; });
     if (!anyDestroyed) return;

@@ -130,6 +130,7 @@ class Engine {
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<Component*> componentsToFree_;  // finished, freed after the phase sweep
     // Subtree lists for activity changes; one per nesting level, so a hook that
     // activates something while another change is under way gets its own list.
     std::deque<std::vector<GameObject*>> subtreeLists_;  // deque: lists stay put as it grows

@@ -140,6 +140,20 @@ TEST_F(Lifecycle, DestroyStopsHooksAtOnceAndFreesAtEndOfFrame) {
     EXPECT_EQ(engine->Find("victim"), nullptr);
 }
 
+TEST_F(Lifecycle, DestroyingOneComponentLeavesItsObjectRunning) {
+    GameObject& o = CreateObject("o");
+    auto& gone = o.AddComponent<Recorder>("gone");
+    o.AddComponent<Early>();
+    engine->RunFrame();
+    calls.clear();
+    Destroy(gone);
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr) << "look-ups skip it at once";
+    engine->RunFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "gone.OnDisable", "gone.OnDestroy",
+                                               "early.Update"}));
+    EXPECT_EQ(o.components().size(), 1u);
+}
+
 TEST_F(Lifecycle, DestroyedChildIsUnhookedFromSurvivingParent) {
     GameObject& parent = CreateObject("parent");
     GameObject& child = CreateObject("child", &parent);
