@@ -20,8 +20,8 @@ struct ContactProbe : Component {
 
 struct Overlap {
     const char* name;
-    BoxSpec car;
-    BoxSpec block;
+    BoxSetup car;
+    BoxSetup block;
     double tolerance;
 };
 
@@ -48,7 +48,7 @@ TEST(ContactResponse, ContactPointsLieInBothBoxesAndOnePushSeparatesThem) {
     for (const Overlap& o : kOverlaps) {
         SCOPED_TRACE(o.name);
         PhysicsScene s;
-        BoxSpec carSpec = o.car;
+        BoxSetup carSpec = o.car;
         carSpec.body = Body::Dynamic;
         GameObject& car = s.MakeBox("car", carSpec);
         s.MakeBox("block", o.block);

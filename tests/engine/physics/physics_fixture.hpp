@@ -19,7 +19,7 @@ using namespace engine;
 
 enum class Body { None, Kinematic, Dynamic };
 
-struct BoxSpec {
+struct BoxSetup {
     DVec3 position{0.0};
     Vec3 size{1.0f};
     bool trigger = false;
@@ -56,16 +56,16 @@ class PhysicsScene {
   public:
     PhysicsScene() : engine(0.02) { world = &engine->AddService(std::make_unique<PhysicsWorld>()); }
 
-    GameObject& MakeBox(const std::string& name, const BoxSpec& spec,
+    GameObject& MakeBox(const std::string& name, const BoxSetup& setup,
                         GameObject* parent = nullptr) {
         GameObject& o = engine->CreateObject(name, parent);
-        o.transform().SetPosition(spec.position);
-        o.transform().SetEulerAngles(spec.eulerDegrees);
-        if (spec.body != Body::None)
-            o.AddComponent<Rigidbody>().isKinematic = spec.body == Body::Kinematic;
+        o.transform().SetPosition(setup.position);
+        o.transform().SetEulerAngles(setup.eulerDegrees);
+        if (setup.body != Body::None)
+            o.AddComponent<Rigidbody>().isKinematic = setup.body == Body::Kinematic;
         auto& box = o.AddComponent<BoxCollider>();
-        box.size = spec.size;
-        box.isTrigger = spec.trigger;
+        box.size = setup.size;
+        box.isTrigger = setup.trigger;
         return o;
     }
     EventLog& Record(GameObject& o) { return o.AddComponent<EventLog>(log); }
