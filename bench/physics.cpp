@@ -18,17 +18,13 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 
+// Every allocation of the process, ours and Bullet's, so a step that allocates shows.
+#include "allocation_counter.hpp"
+
 namespace {
 
-// Every allocation of the process, ours and Bullet's, so a step that allocates shows.
-long allocations = 0;
-
-void* CountedAlloc(size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
 void* CountedAlignedAlloc(size_t size, int alignment) {
-    ++allocations;
+    ++bench::allocations;
     return std::aligned_alloc(static_cast<size_t>(alignment),
                               (size + alignment - 1) / alignment * alignment);
 }
@@ -37,20 +33,6 @@ void* CountedAlignedAlloc(size_t size, int alignment) {
 const bool kBulletCounted = (btAlignedAllocSetCustomAligned(CountedAlignedAlloc, std::free), true);
 
 }  // namespace
-
-// The replaced global operator new is malloc underneath, so free is its match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -157,12 +139,12 @@ void TimePerStep(benchmark::State& state, Highway& highway, Work&& work) {
     const long eventsBefore = EventCounter::events;
     for (auto _ : state) {
         highway.Drive();
-        const long before = allocations;
+        const long long before = bench::allocations;
         const auto start = Clock::now();
         work();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
-        allocated += allocations - before;
+        allocated += bench::allocations - before;
         blockSeconds += seconds;
         if (++steps % kBlock == 0) {
             bestBlock = std::min(bestBlock, blockSeconds / kBlock);

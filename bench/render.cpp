@@ -33,34 +33,8 @@
 
 extern char** environ;
 
-// --- Heap allocations made by our code (the driver's own mallocs are not counted) ---
-namespace {
-std::atomic<long long> allocations{0};
-}
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-    return operator new(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
-}
+// Heap allocations made by our code (the driver's own mallocs are not counted).
+#include "allocation_counter.hpp"
 
 namespace {
 
@@ -131,7 +105,7 @@ Result Measure(const char* name, void (*build)(), int quality, std::optional<Qua
     }
     std::vector<double> times;
     times.reserve(static_cast<size_t>(frames));
-    const long long allocationsBefore = allocations;
+    const long long allocationsBefore = bench::allocations;
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         engine.RunFrame();
@@ -140,7 +114,7 @@ Result Measure(const char* name, void (*build)(), int quality, std::optional<Qua
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    const long long allocated = allocations - allocationsBefore;
+    const long long allocated = bench::allocations - allocationsBefore;
     const FrameStats stats = renderer.stats();  // of a normal frame, before counting
     renderer.SetOverdrawCounting(true);
     w.CaptureNextFrame();

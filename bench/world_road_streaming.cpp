@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -20,25 +21,6 @@
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
-
-namespace {
-long allocations = 0;
-}  // namespace
-
-// The replaced global operator new is malloc underneath, so free is its match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -66,14 +48,14 @@ std::vector<GameObject*> MakeRoad() {
 template <class Work>
 void Measure(benchmark::State& state, Work&& work) {
     work();  // warm-up: caches of the placements filled
-    const long before = allocations;
+    const long long before = bench::allocations;
     long calls = 0;
     for (auto _ : state) {
         work();
         ++calls;
     }
     state.counters["allocs_per_call"] =
-        static_cast<double>(allocations - before) / static_cast<double>(calls);
+        static_cast<double>(bench::allocations - before) / static_cast<double>(calls);
 }
 
 void SpawnRoad(benchmark::State& state) {
