@@ -51,14 +51,8 @@ void Device::SetScreenSize(int width, int height, float dpi) {
     dpi_ = dpi;
 }
 
-void Device::SetResolution(const Resolution& resolution) {
-    resolution_ = resolution;
-    if (onResolutionRequested) onResolutionRequested(resolution);
-}
-
 void Device::SetQualityLevel(int level) {
     qualityLevel_ = std::clamp(level, 0, 2);
-    if (onQualityChanged) onQualityChanged(qualityLevel_);
 }
 
 std::string Device::appVersion() const {

@@ -2,7 +2,6 @@
 // Facts about the device the game branches on, and the few requests it makes
 // of it. Every fact can be overridden from the command line so each device
 // class can be tried on a desktop.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,10 +45,9 @@ class Device {
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height, float dpi);
 
-    // A resolution request sets the render resolution; the renderer listens.
-    void SetResolution(const Resolution& resolution);
+    // A resolution request sets the render resolution; the renderer reads it each frame.
+    void SetResolution(const Resolution& resolution) { resolution_ = resolution; }
     const std::optional<Resolution>& requestedResolution() const { return resolution_; }
-    std::function<void(const Resolution&)> onResolutionRequested;
 
     int sleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
@@ -57,10 +55,9 @@ class Device {
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-    // Quality levels 0 low, 1 medium, 2 high; the renderer listens.
+    // Quality levels 0 low, 1 medium, 2 high; the renderer reads it each frame.
     int qualityLevel() const { return qualityLevel_; }
     void SetQualityLevel(int level);
-    std::function<void(int)> onQualityChanged;
 
     std::string appVersion() const;
     std::string appIdentifier() const;

@@ -82,3 +82,30 @@ TEST(WebUrls, OnlyPlainHttpAndHttpsAddressesAreOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeviceFacts, OverridesWinAndAddressesAreRecordedWhenNotOpened) {
+    engine::Device device({.platform = engine::RuntimePlatform::Android,
+                           .systemMemoryMb = 2048,
+                           .networkReachable = false,
+                           .dpi = 420.0f,
+                           .openUrls = false});
+    EXPECT_TRUE(device.isAndroid());
+    EXPECT_EQ(device.systemMemoryMb(), 2048);
+    EXPECT_FALSE(device.networkReachable());
+    EXPECT_FLOAT_EQ(device.dpi(), 420.0f);
+    EXPECT_TRUE(device.OpenURL("https://example.com/privacy"));
+    EXPECT_FALSE(device.OpenURL("file:///etc/passwd"));
+    EXPECT_EQ(device.openedUrls(), std::vector<std::string>{"https://example.com/privacy"});
+    device.SetQualityLevel(7);
+    EXPECT_EQ(device.qualityLevel(), 2) << "levels stay within 0..2";
+}
+
+TEST(DeviceFacts, WithoutOverridesTheMachineAnswers) {
+    const engine::Device device;
+    EXPECT_FALSE(device.isAndroid());
+    EXPECT_GT(device.systemMemoryMb(), 256);
+}
+
+}  // namespace
