@@ -39,6 +39,7 @@ Device::Device(const DeviceOverrides& o)
       systemMemoryMb_(o.systemMemoryMb.value_or(MachineMemoryMb())),
       networkReachable_(o.networkReachable.value_or(MachineHasNetwork())),
       dpi_(o.dpi.value_or(96.0f)),
+      dpiOverridden_(o.dpi.has_value()),
       openUrls_(o.openUrls) {}
 
 Device& Device::Current() {
@@ -48,7 +49,7 @@ Device& Device::Current() {
 void Device::SetScreenSize(int width, int height, float dpi) {
     screenWidth_ = width;
     screenHeight_ = height;
-    dpi_ = dpi;
+    if (!dpiOverridden_ && dpi > 0.0f) dpi_ = dpi;
 }
 
 void Device::SetQualityLevel(int level) {

@@ -41,6 +41,7 @@ class Device {
     float dpi() const { return dpi_; }
 
     // The screen (the window on a desktop), set by the window once it exists.
+    // A dpi from the command line stays whatever the display reports; 0 means unknown.
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height, float dpi);
@@ -72,6 +73,7 @@ class Device {
     int systemMemoryMb_;
     bool networkReachable_;
     float dpi_;
+    bool dpiOverridden_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
     std::optional<Resolution> resolution_;

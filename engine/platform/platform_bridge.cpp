@@ -27,7 +27,8 @@ void PlatformBridge::BeginFrame() {
     Device* device = engine_.FindService<Device>();
     UiSystem* ui = engine_.FindService<UiSystem>();
     if (window_ && device) {
-        device->SetScreenSize(window_->drawableWidth(), window_->drawableHeight(), device->dpi());
+        device->SetScreenSize(window_->drawableWidth(), window_->drawableHeight(),
+                              window_->displayDpi());
     }
     const Vec2 screen = device ? Vec2(device->screenWidth(), device->screenHeight()) : Vec2(0.0f);
     if (ui) ui->SetScreenSize(screen);

@@ -69,6 +69,13 @@ const std::string& Window::rendererName() const {
     return context_->rendererName();
 }
 
+float Window::displayDpi() const {
+    float diagonal = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0.0f;
+    return diagonal;
+}
+
 void Window::SetFullscreen(bool fullscreen) {
     if (fullscreen == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

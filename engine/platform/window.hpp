@@ -48,6 +48,8 @@ class Window : public Subsystem {
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool fullscreen);
     const std::string& rendererName() const;
+    // Dots per inch of the display the window is on; 0 when the system cannot tell.
+    float displayDpi() const;
 
     // Writes the final frame to `path` at the first frame whose real game time
     // reaches `atSeconds`; with no time, the last frame before shutdown.

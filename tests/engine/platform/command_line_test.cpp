@@ -98,6 +98,9 @@ TEST(DeviceFacts, OverridesWinAndAddressesAreRecordedWhenNotOpened) {
     EXPECT_TRUE(device.OpenURL("https://example.com/privacy"));
     EXPECT_FALSE(device.OpenURL("file:///etc/passwd"));
     EXPECT_EQ(device.openedUrls(), std::vector<std::string>{"https://example.com/privacy"});
+    device.SetScreenSize(1920, 1080, 96.0f);
+    EXPECT_FLOAT_EQ(device.dpi(), 420.0f) << "a dpi asked for on the command line stays";
+    EXPECT_EQ(device.screenWidth(), 1920);
     device.SetQualityLevel(7);
     EXPECT_EQ(device.qualityLevel(), 2) << "levels stay within 0..2";
 }
@@ -106,6 +109,9 @@ TEST(DeviceFacts, WithoutOverridesTheMachineAnswers) {
     const engine::Device device;
     EXPECT_FALSE(device.isAndroid());
     EXPECT_GT(device.systemMemoryMb(), 256);
+    engine::Device screen;
+    screen.SetScreenSize(1280, 720, 0.0f);
+    EXPECT_FLOAT_EQ(screen.dpi(), 96.0f) << "an unknown display keeps the desktop default";
 }
 
 }  // namespace
