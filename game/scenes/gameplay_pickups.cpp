@@ -1,0 +1,75 @@
+#include "game/scenes/gameplay_pickups.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "content/assembly/pickup_object.hpp"
+#include "content/road/road_layout.hpp"
+#include "engine/core/data_file.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "game/world/pickup.hpp"
+#include "game/world/pickup_pooling.hpp"
+
+namespace game {
+namespace {
+
+// Copies wait far behind the start so the first pass after the countdown
+// brings every one of them into play at once.
+constexpr double kParkedZ_m = -1000.0;
+
+struct KindEntry {
+    content::PickupKind kind;
+    PickupType type;
+    const char* key;  // in pickups.toml's [frequency]
+    int fallback;
+};
+
+constexpr KindEntry kKinds[] = {
+    {content::PickupKind::Nitro, PickupType::NOS, "nitro", 2},
+    {content::PickupKind::Colour, PickupType::COLOR, "colour", 3},
+    {content::PickupKind::Coin, PickupType::COIN, "coin", 12},
+    {content::PickupKind::Star, PickupType::STAR, "star", 1},
+};
+
+engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
+    engine::Prefab prefab;
+    prefab.name = entry.key;
+    prefab.position = {0.0, 0.0, kParkedZ_m};
+    prefab.build = [entry, quality]() -> engine::GameObject& {
+        engine::Engine::BuildScope scope(engine::Engine::Current());
+        const content::PickupObject parts = content::BuildPickupObject(entry.kind, quality);
+        auto& trigger = parts.root->AddComponent<engine::BoxCollider>();
+        trigger.isTrigger = true;
+        trigger.center = parts.trigger.center;
+        trigger.size = parts.trigger.size;
+        auto& pickup = parts.root->AddComponent<Pickup>();
+        pickup.pickupType = entry.type;
+        pickup.pickupEffect = parts.burst;
+        return *parts.root;
+    };
+    return prefab;
+}
+
+}  // namespace
+
+PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
+    const toml::table table = engine::LoadDataFile("pickups.toml");
+    const engine::DataReader data(table, "pickups.toml");
+    engine::GameObject& root = engine::CreateObject("Pickups");
+    auto& pooling = root.AddComponent<PickupPooling>();
+    for (const float x : content::road::LaneCenters()) {
+        engine::GameObject& marker = engine::CreateObject("Lane", &root);
+        marker.transform().SetPosition({x, 0.0, 0.0});
+        pooling.trafficLines.push_back(&marker.transform());
+    }
+    for (const KindEntry& entry : kKinds) {
+        const auto count = data.Integer(std::string("frequency.") + entry.key, entry.fallback);
+        pooling.pickups.push_back({.pickup = PickupTemplate(entry, settings.quality),
+                                   .frequency = static_cast<int>(std::max<int64_t>(0, count))});
+    }
+    return pooling;
+}
+
+}  // namespace game

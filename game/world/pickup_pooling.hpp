@@ -1,0 +1,50 @@
+#pragma once
+// The pickups of a run: made once at the first frame, then moved ahead of the
+// camera into a random lane whenever they fall out of the window around it.
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/engine.hpp"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class Pickup;
+
+// One template of the pool and how many copies of it the pool holds.
+struct Pickups {
+    engine::Prefab pickup;  // its root carries a Pickup
+    int frequency = 1;
+};
+
+class PickupPooling : public engine::Component {
+  public:
+    // The recycle window around the camera's z.
+    static constexpr double kBehindCamera_m = 15.0;
+    static constexpr double kAheadOfCamera_m = 325.0;
+    // Respawn distances ahead of the camera, whole metres, upper bound excluded.
+    static constexpr int kSpawnAheadMin_m = 100;
+    static constexpr int kSpawnAheadEnd_m = 300;
+
+    std::vector<engine::Transform*> trafficLines;  // lane markers; only world x is read
+    std::vector<Pickups> pickups;
+
+    // Builds the pool and takes the main camera.
+    void Start() override;
+    void Update() override;
+    // Moves `p` into a random lane ahead of the camera and into play.
+    void SpawnPickup(Pickup& p);
+
+    const std::vector<Pickup*>& pool() const { return _pickups; }
+
+  private:
+    void AnimatePickup();
+
+    engine::Transform* reference = nullptr;
+    std::vector<Pickup*> _pickups;
+};
+
+}  // namespace game
