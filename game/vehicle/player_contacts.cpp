@@ -1,15 +1,59 @@
 // The player car learns about the world through contacts; the road's trigger
-// volumes are told apart by their tags.
+// volumes, traffic and barriers are told apart by their tags.
+#include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_fx.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
 
 namespace game {
+namespace {
+
+constexpr int kNoDamageMode = 2;
+constexpr float kCloseCallScore = 100.0f;
+
+void PlaySound(std::string_view name) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySFX(name);
+}
+
+}  // namespace
 
 void PlayerController::OnTriggerEnter(engine::Collider& other) {
     if (other.CompareTag("Respawn")) roadSpawner->SpawnRoad();
     if (other.CompareTag("SkyboxTrigger")) skyboxBlender->ChangeSkybox();
+}
+
+void PlayerController::OnTriggerExit(engine::Collider& other) {
+    if (other.CompareTag("CloseCall") && currentSpeed >= minSpeed) {
+        PlaySound("CloseCall");
+        ++closeCall;
+        score += kCloseCallScore;
+        if (GameManager::Instance) GameManager::Instance->EnableCloseCall();
+    }
+}
+
+void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
+    PlayerFx* fx = playerFxes.empty() ? nullptr : playerFxes[static_cast<size_t>(selectedCarIndex)];
+    const engine::DVec3 point = collision.GetContact(0).point;
+    if (!collision.gameObject().CompareTag("TrafficCar")) {
+        if (fx) fx->CollisionParticles(point);
+        return;
+    }
+    PlaySound("Hit0");
+    if (fx) {
+        fx->DisableAllNosParticles();
+        if (fx->collisionEffect.build) {
+            engine::Instantiate(fx->collisionEffect, point, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+        }
+    }
+    const bool noDamage = engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == kNoDamageMode;
+    if (!noDamage && GameManager::Instance) GameManager::Instance->UpdateHealth();
 }
 
 }  // namespace game

@@ -1,0 +1,105 @@
+#include "game/scenes/gameplay_traffic.hpp"
+
+#include <array>
+#include <string>
+
+#include "content/assembly/traffic_object.hpp"
+#include "content/road/road_layout.hpp"
+#include "engine/core/data_file.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/vehicle/car_body_motion.hpp"
+#include "game/world/traffic_car.hpp"
+#include "game/world/traffic_pooling.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kDataFile = "traffic.toml";
+// Data table names in content::TrafficKind order.
+constexpr std::array<const char*, 6> kKindNames{"hatchback", "saloon", "suv",
+                                                "van",       "lorry",  "bus"};
+// Templates wait far behind the start, so every copy enters play at the first
+// recycling pass once the run starts.
+constexpr engine::DVec3 kParkedPosition{0.0, 0.0, -1000.0};
+
+struct TrafficTuning {
+    float speed = 18.0f;
+    float slowdownFactor = 0.3f;
+    float slowdownTime = 1.0f;
+    float closeCallMargin = 1.6f;
+};
+
+// Passing within the margin of either side, along the car's whole length,
+// counts as a close call when the player leaves the volume.
+void AddCloseCallVolume(engine::GameObject& root, const content::BoxShape& box, float margin) {
+    engine::GameObject& o = engine::CreateObject("CloseCall", &root);
+    o.SetTag("CloseCall");
+    auto& volume = o.AddComponent<engine::BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = box.center;
+    volume.size = {box.size.x + 2.0f * margin, box.size.y, box.size.z};
+}
+
+engine::GameObject& BuildTemplateCopy(int kind, int quality, const TrafficTuning& tuning) {
+    const content::TrafficObject car = content::BuildTrafficVehicleObject(kind, quality);
+    engine::GameObject& root = *car.root;
+    root.SetTag("TrafficCar");
+    root.SetLayer(kTrafficCarsLayer);
+    auto& body = root.AddComponent<engine::BoxCollider>();
+    body.center = car.collider.center;
+    body.size = car.collider.size;
+    root.AddComponent<engine::Rigidbody>().isKinematic = true;  // moved by its transform
+    AddCloseCallVolume(root, car.collider, tuning.closeCallMargin);
+    root.AddComponent<DamageFlash>().playerBody = car.body;
+    auto& traffic = root.AddComponent<TrafficCar>();
+    traffic.speed = tuning.speed;
+    traffic.slowdownFactor = tuning.slowdownFactor;
+    traffic.slowdownTime = tuning.slowdownTime;
+    traffic.bodyCollider = &body;
+    traffic.trafficCarsLayer = engine::LayerMask::Of(kTrafficCarsLayer);
+    return root;
+}
+
+TrafficCars Record(const engine::DataReader& data, int kind, int quality, TrafficTuning tuning) {
+    const std::string name = kKindNames[static_cast<size_t>(kind)];
+    tuning.speed = static_cast<float>(data.Number(name + ".speed", tuning.speed));
+    TrafficCars record;
+    record.frequency = static_cast<int>(data.Integer(name + ".frequency", 1));
+    record.trafficCar = {.name = name,
+                         .build = [kind, quality, tuning]() -> engine::GameObject& {
+                             return BuildTemplateCopy(kind, quality, tuning);
+                         },
+                         .position = kParkedPosition};
+    return record;
+}
+
+}  // namespace
+
+TrafficPooling& BuildGameplayTraffic(const toml::table& trafficData, int quality) {
+    const engine::DataReader data(trafficData, kDataFile);
+    TrafficTuning tuning;
+    tuning.slowdownFactor =
+        static_cast<float>(data.Number("slowdown_factor", tuning.slowdownFactor));
+    tuning.slowdownTime = static_cast<float>(data.Number("slowdown_time", tuning.slowdownTime));
+    tuning.closeCallMargin =
+        static_cast<float>(data.Number("close_call_margin", tuning.closeCallMargin));
+
+    engine::GameObject& o = engine::CreateObject("TrafficPooling");
+    auto& pooling = o.AddComponent<TrafficPooling>();
+    for (const float x : content::road::LaneCenters()) {
+        engine::GameObject& lane = engine::CreateObject("TrafficLane", &o);
+        lane.transform().SetLocalPosition({x, 0.0, 0.0});
+        pooling.trafficLines.push_back(&lane.transform());
+    }
+    for (int kind = 0; kind < static_cast<int>(kKindNames.size()); ++kind) {
+        pooling.trafficCars.push_back(Record(data, kind, quality, tuning));
+    }
+    return pooling;
+}
+
+TrafficPooling& BuildGameplayTraffic(int quality) {
+    return BuildGameplayTraffic(engine::LoadDataFile(kDataFile), quality);
+}
+
+}  // namespace game

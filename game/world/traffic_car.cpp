@@ -1,0 +1,87 @@
+#include "game/world/traffic_car.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/player_controller.hpp"
+
+namespace game {
+
+void TrafficCar::Awake() {
+    BuildTriggerVolume();
+    desiredSpeed = speed;
+    damageFlash = GetComponent<DamageFlash>();
+    if (damageFlash) damageFlash->SetEnabled(false);
+}
+
+// Level with the body's rear face, half as wide again, reaching three body
+// lengths ahead.
+void TrafficCar::BuildTriggerVolume() {
+    if (!bodyCollider) {
+        engine::Log::Warn("TrafficCar '" + gameObject().name() + "' has no body collider");
+        return;
+    }
+    engine::GameObject& o = engine::CreateObject("TriggerVolume");
+    engine::Transform& bodyTransform = bodyCollider->transform();
+    o.transform().SetPositionAndRotation(bodyCollider->bounds().center, bodyTransform.rotation());
+    o.transform().SetParent(&transform(), true);
+    o.transform().SetLocalScale(bodyTransform.localScale());
+    triggerCollider = &o.AddComponent<engine::BoxCollider>();
+    triggerCollider->isTrigger = true;
+    const engine::Vec3 b = bodyCollider->size;
+    const engine::Vec3 c = bodyCollider->center;
+    triggerCollider->size = {1.5f * b.x, b.y, b.z + 3.0f * b.z};
+    triggerCollider->center = {c.x, 0.0f, c.z + 0.5f * triggerCollider->size.z - 0.5f * b.z};
+}
+
+void TrafficCar::Update() {
+    // Oncoming cars close the gap to the player three times as fast.
+    if (!immobilized) speed = oppositeLane ? 3.0f * desiredSpeed : desiredSpeed;
+    const engine::Vec3 step = transform().forward() * (speed * engine::Time::deltaTime());
+    transform().SetPosition(transform().position() + engine::DVec3(step));
+}
+
+void TrafficCar::OnTriggerStay(engine::Collider& other) {
+    const uint32_t otherLayerBit = 1u << other.gameObject().layer();
+    if (trafficCarsLayer.value == otherLayerBit && !other.isTrigger) immobilized = true;
+}
+
+void TrafficCar::OnCollisionEnter(const engine::Collision& collision) {
+    immobilized = true;
+    engine::GameObject& other = collision.gameObject();
+    if (!other.CompareTag("Player")) {
+        other.SetActive(false);
+        return;
+    }
+    playerObj = &other;
+    if (auto* player = other.GetComponent<PlayerController>()) player->playerCarHit = true;
+    StartRoutine(WaitThenRestoreTime());
+    if (bodyCollider) bodyCollider->SetEnabled(false);
+}
+
+void TrafficCar::OnDisable() {
+    if (slowMotionRunning) EndSlowMotion();
+}
+
+void TrafficCar::EndSlowMotion() {
+    slowMotionRunning = false;
+    engine::Time::SetTimeScale(1.0f);
+    if (playerObj) {
+        if (auto* player = playerObj->GetComponent<PlayerController>()) {
+            player->playerCarHit = false;
+        }
+    }
+}
+
+engine::Routine TrafficCar::WaitThenRestoreTime() {
+    slowMotionRunning = true;
+    engine::Time::SetTimeScale(slowdownFactor);
+    co_await engine::WaitRealSeconds(slowdownTime);
+    EndSlowMotion();
+    if (damageFlash) damageFlash->SetEnabled(true);
+}
+
+}  // namespace game
