@@ -1,0 +1,172 @@
+// The traffic pool: built once from its templates, cars recycled ahead of the
+// camera in lane order once the run starts, facing by traffic direction.
+#include "game/world/traffic_pooling.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/random.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/car_body_motion.hpp"
+#include "game/world/traffic_car.hpp"
+#include "support/test_engine.hpp"
+
+namespace {
+
+using namespace game;
+using engine::PlayerPrefs::SetInt;
+
+engine::Prefab CarTemplate(float speed) {
+    return {.name = "Car",
+            .build = [speed]() -> engine::GameObject& {
+                engine::GameObject& root = engine::CreateObject("Car");
+                root.SetTag("TrafficCar");
+                auto& body = root.AddComponent<engine::BoxCollider>();
+                body.size = {1.8f, 1.5f, 4.0f};
+                body.center = {0.0f, 0.75f, 0.0f};
+                root.AddComponent<engine::Rigidbody>().isKinematic = true;
+                root.AddComponent<DamageFlash>().playerBody = &engine::CreateObject("Body", &root);
+                auto& car = root.AddComponent<TrafficCar>();
+                car.speed = speed;
+                car.bodyCollider = &body;
+                return root;
+            },
+            .position = {0.0, 0.0, -1000.0}};
+}
+
+class TrafficPool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        e->AddService(std::make_unique<engine::Prefs>());
+        camera = &engine::CreateObject("Main Camera");
+        camera->SetTag("MainCamera");
+        gm = &engine::CreateObject("GameManager").AddComponent<GameManager>();
+        gm->SetEnabled(false);  // the run's start is not under test here
+    }
+
+    // A pool of `frequencies.size()` templates over lanes at the given x.
+    TrafficPooling& Build(std::vector<int> frequencies,
+                          std::vector<double> lanes = {-5.25, -1.75, 1.75, 5.25},
+                          float speed = 0.0f) {
+        pooling = &engine::CreateObject("Pool").AddComponent<TrafficPooling>();
+        for (double x : lanes) {
+            engine::GameObject& lane = engine::CreateObject("Lane");
+            lane.transform().SetPosition({x, 0.0, 0.0});
+            pooling->trafficLines.push_back(&lane.transform());
+        }
+        for (int f : frequencies) pooling->trafficCars.push_back({CarTemplate(speed), f});
+        e->RunFrame();
+        return *pooling;
+    }
+
+    testing_support::TestEngine e;
+    engine::GameObject* camera = nullptr;
+    GameManager* gm = nullptr;
+    TrafficPooling* pooling = nullptr;
+};
+
+TEST_F(TrafficPool, NothingIsRecycledBeforeTheRunStartsThenEveryCarEntersAheadInLaneOrder) {
+    Build({2, 3});
+    ASSERT_EQ(pooling->pool().size(), 5u);
+    e->RunFrames(30);
+    for (TrafficCar* car : pooling->pool()) {
+        EXPECT_FALSE(car->gameObject().activeSelf());
+        EXPECT_DOUBLE_EQ(car->transform().position().z, -1000.0);
+    }
+    camera->transform().SetPosition({0.0, 3.0, 50.0});
+    gm->gameStarted = true;
+    e->RunFrame();
+    const double lanes[] = {-5.25, -1.75, 1.75, 5.25};
+    for (size_t i = 0; i < pooling->pool().size(); ++i) {
+        const TrafficCar& car = *pooling->pool()[i];
+        const engine::DVec3 p = car.transform().position();
+        EXPECT_TRUE(car.gameObject().activeSelf());
+        EXPECT_DOUBLE_EQ(p.x, lanes[i % 4]) << "car " << i;
+        EXPECT_GE(p.z - 50.0, 100.0);
+        EXPECT_LE(p.z - 50.0, 299.0);
+        EXPECT_EQ(p.z, std::floor(p.z)) << "whole metres ahead";
+    }
+    EXPECT_EQ(pooling->lastLane(), 0) << "the fifth respawn wraps to lane 0";
+}
+
+TEST_F(TrafficPool, RespawnDistancesAreWholeMetresFromOneHundredToTwoNinetyNine) {
+    engine::Random::InitState(3);
+    Build({1});
+    TrafficCar& car = *pooling->pool()[0];
+    int lowest = 1000, highest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        pooling->SpawnTrafficCar(car);
+        const double ahead = car.transform().position().z;
+        ASSERT_EQ(ahead, std::floor(ahead));
+        lowest = std::min(lowest, static_cast<int>(ahead));
+        highest = std::max(highest, static_cast<int>(ahead));
+    }
+    EXPECT_EQ(lowest, 100);
+    EXPECT_EQ(highest, 299);
+}
+
+TEST_F(TrafficPool, OnlyCarsOutsideTheWindowAroundTheCameraAreMovedOn) {
+    Build({1});
+    gm->gameStarted = true;
+    e->RunFrame();
+    TrafficCar& car = *pooling->pool()[0];
+    struct Case {
+        double z;
+        bool recycled;
+    };
+    for (const Case c : {Case{-15.0, false}, Case{-15.01, true}, Case{325.0, false},
+                         Case{325.01, true}, Case{0.0, false}}) {
+        car.transform().SetPosition({1.75, 0.0, c.z});
+        e->RunFrame();
+        EXPECT_EQ(car.transform().position().z != c.z, c.recycled) << "car at z " << c.z;
+    }
+}
+
+TEST_F(TrafficPool, TwoWayTrafficTurnsCarsInLanesAtOrLeftOfCentreAndTriplesTheirSpeed) {
+    struct Case {
+        int modeType;
+        bool turned[4];
+    };
+    for (const Case c :
+         {Case{0, {false, false, false, false}}, Case{1, {true, true, false, false}}}) {
+        SCOPED_TRACE(c.modeType);
+        SetInt(ProfileKeys::ModeType, c.modeType);
+        Build({4}, {-1.75, 0.0, 1.75, 5.25}, 10.0f);
+        gm->gameStarted = true;
+        e->RunFrames(2);  // respawned, then driven
+        for (size_t i = 0; i < 4; ++i) {
+            const TrafficCar& car = *pooling->pool()[i];
+            EXPECT_EQ(car.oppositeLane, c.turned[i]) << "lane " << i;
+            EXPECT_NEAR(car.transform().forward().z, c.turned[i] ? -1.0f : 1.0f, 1e-5f);
+            EXPECT_FLOAT_EQ(car.speed, c.turned[i] ? 30.0f : 10.0f);
+        }
+        engine::Destroy(pooling->gameObject());
+        for (TrafficCar* car : pooling->pool()) engine::Destroy(car->gameObject());
+        gm->gameStarted = false;
+    }
+}
+
+TEST_F(TrafficPool, ChallengeModeDoublesTheFirstHalfOfTheRecords) {
+    struct Case {
+        int mode;
+        std::vector<int> expected;
+    };
+    for (const Case& c : {Case{1, {2, 2, 1, 3, 1}}, Case{0, {1, 1, 1, 3, 1}}}) {
+        SetInt(ProfileKeys::CurrentMode, c.mode);
+        Build({1, 1, 1, 3, 1});
+        std::vector<int> frequencies;
+        for (const TrafficCars& r : pooling->trafficCars) frequencies.push_back(r.frequency);
+        EXPECT_EQ(frequencies, c.expected) << "mode " << c.mode;
+        int total = 0;
+        for (int f : c.expected) total += f;
+        EXPECT_EQ(pooling->pool().size(), static_cast<size_t>(total));
+    }
+}
+
+}  // namespace
