@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/random.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "game/run/run_fixture.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
@@ -27,6 +28,9 @@ class PickupFixture : public run_fixture::RunFixture {
         }
         Random::InitState(11);
     }
+
+    // Trigger events come from the physics, as in the game.
+    void BeforeBuild() override { e->AddService(std::make_unique<PhysicsWorld>()); }
 
     Prefab Template(PickupType type, double y = 0.0) {
         Prefab p;
