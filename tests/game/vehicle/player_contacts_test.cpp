@@ -1,0 +1,109 @@
+// The player car's contacts in a running game: close calls count only at
+// speed, traffic hits cost health except in no-damage mode, and other
+// collisions only spark.
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/audio_manager.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_fx.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using namespace game;
+
+class PlayerContacts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gm = GameManager::Instance;
+        car = gm->playerController;
+        while (!gm->gameStarted) game.engine.RunFrame();
+    }
+
+    engine::BoxCollider& Volume(const char* tag, bool trigger) {
+        engine::GameObject& o = engine::CreateObject(tag);
+        o.SetTag(tag);
+        auto& box = o.AddComponent<engine::BoxCollider>();
+        box.isTrigger = trigger;
+        return box;
+    }
+
+    // Serial of the newest one-shot: it changes whenever a sound effect starts.
+    uint64_t LastSound() const {
+        const auto& voices = AudioManager::Instance->sfxSource->oneShotVoices();
+        return voices.empty() ? 0 : voices.back().serial;
+    }
+
+    void Hit(engine::Collider& other, const engine::DVec3& point) {
+        const engine::ContactPoint contact{.point = point, .normal = {0.0f, 0.0f, -1.0f}};
+        car->OnCollisionEnter(engine::Collision(other, nullptr, {&contact, 1}));
+    }
+
+    testing_support::HeadlessGame game;
+    GameManager* gm = nullptr;
+    PlayerController* car = nullptr;
+};
+
+TEST_F(PlayerContacts, LeavingACloseCallVolumeCountsFromMinSpeedUp) {
+    engine::BoxCollider& volume = Volume("CloseCall", true);
+    struct Case {
+        float overMin;
+        int counted;
+    };
+    for (const Case c : {Case{-0.01f, 0}, Case{0.0f, 1}, Case{5.0f, 1}}) {
+        SCOPED_TRACE(c.overMin);
+        gm->closeCall->SetActive(false);
+        car->currentSpeed = car->minSpeed + c.overMin;
+        const int closeCalls = car->closeCall;
+        const float score = car->score;
+        const uint64_t sound = LastSound();
+        car->OnTriggerExit(volume);
+        EXPECT_EQ(car->closeCall, closeCalls + c.counted);
+        EXPECT_FLOAT_EQ(car->score, score + 100.0f * c.counted);
+        EXPECT_EQ(LastSound() != sound, c.counted == 1);
+        EXPECT_EQ(gm->closeCall->activeSelf(), c.counted == 1);
+    }
+    car->currentSpeed = car->minSpeed + 5.0f;
+    const int closeCalls = car->closeCall;
+    car->OnTriggerExit(Volume("Respawn", true));
+    EXPECT_EQ(car->closeCall, closeCalls) << "only close-call volumes count";
+}
+
+TEST_F(PlayerContacts, ATrafficHitBurstsAndCostsHealthExceptInNoDamageMode) {
+    engine::BoxCollider& traffic = Volume("TrafficCar", false);
+    const PlayerFx& fx = *car->playerFxes[static_cast<size_t>(car->selectedCar())];
+    struct Case {
+        int mode;
+        float cost;
+    };
+    for (const Case c : {Case{0, 1.0f}, Case{2, 0.0f}}) {
+        SCOPED_TRACE(c.mode);
+        engine::PlayerPrefs::SetInt(ProfileKeys::CurrentMode, c.mode);
+        const float hits = gm->hits();
+        const uint64_t sound = LastSound();
+        const size_t objects = game.engine.objectCount();
+        const engine::DVec3 point{1.0, 0.5, 40.0 + c.mode};
+        Hit(traffic, point);
+        EXPECT_FLOAT_EQ(gm->hits(), hits + c.cost);
+        EXPECT_NE(LastSound(), sound) << "Hit0";
+        EXPECT_GT(game.engine.objectCount(), objects) << "the collision burst";
+        for (const engine::GameObject* flame : fx.flames) EXPECT_FALSE(flame->activeSelf());
+    }
+}
+
+TEST_F(PlayerContacts, ACollisionWithAnythingButTrafficNeverCostsHealth) {
+    engine::BoxCollider& barrier = Volume("Untagged", false);
+    const float hits = gm->hits();
+    const uint64_t sound = LastSound();
+    for (int i = 0; i < 5; ++i) Hit(barrier, {9.0, 0.5, 30.0});
+    EXPECT_FLOAT_EQ(gm->hits(), hits);
+    EXPECT_EQ(LastSound(), sound);
+}
+
+}  // namespace
