@@ -27,7 +27,7 @@ struct KindEntry {
 };
 
 constexpr KindEntry kKinds[] = {
-    {content::PickupKind::Nitro, PickupType::NOS, "nitro", 2},
+    {content::PickupKind::Nitro, PickupType::NOS, "nitro", 1},
     {content::PickupKind::Colour, PickupType::COLOR, "colour", 3},
     {content::PickupKind::Coin, PickupType::COIN, "coin", 12},
     {content::PickupKind::Star, PickupType::STAR, "star", 1},
