@@ -1,0 +1,79 @@
+// Traffic in the running game: a hit by the player slows time for a moment and
+// leaves a wreck to drive through, and a minute's run keeps cars in play ahead.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/time.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/scenes/gameplay_traffic.hpp"
+#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/world/traffic_car.hpp"
+#include "game/world/traffic_pooling.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using namespace game;
+
+TEST(TrafficPlay, APlayerHitSlowsTimeForRealSecondsThenTheWreckBlinks) {
+    testing_support::HeadlessGame game;
+    GameManager& gm = *GameManager::Instance;
+    while (!gm.gameStarted) game.engine.RunFrame();
+    const toml::table data = toml::parse("slowdown_factor = 0.25\nslowdown_time = 0.5\n");
+    TrafficPooling& pool = BuildGameplayTraffic(data, 0);
+    game.engine.RunFrames(2);
+    TrafficCar& car = *pool.pool()[0];
+    ASSERT_TRUE(car.gameObject().activeInHierarchy());
+    const float speed = car.speed;
+
+    const engine::ContactPoint contact{.point = car.transform().position()};
+    car.OnCollisionEnter(engine::Collision(*gm.bodyCollider, gm._rigidbody, {&contact, 1}));
+    EXPECT_TRUE(car.immobilized);
+    EXPECT_TRUE(gm.playerController->playerCarHit);
+    EXPECT_FALSE(car.bodyCollider->enabled()) << "the player drives through the wreck";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
+
+    game.engine.RunFrames(27);  // 0.45 real seconds
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f) << "slow motion counts real seconds";
+    EXPECT_FALSE(car.GetComponent<DamageFlash>()->enabled());
+    game.engine.RunFrames(4);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(gm.playerController->playerCarHit);
+    EXPECT_TRUE(car.GetComponent<DamageFlash>()->enabled());
+    EXPECT_FLOAT_EQ(car.speed, speed) << "immobilized keeps the speed it had";
+    EXPECT_FALSE(car.bodyCollider->enabled());
+
+    pool.SpawnTrafficCar(car);
+    EXPECT_FALSE(car.immobilized);
+    EXPECT_TRUE(car.bodyCollider->enabled()) << "whole again at its next respawn";
+}
+
+TEST(TrafficPlay, AMinuteOfAutopilotKeepsTrafficInPlayAheadOfTheCamera) {
+    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    options.autopilot = true;
+    testing_support::HeadlessGame game(options);
+    game.engine.RunFrame();
+    const auto* pool = game.engine.FindObjectOfType<TrafficPooling>();
+    ASSERT_NE(pool, nullptr) << "the gameplay scene builds its traffic";
+    EXPECT_GE(pool->pool().size(), 20u);
+
+    int leastAhead = 1000;
+    for (int second = 0; second < 60; ++second) {
+        game.engine.RunFrames(60);
+        if (!GameManager::Instance->gameStarted) continue;
+        const double cameraZ = engine::FindWithTag("MainCamera")->transform().position().z;
+        int ahead = 0;
+        for (const TrafficCar* car : pool->pool()) {
+            const double dz = car->transform().position().z - cameraZ;
+            if (car->gameObject().activeInHierarchy() && dz > 0.0 && dz <= 325.0) ++ahead;
+        }
+        leastAhead = std::min(leastAhead, ahead);
+    }
+    EXPECT_GE(leastAhead, 10) << "cars stay in play ahead of the camera all run long";
+}
+
+}  // namespace
