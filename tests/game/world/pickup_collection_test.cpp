@@ -130,4 +130,18 @@ TEST_F(PickupCollectionTest, EachCollectedCoinSchedulesItsOwnReturn) {
     EXPECT_TRUE(first.activeSelf());
 }
 
+// The delayed call belongs to the collected coin itself and outlives its deactivation.
+TEST_F(PickupCollectionTest, ACoinCarryingItsOwnShowAfterTimeComesBack) {
+    BuildPickupRun();
+    GameObject& coin = Instantiate(Template(PickupType::COIN), {0.0, 0.0, 30.0}, Quat(1, 0, 0, 0));
+    auto& show = coin.AddComponent<ShowAfterTime>();
+    show.pickups = {&coin};
+    e->RunFrame();
+    coin.GetComponent<Pickup>()->OnTriggerEnter(*body);
+    EXPECT_FALSE(coin.activeSelf());
+    e.RunSeconds(0.2);
+    EXPECT_TRUE(coin.activeSelf());
+    EXPECT_EQ(car->collectedCoins, 1);
+}
+
 }  // namespace
