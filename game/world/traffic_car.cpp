@@ -68,7 +68,8 @@ void TrafficCar::OnDisable() {
 
 void TrafficCar::EndSlowMotion() {
     slowMotionRunning = false;
-    engine::Time::SetTimeScale(1.0f);
+    // A pause or a run's end that set its own time scale meanwhile keeps it.
+    if (engine::Time::timeScale() == slowdownFactor) engine::Time::SetTimeScale(1.0f);
     if (playerObj) {
         if (auto* player = playerObj->GetComponent<PlayerController>()) {
             player->playerCarHit = false;

@@ -50,6 +50,13 @@ TEST(TrafficPlay, APlayerHitSlowsTimeForRealSecondsThenTheWreckBlinks) {
     pool.SpawnTrafficCar(car);
     EXPECT_FALSE(car.immobilized);
     EXPECT_TRUE(car.bodyCollider->enabled()) << "whole again at its next respawn";
+
+    // Paused in the middle of a second hit's slow motion: the pause holds.
+    car.OnCollisionEnter(engine::Collision(*gm.bodyCollider, gm._rigidbody, {&contact, 1}));
+    engine::Time::SetTimeScale(0.0f);
+    game.engine.RunFrames(40);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(gm.playerController->playerCarHit);
 }
 
 TEST(TrafficPlay, AMinuteOfAutopilotKeepsTrafficInPlayAheadOfTheCamera) {
