@@ -7,14 +7,16 @@
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_fx.hpp"
 #include "game/world/show_after_time.hpp"
 
 namespace game {
 namespace {
 
+// The collection effect shares the memory floor of the player car's particles.
 bool HighMemoryDevice() {
     const auto* device = engine::Engine::Current().FindService<engine::Device>();
-    return device && device->systemMemoryMb() >= Pickup::kHighMemoryMb;
+    return device && device->systemMemoryMb() >= PlayerFx::kHighMemoryMb;
 }
 
 void PlaySound(const char* name) {

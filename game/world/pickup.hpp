@@ -12,9 +12,6 @@ enum class PickupType { NOS = 0, COLOR = 1, COIN = 2, STAR = 3 };
 
 class Pickup : public engine::Component {
   public:
-    // The collection effect and the player car's particles share this floor.
-    static constexpr int kHighMemoryMb = 3072;
-
     PickupType pickupType = PickupType::COIN;
     engine::Prefab pickupEffect;  // empty build: no effect
 

@@ -38,6 +38,7 @@ class PickupPooling : public engine::Component {
     // Moves `p` into a random lane ahead of the camera and into play.
     void SpawnPickup(Pickup& p);
 
+    // The pooled pickups in the order they were made.
     const std::vector<Pickup*>& pool() const { return _pickups; }
 
   private:
