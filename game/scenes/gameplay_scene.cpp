@@ -8,6 +8,8 @@
 #include "game/run/game_manager.hpp"
 #include "game/run/run_reporter.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/scenes/gameplay_pickups.hpp"
+#include "game/scenes/gameplay_traffic.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/scene_index.hpp"
 #include "game/vehicle/camera_controller.hpp"
@@ -65,10 +67,11 @@ GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController
     return gm;
 }
 
-void AddAutopilot(PlayerController& car) {
+void AddAutopilot(PlayerController& car, TrafficPooling& traffic) {
     auto& pilot = car.gameObject().AddComponent<Autopilot>();
     pilot.input = car.playerInput;
     pilot.car = &car;
+    pilot.traffic = &traffic;
     const auto lanes = content::road::LaneCenters();
     pilot.laneCentersX.assign(lanes.begin(), lanes.end());
 }
@@ -80,7 +83,9 @@ void BuildGameplayScene(const GameplaySettings& settings) {
     car.cameraController = &chase;
     GameManager& gm = BuildGameManager(settings, car, chase);
     BuildRunInterface(gm, *car.playerInput);
-    if (settings.autopilot) AddAutopilot(car);
+    TrafficPooling& traffic = BuildGameplayTraffic(settings.quality);
+    BuildGameplayPickups(settings);
+    if (settings.autopilot) AddAutopilot(car, traffic);
 }
 
 }  // namespace
