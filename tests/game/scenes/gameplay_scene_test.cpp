@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/road_spawner.hpp"
@@ -55,6 +56,25 @@ TEST(GameplayScene, ThreeHitsEndTheRunAndTheGameOverPanelFollows) {
     game.engine.RunFrames(9 * 60);  // five seconds of revive offer, three of crashed panel
     EXPECT_TRUE(gm.gameover->enabled());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST(GameplayScene, PlayAgainBuildsAFreshRunAndThePersistentManagersCarryOn) {
+    testing_support::HeadlessGame game;
+    GameManager* first = GameManager::Instance;
+    const engine::Ref<GameManager> firstRun(first);
+    AudioManager* audio = AudioManager::Instance;
+    game.engine.RunFrames(7 * 60);
+    for (int i = 0; i < 3; ++i) first->UpdateHealth();
+    game.engine.RunFrames(9 * 60);
+    ASSERT_TRUE(first->gameover->enabled());
+    first->_Restart();
+    game.engine.RunFrames(4 * 60);  // the three-second loading count, then the new scene
+    ASSERT_NE(GameManager::Instance, nullptr);
+    EXPECT_FALSE(firstRun) << "the old run's manager went with its scene";
+    EXPECT_EQ(AudioManager::Instance, audio);
+    EXPECT_FALSE(GameManager::Instance->gameOver);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the new run starts time again";
+    EXPECT_LT(GameManager::Instance->playerController->distance, 0.2f) << "a fresh run";
 }
 
 }  // namespace
