@@ -130,27 +130,25 @@ void FrameRewritingSameValues(benchmark::State& state) {
 BENCHMARK(FrameRewritingSameValues)->Unit(benchmark::kNanosecond);
 
 // A scene load hands the checkpoint to the background; focus loss waits for the fsyncs.
-void SceneLoadAfterTenKeys(benchmark::State& state) {
+template <class Hook>
+void FrameThenHook(benchmark::State& state, Hook hook) {
     ProfileFolder folder;
     engine::Prefs prefs;
     if (!OpenOrSkip(prefs, folder, state)) return;
     std::int32_t value = 0;
     for (auto _ : state) {
         WriteTenKeys(prefs, ++value);
-        prefs.SceneUnloading();
+        hook(prefs);
     }
+}
+
+void SceneLoadAfterTenKeys(benchmark::State& state) {
+    FrameThenHook(state, [](engine::Prefs& p) { p.SceneUnloading(); });
 }
 BENCHMARK(SceneLoadAfterTenKeys)->Unit(benchmark::kMicrosecond);
 
 void FocusLossAfterTenKeys(benchmark::State& state) {
-    ProfileFolder folder;
-    engine::Prefs prefs;
-    if (!OpenOrSkip(prefs, folder, state)) return;
-    std::int32_t value = 0;
-    for (auto _ : state) {
-        WriteTenKeys(prefs, ++value);
-        prefs.FocusChanged(false);
-    }
+    FrameThenHook(state, [](engine::Prefs& p) { p.FocusChanged(false); });
 }
 BENCHMARK(FocusLossAfterTenKeys)->Unit(benchmark::kMicrosecond);
 

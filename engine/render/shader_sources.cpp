@@ -16,16 +16,19 @@ namespace engine::shaders {
     "  vec4 uFog;\n" /* start, end, 1 when enabled */                       \
     "};\n"
 
+// Each instance's model matrix, one column per attribute.
+#define INSTANCE_MODEL                        \
+    "layout(location = 4) in vec4 aModel0;\n" \
+    "layout(location = 5) in vec4 aModel1;\n" \
+    "layout(location = 6) in vec4 aModel2;\n" \
+    "layout(location = 7) in vec4 aModel3;\n"
+
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-)" FRAME_BLOCK R"(
+)" INSTANCE_MODEL FRAME_BLOCK R"(
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -129,11 +132,7 @@ const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-)" FRAME_BLOCK R"(
+)" INSTANCE_MODEL FRAME_BLOCK R"(
 out vec3 vDirection;
 out vec4 vColor;
 out vec2 vUv;
@@ -234,6 +233,7 @@ void main() {
 
 #undef LIT_COMMON
 #undef TEXEL
+#undef INSTANCE_MODEL
 #undef FRAME_BLOCK
 
 }  // namespace engine::shaders

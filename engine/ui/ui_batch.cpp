@@ -54,21 +54,15 @@ void UiBatch::AddShape(const UiRect& r, const ShapeStyle& style, const ShapeFill
     switch (fill.method) {
         case ShapeFill::Method::None:
             break;
-        case ShapeFill::Method::Horizontal: {
-            const float w = r.width() * amount;
-            if (fill.reverse)
-                shown.min.x = r.max.x - w;
-            else
-                shown.max.x = r.min.x + w;
-            if (amount >= 1.0f) shown = grown;
-            break;
-        }
+        case ShapeFill::Method::Horizontal:
         case ShapeFill::Method::Vertical: {
-            const float h = r.height() * amount;
+            // The same cut along x or along y.
+            const int axis = fill.method == ShapeFill::Method::Horizontal ? 0 : 1;
+            const float length = (r.max[axis] - r.min[axis]) * amount;
             if (fill.reverse)
-                shown.min.y = r.max.y - h;
+                shown.min[axis] = r.max[axis] - length;
             else
-                shown.max.y = r.min.y + h;
+                shown.max[axis] = r.min[axis] + length;
             if (amount >= 1.0f) shown = grown;
             break;
         }

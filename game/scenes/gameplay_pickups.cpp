@@ -55,8 +55,7 @@ engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
 }  // namespace
 
 PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
-    const toml::table table = engine::LoadDataFile("pickups.toml");
-    const engine::DataReader data(table, "pickups.toml");
+    const engine::DataReader data(settings.pickupData, "pickups.toml");
     engine::GameObject& root = engine::CreateObject("Pickups");
     auto& pooling = root.AddComponent<PickupPooling>();
     for (const float x : content::road::LaneCenters()) {

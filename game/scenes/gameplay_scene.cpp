@@ -83,7 +83,7 @@ void BuildGameplayScene(const GameplaySettings& settings) {
     car.cameraController = &chase;
     GameManager& gm = BuildGameManager(settings, car, chase);
     BuildRunInterface(gm, *car.playerInput);
-    TrafficPooling& traffic = BuildGameplayTraffic(settings.quality);
+    TrafficPooling& traffic = BuildGameplayTraffic(settings.trafficData, settings.quality);
     BuildGameplayPickups(settings);
     if (settings.autopilot) AddAutopilot(car, traffic);
 }

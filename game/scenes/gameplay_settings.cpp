@@ -25,6 +25,8 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options) {
     s.coinsPerOverspeedSecond =
         integer("rewards.coinsPerOverspeedSecond", s.coinsPerOverspeedSecond);
     s.coinsPerCollectedCoin = integer("rewards.coinsPerCollectedCoin", s.coinsPerCollectedCoin);
+    s.trafficData = engine::LoadDataFile("traffic.toml");
+    s.pickupData = engine::LoadDataFile("pickups.toml");
     s.moreGamesLink = links.Text("moreGames", "");
     s.privacyPolicyLink = links.Text("privacyPolicy", "");
     s.storeDetailsLink = links.Text("storeDetails", "");

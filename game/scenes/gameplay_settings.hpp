@@ -1,6 +1,8 @@
 #pragma once
 // What the gameplay scene takes from designer data and the command line,
 // read once at launch so a malformed file stops the game before it starts.
+#include <toml++/toml.h>
+
 #include <string>
 
 #include "engine/platform/launch_options.hpp"
@@ -22,6 +24,9 @@ struct GameplaySettings {
     std::string moreGamesLink;
     std::string privacyPolicyLink;
     std::string storeDetailsLink;
+    // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml).
+    toml::table trafficData;
+    toml::table pickupData;
     // Launch.
     bool autopilot = false;
     int quality = 2;

@@ -98,8 +98,4 @@ TrafficPooling& BuildGameplayTraffic(const toml::table& trafficData, int quality
     return pooling;
 }
 
-TrafficPooling& BuildGameplayTraffic(int quality) {
-    return BuildGameplayTraffic(engine::LoadDataFile(kDataFile), quality);
-}
-
 }  // namespace game

@@ -10,9 +10,7 @@ class TrafficPooling;
 // Traffic cars' bodies sit on this layer; their look-ahead volumes watch for it.
 inline constexpr int kTrafficCarsLayer = 10;
 
-// The pool from a loaded traffic data file.
+// The pool from the loaded traffic data file (assets/data/traffic.toml).
 TrafficPooling& BuildGameplayTraffic(const toml::table& trafficData, int quality);
-// The pool from assets/data/traffic.toml.
-TrafficPooling& BuildGameplayTraffic(int quality);
 
 }  // namespace game
