@@ -1,0 +1,50 @@
+#include "game/modes/level_data.hpp"
+
+#include <cstdlib>
+
+#include "engine/core/data_file.hpp"
+#include "engine/core/log.hpp"
+
+namespace game {
+namespace {
+
+[[noreturn]] void Fail(const std::string& fileName, const toml::source_region& where,
+                       const std::string& reason) {
+    const uint32_t line = where.begin.line > 0 ? where.begin.line : 1;
+    engine::Log::Error(fileName + ":" + std::to_string(line) + ": " + reason);
+    std::exit(1);
+}
+
+}  // namespace
+
+std::vector<LevelData> ReadLevelData(const toml::table& levels, const std::string& fileName) {
+    const toml::array* entries = levels["level"].as_array();
+    if (!entries) {
+        const toml::node* node = levels.get("level");
+        Fail(fileName, node ? node->source() : levels.source(),
+             "level should be a list of [[level]] entries");
+    }
+    if (entries->size() != static_cast<size_t>(kChallengeLevelCount)) {
+        Fail(fileName, entries->source(),
+             "there are " + std::to_string(entries->size()) + " [[level]] entries, " +
+                 std::to_string(kChallengeLevelCount) + " levels need one each");
+    }
+    std::vector<LevelData> result;
+    for (const toml::node& entry : *entries) {
+        const std::string level = "level " + std::to_string(result.size() + 1);
+        const toml::node* description = entry.at_path("description").node();
+        if (!description) Fail(fileName, entry.source(), level + " has no description");
+        const std::optional<std::string> text = description->value_exact<std::string>();
+        if (!text)
+            Fail(fileName, description->source(),
+                 level + "'s description should be a text in quotes");
+        result.push_back({*text});
+    }
+    return result;
+}
+
+std::vector<LevelData> LoadLevelData() {
+    return ReadLevelData(engine::LoadDataFile(kLevelDataFile));
+}
+
+}  // namespace game
