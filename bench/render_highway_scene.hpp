@@ -203,7 +203,7 @@ inline GameObject& Build() {
     light.intensity = 0.75f;
 
     GameObject& cameraObject = CreateObject("camera");
-    cameraObject.SetTag("MainCamera");
+    cameraObject.SetTag(engine::kMainCameraTag);
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.fieldOfView = 55.0f;
     camera.clearFlags = CameraClearFlags::SolidColor;

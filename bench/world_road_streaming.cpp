@@ -17,6 +17,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/world/chunk_placement.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
@@ -37,7 +38,7 @@ std::vector<GameObject*> MakeRoad() {
         chunk.AddComponent<MeshRenderer>(mesh, nullptr);
         chunk.transform().SetPosition({0.0, 0.0, i * (kChunkLength_m - game::kChunkOverlap_m)});
         GameObject& trigger = CreateObject("Respawn", &chunk);
-        trigger.SetTag("Respawn");
+        trigger.SetTag(game::Tags::kRespawn);
         trigger.AddComponent<BoxCollider>().isTrigger = true;
         road.push_back(&chunk);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/assembly/layers.hpp"
 #include "content/assembly/shared_assets.hpp"
 #include "content/mesh/mesh_builder.hpp"
 #include "content/road/road_chunk.hpp"
@@ -45,13 +46,13 @@ engine::GameObject& BuildRoadChunkObject(int chunkIndex, uint64_t seed, int qual
     const SharedMaterials& materials = Materials();
     engine::GameObject& chunk =
         engine::CreateObject("Road Chunk " + std::to_string(chunkIndex), parent);
-    chunk.SetLayer(kRoadLayer);
+    chunk.SetLayer(Layers::kDefault);
     chunk.AddComponent<engine::MeshRenderer>(ChunkMesh(quality), materials.road);
     const MeshSet& meshes = SceneryMeshes(quality);
     for (const SceneryPlacement& p : PlaceScenery(seed, chunkIndex, quality)) {
         const bool near = LayerOf(p.mesh) == SceneryLayer::Near;
         engine::GameObject& prop = engine::CreateObject("Prop", &chunk);
-        prop.SetLayer(near ? kNearDetailLayer : kFarDetailLayer);
+        prop.SetLayer(near ? Layers::kNearDetail : Layers::kFarDetail);
         prop.transform().SetLocalPosition(engine::DVec3(p.position));
         prop.transform().SetLocalRotation(Yaw(p.yaw_deg));
         prop.transform().SetLocalScale(engine::Vec3(p.scale));

@@ -9,10 +9,6 @@
 
 namespace content {
 
-inline constexpr int kRoadLayer = 0;
-inline constexpr int kNearDetailLayer = 8;
-inline constexpr int kFarDetailLayer = 9;
-
 // Chunk `chunkIndex` of the world `seed`, its origin at the chunk's start
 // (it runs along +z from there), under `parent` or as a root.
 engine::GameObject& BuildRoadChunkObject(int chunkIndex, uint64_t seed, int quality,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/assembly/layers.hpp"
 #include "content/assembly/shared_assets.hpp"
 #include "content/sky/sky_dome.hpp"
 #include "engine/render/render_settings.hpp"
@@ -72,7 +73,7 @@ SkyAssets BuildSky(int quality, engine::GameObject* parent) {
     // The dome is the sky: a skybox left from another scene would paint over it.
     engine::RenderSettings::Current().skybox = nullptr;
     sky.dome = &engine::CreateObject("Sky Dome", parent);
-    sky.dome->SetLayer(kSkyLayer);
+    sky.dome->SetLayer(Layers::kSky);
     sky.renderer = &sky.dome->AddComponent<engine::MeshRenderer>(
         DomeMesh(quality), sky.MaterialsOf(DayPhase::Day).front());
     return sky;

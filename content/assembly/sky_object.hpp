@@ -13,7 +13,6 @@
 
 namespace content {
 
-inline constexpr int kSkyLayer = 7;
 inline constexpr float kSkyDomeRadius_m = 1500.0f;
 inline constexpr int kDayPhaseCount = 3;
 

@@ -1,6 +1,7 @@
 #include "content/gallery/road_view.hpp"
 
 #include "content/assembly/car_body.hpp"
+#include "content/assembly/layers.hpp"
 #include "content/assembly/pickup_idle.hpp"
 #include "content/assembly/pickup_object.hpp"
 #include "content/assembly/road_object.hpp"
@@ -109,7 +110,7 @@ void BuildRoadView(DayPhase phase, int quality) {
 
     engine::Camera& camera =
         AddGalleryCamera(DVec3(x, 2.6, kPlayerZ_m - 6.8), DVec3(x, 1.1, kPlayerZ_m + 14.0), 60.0f);
-    camera.layerCullDistances[kNearDetailLayer] = kNearDetailDistance_m;
+    camera.layerCullDistances[Layers::kNearDetail] = kNearDetailDistance_m;
     camera.layerCullSpherical = true;
 }
 

@@ -3,6 +3,7 @@
 #include "content/assembly/shared_assets.hpp"
 #include "content/mesh/mesh_builder.hpp"
 #include "content/mesh/palette.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitive_meshes.hpp"
@@ -69,7 +70,7 @@ engine::GameObject& AddPlinth(const engine::DVec3& position, float radius_m) {
 engine::Camera& AddGalleryCamera(const engine::DVec3& position, const engine::DVec3& target,
                                  float fieldOfView_deg) {
     engine::GameObject& o = engine::CreateObject("Gallery Camera");
-    o.SetTag("MainCamera");
+    o.SetTag(engine::kMainCameraTag);
     o.transform().SetPosition(position);
     o.transform().LookAt(target);
     auto& camera = o.AddComponent<engine::Camera>();

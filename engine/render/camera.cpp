@@ -10,7 +10,7 @@ namespace engine {
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
     for (Camera* c : RenderWorld::Of(Engine::Current()).cameras) {
-        if (c->CompareTag("MainCamera")) return c;
+        if (c->CompareTag(kMainCameraTag)) return c;
     }
     return nullptr;
 }

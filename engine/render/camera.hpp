@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// The tag that makes a camera the main one.
+inline constexpr const char* kMainCameraTag = "MainCamera";
+
 // The part of the screen a camera draws into, as fractions of the output:
 // (0, 0) is the bottom-left corner.
 struct ViewportRect {

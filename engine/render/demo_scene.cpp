@@ -129,7 +129,7 @@ void BuildRenderDemo() {
     AddEffects();
 
     GameObject& camera = CreateObject("camera");
-    camera.SetTag("MainCamera");
+    camera.SetTag(kMainCameraTag);
     Camera& c = camera.AddComponent<Camera>();
     c.fieldOfView = 55.0f;
     c.farClipPlane = 300.0f;

@@ -16,7 +16,9 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/fallback_ads_manager.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/scenes/scene_index.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -52,6 +54,10 @@ std::string FormatShort(float value) {
     return buffer;
 }
 
+std::string FormatSpeed(float speed) {
+    return std::to_string(static_cast<int>(speed * kSpeedDisplayFactor)) + "KM/H";
+}
+
 // ---------------------------------------------------------------------------
 // Start of the run.
 
@@ -82,7 +88,8 @@ engine::Routine GameManager::LoadGame(float seconds) {
     resumecounterText->text = "GO!";
     co_await engine::WaitSeconds(1.0f);
     EnablePanel(gameplay);
-    if (PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == 1) challenges->SetActive(true);
+    if (PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge)
+        challenges->SetActive(true);
     co_await engine::WaitSeconds(2.0f);
     gameStarted = true;
     maxHitCount = 3.0f;
@@ -102,7 +109,7 @@ void GameManager::EnablePanel(engine::Canvas* panel) {
 
 void GameManager::UpdateText() {
     const PlayerController& car = *playerController;
-    speedText->text = std::to_string(static_cast<int>(car.currentSpeed * 4.0f)) + "KM/H";
+    speedText->text = FormatSpeed(car.currentSpeed);
     distanceText->text = FormatFixed(car.distance, 2) + " KM";
     scoreText->text = FormatFixed(car.score, 0);
 }
@@ -115,10 +122,10 @@ void GameManager::UpdateHealth() {
     if (hitCount < maxHitCount) return;
     AudioManager::Instance->engineSource->Stop();
     switch (PlayerPrefs::GetInt(ProfileKeys::CurrentMode)) {
-        case 0:
+        case GameMode::kEndless:
             OnGameOver("WRECKED!");
             break;
-        case 1:
+        case GameMode::kChallenge:
             OnGameOver("LEVEL FAILED!", false);
             break;
         default:
@@ -230,7 +237,7 @@ void GameManager::StartLoading(int sceneIndex) {
 }
 
 engine::Routine GameManager::LoadScene(int sceneIndex, float seconds) {
-    if (sceneIndex == 1) ShowInterstitialOrFallback();
+    if (sceneIndex == SceneIndex::kMainMenu) ShowInterstitialOrFallback();
     AudioManager::Instance->PlaySFX("ForwardButton");
     loading->SetEnabled(true);
     // Unscaled time, so the count runs on while time stands still.
@@ -246,15 +253,15 @@ engine::Routine GameManager::LoadScene(int sceneIndex, float seconds) {
 }
 
 void GameManager::_Restart() {
-    StartLoading(2);
+    StartLoading(SceneIndex::kGameplay);
 }
 void GameManager::_MainMenu() {
-    StartLoading(1);
+    StartLoading(SceneIndex::kMainMenu);
 }
 
 void GameManager::_Next() {
     PlayerPrefs::SetInt(ProfileKeys::TempCurrentLevel, engine::Random::Range(0, 15));
-    StartLoading(2);
+    StartLoading(SceneIndex::kGameplay);
 }
 
 void GameManager::_MoreGames() {

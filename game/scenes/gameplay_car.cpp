@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/car_audio.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
@@ -69,7 +70,7 @@ void AddSpawnPoints(PlayerController& car) {
 
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world) {
     engine::GameObject& root = engine::CreateObject("PlayerCar");
-    root.SetTag("Player");
+    root.SetTag(Tags::kPlayer);
     root.transform().SetPosition({content::road::LaneCenterX(1), 0.0, kSpawnZ_m});
     auto& car = root.AddComponent<PlayerController>();
     car.minSpeed = settings.minSpeed;

@@ -12,6 +12,7 @@
 #include "game/scenes/gameplay_traffic.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/scene_index.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
@@ -31,7 +32,7 @@ constexpr float kOpeningFarClip_m = 600.0f;
 
 CameraController& BuildChaseCamera(PlayerController& car) {
     engine::GameObject& o = engine::CreateObject("Main Camera");
-    o.SetTag("MainCamera");
+    o.SetTag(Tags::kMainCamera);
     auto& camera = o.AddComponent<engine::Camera>();
     camera.farClipPlane = kOpeningFarClip_m;
     camera.nearClipPlane = 0.3f;

@@ -8,6 +8,7 @@
 #include "engine/core/data_file.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
@@ -34,7 +35,7 @@ struct TrafficTuning {
 // counts as a close call when the player leaves the volume.
 void AddCloseCallVolume(engine::GameObject& root, const content::BoxShape& box, float margin) {
     engine::GameObject& o = engine::CreateObject("CloseCall", &root);
-    o.SetTag("CloseCall");
+    o.SetTag(Tags::kCloseCall);
     auto& volume = o.AddComponent<engine::BoxCollider>();
     volume.isTrigger = true;
     volume.center = box.center;
@@ -44,7 +45,7 @@ void AddCloseCallVolume(engine::GameObject& root, const content::BoxShape& box, 
 engine::GameObject& BuildTemplateCopy(int kind, int quality, const TrafficTuning& tuning) {
     const content::TrafficObject car = content::BuildTrafficVehicleObject(kind, quality);
     engine::GameObject& root = *car.root;
-    root.SetTag("TrafficCar");
+    root.SetTag(Tags::kTrafficCar);
     root.SetLayer(kTrafficCarsLayer);
     auto& body = root.AddComponent<engine::BoxCollider>();
     body.center = car.collider.center;

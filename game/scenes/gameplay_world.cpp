@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/light.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
@@ -43,9 +44,9 @@ RoadSpawner& BuildRoad(const GameplaySettings& settings) {
             content::BuildRoadChunkObject(i, settings.roadSeed, settings.quality);
         chunk.transform().SetPosition(
             {0.0, 0.0, i * (content::road::kChunkLength_m - kChunkOverlap_m)});
-        TriggerVolume(chunk, "Respawn", kRespawnTriggerLocalZ_m);
+        TriggerVolume(chunk, Tags::kRespawn, kRespawnTriggerLocalZ_m);
         if (i == kSkyboxTriggerChunk) {
-            TriggerVolume(chunk, "SkyboxTrigger", content::road::kChunkLength_m * 0.5f);
+            TriggerVolume(chunk, Tags::kSkyboxTrigger, content::road::kChunkLength_m * 0.5f);
         }
         BarrierColliders(chunk);
         spawner.roads.push_back(&chunk);

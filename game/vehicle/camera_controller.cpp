@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/assembly/layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/device.hpp"
@@ -126,10 +127,10 @@ void CameraCulling::Start() {
     }
     auto& camera = *GetComponent<engine::Camera>();
     camera.layerCullDistances.fill(0.0f);
-    camera.layerCullDistances[kDefaultLayer] = static_cast<float>(defaultCam);
-    camera.layerCullDistances[kSkydomeLayer] = static_cast<float>(skydomeCam);
-    camera.layerCullDistances[kNearDetailLayer] = static_cast<float>(nearCam);
-    camera.layerCullDistances[kFarDetailLayer] = static_cast<float>(farCam);
+    camera.layerCullDistances[content::Layers::kDefault] = static_cast<float>(defaultCam);
+    camera.layerCullDistances[content::Layers::kSky] = static_cast<float>(skydomeCam);
+    camera.layerCullDistances[content::Layers::kNearDetail] = static_cast<float>(nearCam);
+    camera.layerCullDistances[content::Layers::kFarDetail] = static_cast<float>(farCam);
     camera.layerCullSpherical = true;
 }
 

@@ -62,11 +62,6 @@ class CameraController : public engine::Component {
 // Per-layer view distances by device memory: near detail, far detail, sky dome.
 class CameraCulling : public engine::Component {
   public:
-    static constexpr int kDefaultLayer = 0;
-    static constexpr int kSkydomeLayer = 7;
-    static constexpr int kNearDetailLayer = 8;
-    static constexpr int kFarDetailLayer = 9;
-
     void Start() override;
 
   private:

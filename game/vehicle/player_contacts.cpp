@@ -4,8 +4,10 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
@@ -15,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr int kNoDamageMode = 2;
 constexpr float kCloseCallScore = 100.0f;
 
 void PlaySound(std::string_view name) {
@@ -25,12 +26,12 @@ void PlaySound(std::string_view name) {
 }  // namespace
 
 void PlayerController::OnTriggerEnter(engine::Collider& other) {
-    if (other.CompareTag("Respawn")) roadSpawner->SpawnRoad();
-    if (other.CompareTag("SkyboxTrigger")) skyboxBlender->ChangeSkybox();
+    if (other.CompareTag(Tags::kRespawn)) roadSpawner->SpawnRoad();
+    if (other.CompareTag(Tags::kSkyboxTrigger)) skyboxBlender->ChangeSkybox();
 }
 
 void PlayerController::OnTriggerExit(engine::Collider& other) {
-    if (other.CompareTag("CloseCall") && currentSpeed >= minSpeed) {
+    if (other.CompareTag(Tags::kCloseCall) && currentSpeed >= minSpeed) {
         PlaySound("CloseCall");
         ++closeCall;
         score += kCloseCallScore;
@@ -41,7 +42,7 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
 void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
     PlayerFx* fx = playerFxes.empty() ? nullptr : playerFxes[static_cast<size_t>(selectedCarIndex)];
     const engine::DVec3 point = collision.GetContact(0).point;
-    if (!collision.gameObject().CompareTag("TrafficCar")) {
+    if (!collision.gameObject().CompareTag(Tags::kTrafficCar)) {
         if (fx) fx->CollisionParticles(point);
         return;
     }
@@ -52,7 +53,8 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
             engine::Instantiate(fx->collisionEffect, point, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
         }
     }
-    const bool noDamage = engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == kNoDamageMode;
+    const bool noDamage =
+        engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kNoDamage;
     if (!noDamage && GameManager::Instance) GameManager::Instance->UpdateHealth();
 }
 

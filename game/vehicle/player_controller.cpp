@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/vehicle/audio_manager.hpp"
@@ -27,7 +28,8 @@ float ULerp(float from, float to, float v) {
 
 void PlayerController::Awake() {
     namespace PlayerPrefs = engine::PlayerPrefs;
-    if (PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != 1 && !spawnPoints.empty()) {
+    if (PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != GameMode::kChallenge &&
+        !spawnPoints.empty()) {
         const int spawn = engine::Random::Range(0, static_cast<int>(spawnPoints.size()));
         transform().SetPosition(spawnPoints[static_cast<size_t>(spawn)]->position());
         previousPosition = transform().position();

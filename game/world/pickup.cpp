@@ -5,6 +5,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/platform/device.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
@@ -26,14 +27,14 @@ void PlaySound(const char* name) {
 }  // namespace
 
 void Pickup::Start() {
-    if (engine::GameObject* player = engine::FindWithTag("Player")) {
+    if (engine::GameObject* player = engine::FindWithTag(Tags::kPlayer)) {
         playerController = player->GetComponent<PlayerController>();
     }
 }
 
 void Pickup::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& top = other.transform().root().gameObject();
-    if (!top.CompareTag("Player")) return;
+    if (!top.CompareTag(Tags::kPlayer)) return;
     // A car that appeared after this pickup's first frame is still the one that drove in.
     if (!playerController) playerController = top.GetComponent<PlayerController>();
     if (pickupEffect.build && HighMemoryDevice()) {

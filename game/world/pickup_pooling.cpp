@@ -5,12 +5,13 @@
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/world/pickup.hpp"
 
 namespace game {
 
 void PickupPooling::Start() {
-    if (engine::GameObject* camera = engine::FindWithTag("MainCamera")) {
+    if (engine::GameObject* camera = engine::FindWithTag(Tags::kMainCamera)) {
         reference = &camera->transform();
     } else {
         engine::Log::Warn("PickupPooling: no object tagged MainCamera; pickups stay hidden");

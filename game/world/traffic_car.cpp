@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/player_controller.hpp"
 
@@ -52,7 +53,7 @@ void TrafficCar::OnTriggerStay(engine::Collider& other) {
 void TrafficCar::OnCollisionEnter(const engine::Collision& collision) {
     immobilized = true;
     engine::GameObject& other = collision.gameObject();
-    if (!other.CompareTag("Player")) {
+    if (!other.CompareTag(Tags::kPlayer)) {
         other.SetActive(false);
         return;
     }

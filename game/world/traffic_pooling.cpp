@@ -6,15 +6,14 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/world/traffic_car.hpp"
 
 namespace game {
 namespace {
-
-constexpr int kChallengeMode = 1;
-constexpr int kOneWayTraffic = 0;
 
 const engine::Quat kFacingForward{1.0f, 0.0f, 0.0f, 0.0f};
 const engine::Quat kFacingBack = glm::angleAxis(glm::pi<float>(), engine::Vec3{0.0f, 1.0f, 0.0f});
@@ -26,11 +25,12 @@ void TrafficPooling::Start() {
 }
 
 void TrafficPooling::BuildPool() {
-    engine::GameObject* camera = engine::FindWithTag("MainCamera");
+    engine::GameObject* camera = engine::FindWithTag(Tags::kMainCamera);
     reference = camera ? &camera->transform() : nullptr;
     if (!reference) engine::Log::Warn("TrafficPooling: no main camera, traffic stays parked");
     index = -1;
-    const bool challenge = engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == kChallengeMode;
+    const bool challenge =
+        engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge;
     const size_t doubled = trafficCars.size() / 2;
     for (size_t i = 0; i < trafficCars.size(); ++i) {
         TrafficCars& record = trafficCars[i];
@@ -71,7 +71,8 @@ void TrafficPooling::SpawnTrafficCar(TrafficCar& car) {
     const double x = trafficLines[static_cast<size_t>(index)]->position().x;
     const double ahead = engine::Random::Range(kRespawnMin_m, kRespawnEnd_m);
     t.SetPosition({x, t.position().y, reference->position().z + ahead});
-    const bool twoWay = engine::PlayerPrefs::GetInt(ProfileKeys::ModeType) != kOneWayTraffic;
+    const bool twoWay =
+        engine::PlayerPrefs::GetInt(ProfileKeys::ModeType) != TrafficDirection::kOneWay;
     car.oppositeLane = twoWay && x <= 0.0;
     t.SetRotation(car.oppositeLane ? kFacingBack : kFacingForward);
     if (car.bodyCollider) car.bodyCollider->SetEnabled(true);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/assembly/car_body.hpp"
+#include "content/assembly/layers.hpp"
 #include "content/assembly/pickup_object.hpp"
 #include "content/assembly/road_object.hpp"
 #include "content/road/road_layout.hpp"
@@ -39,8 +40,8 @@ TEST(RoadChunkObject, RendererBoundsGiveTheChunkLengthAndRepeatsShareMeshes) {
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(first->mesh, second->mesh);
             EXPECT_EQ(first->sharedMaterial, second->sharedMaterial);
-            near += prop.layer() == kNearDetailLayer;
-            far += prop.layer() == kFarDetailLayer;
+            near += prop.layer() == Layers::kNearDetail;
+            far += prop.layer() == Layers::kFarDetail;
         }
         EXPECT_GT(near, 0);
         EXPECT_GT(far, 0);

@@ -62,7 +62,7 @@ class RenderFixture : public ::testing::Test {
 
     Camera& AddCamera(const DVec3& position = DVec3(0.0), float fieldOfView = 60.0f) {
         GameObject& o = engine->CreateObject("camera");
-        o.SetTag("MainCamera");
+        o.SetTag(engine::kMainCameraTag);
         o.transform().SetPosition(position);
         Camera& c = o.AddComponent<Camera>();
         c.fieldOfView = fieldOfView;

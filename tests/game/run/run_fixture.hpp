@@ -19,6 +19,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -120,7 +121,7 @@ class RunFixture : public ::testing::Test {
     void BuildScene() {
         BuildAudio();
         GameObject& carObject = CreateObject("PlayerCar");
-        carObject.SetTag("Player");
+        carObject.SetTag(game::Tags::kPlayer);
         car = &carObject.AddComponent<PlayerController>();
         playerInput = &carObject.AddComponent<PlayerInput>();
         playerInput->left = &Button("Left");
@@ -139,7 +140,7 @@ class RunFixture : public ::testing::Test {
         rigidbody = &carObject.AddComponent<Rigidbody>();
 
         GameObject& cameraObject = CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
+        cameraObject.SetTag(game::Tags::kMainCamera);
         camera = &cameraObject.AddComponent<Camera>();
         cameraController = &cameraObject.AddComponent<CameraController>();
         cameraController->playerCar = &carObject.transform();

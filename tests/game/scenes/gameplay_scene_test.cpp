@@ -31,8 +31,7 @@ TEST(GameplayScene, ARunOpensOnTheCountdownAndTheAutopilotDrivesUpTheRoad) {
     EXPECT_TRUE(gm.gameplay->enabled());
     EXPECT_GT(car.distance, 1.0f) << "a minute at speed covers well over a kilometre";
     EXPECT_GT(car.highSpeed, 10.0f) << "the autopilot uses nitro";
-    EXPECT_EQ(gm.speedText->text,
-              std::to_string(static_cast<int>(car.currentSpeed * 4.0f)) + "KM/H");
+    EXPECT_EQ(gm.speedText->text, FormatSpeed(car.currentSpeed));
     EXPECT_EQ(gm.cameraController->cameraMode, CameraController::CameraMode::TPS);
     EXPECT_FLOAT_EQ(engine::Camera::main()->farClipPlane, 1000.0f);
 

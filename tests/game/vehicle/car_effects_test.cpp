@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
@@ -101,7 +102,7 @@ TEST_F(CarEffects, DissolveStepsDownToSolidThenShowsTheRealBody) {
     {
         Engine::BuildScope scope(*e);
         GameObject& cameraObject = CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
+        cameraObject.SetTag(game::Tags::kMainCamera);
         cameraObject.AddComponent<Camera>();
         chaseOf = &cameraObject.AddComponent<CameraController>();
         chaseOf->SetEnabled(false);

@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
@@ -45,11 +46,11 @@ class TestDriver : public engine::Component {
                               engine::Space::World);
     }
     void OnTriggerEnter(engine::Collider& other) override {
-        if (other.CompareTag("Respawn")) {
+        if (other.CompareTag(game::Tags::kRespawn)) {
             spawner->SpawnRoad();
             ++respawns;
         }
-        if (other.CompareTag("SkyboxTrigger")) {
+        if (other.CompareTag(game::Tags::kSkyboxTrigger)) {
             blender->ChangeSkybox();
             ++skyChanges;
         }
@@ -95,7 +96,7 @@ class EndlessRoad : public ::testing::Test {
         spawner.roads = road;
 
         engine::GameObject& car = engine::CreateObject("Car");
-        car.SetTag("Player");
+        car.SetTag(game::Tags::kPlayer);
         car.transform().SetPosition({0.0, 0.5, kCarStartZ_m});
         car.AddComponent<engine::Rigidbody>().isKinematic = true;
         car.AddComponent<engine::BoxCollider>().size = {1.8f, 1.4f, float(2 * kCarHalfLength_m)};
@@ -104,7 +105,7 @@ class EndlessRoad : public ::testing::Test {
         driver->blender = &Blender();
 
         engine::GameObject& cameraObject = engine::CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
+        cameraObject.SetTag(game::Tags::kMainCamera);
         camera = &cameraObject.AddComponent<engine::Camera>();
         camera->farClipPlane = kFarClip_m;
         cameraObject.AddComponent<TestChaseCamera>().car = &car.transform();

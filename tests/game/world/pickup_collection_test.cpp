@@ -1,3 +1,4 @@
+#include "game/scenes/tags.hpp"
 #include "game/world/show_after_time.hpp"
 #include "pickup_fixture.hpp"
 
@@ -54,7 +55,7 @@ TEST_F(PickupCollectionTest, OnlyAColliderUnderAnObjectTaggedPlayerCollects) {
     GameObject& traffic = CreateObject("Traffic");
     auto& trafficBox = traffic.AddComponent<BoxCollider>();
     GameObject& decoy = CreateObject("Decoy", &traffic);
-    decoy.SetTag("Player");
+    decoy.SetTag(game::Tags::kPlayer);
     auto& decoyBox = decoy.AddComponent<BoxCollider>();
     auto& wheel = CreateObject("Wheel", &car->gameObject()).AddComponent<BoxCollider>();
     GameObject& o = Instantiate(Template(PickupType::COIN), {1.75, 0.0, 30.0}, Quat(1, 0, 0, 0));

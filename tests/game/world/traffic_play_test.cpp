@@ -9,6 +9,7 @@
 #include "engine/physics/collision.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/gameplay_traffic.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/traffic_car.hpp"
@@ -72,7 +73,8 @@ TEST(TrafficPlay, AMinuteOfAutopilotKeepsTrafficInPlayAheadOfTheCamera) {
     for (int second = 0; second < 60; ++second) {
         game.engine.RunFrames(60);
         if (!GameManager::Instance->gameStarted) continue;
-        const double cameraZ = engine::FindWithTag("MainCamera")->transform().position().z;
+        const double cameraZ =
+            engine::FindWithTag(game::Tags::kMainCamera)->transform().position().z;
         int ahead = 0;
         for (const TrafficCar* car : pool->pool()) {
             const double dz = car->transform().position().z - cameraZ;

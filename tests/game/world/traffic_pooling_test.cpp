@@ -13,6 +13,7 @@
 #include "engine/prefs/prefs.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/world/traffic_car.hpp"
 #include "support/test_engine.hpp"
@@ -26,7 +27,7 @@ engine::Prefab CarTemplate(float speed) {
     return {.name = "Car",
             .build = [speed]() -> engine::GameObject& {
                 engine::GameObject& root = engine::CreateObject("Car");
-                root.SetTag("TrafficCar");
+                root.SetTag(game::Tags::kTrafficCar);
                 auto& body = root.AddComponent<engine::BoxCollider>();
                 body.size = {1.8f, 1.5f, 4.0f};
                 body.center = {0.0f, 0.75f, 0.0f};
@@ -45,7 +46,7 @@ class TrafficPool : public ::testing::Test {
     void SetUp() override {
         e->AddService(std::make_unique<engine::Prefs>());
         camera = &engine::CreateObject("Main Camera");
-        camera->SetTag("MainCamera");
+        camera->SetTag(game::Tags::kMainCamera);
         gm = &engine::CreateObject("GameManager").AddComponent<GameManager>();
         gm->SetEnabled(false);  // the run's start is not under test here
     }

@@ -1,0 +1,18 @@
+#pragma once
+// The numbers stored under "CurrentMode" and "ModeType". They live in players'
+// profiles, so they never change.
+namespace game {
+
+namespace GameMode {
+inline constexpr int kEndless = 0;
+inline constexpr int kChallenge = 1;
+inline constexpr int kNoDamage = 2;
+inline constexpr int kCount = 3;
+}  // namespace GameMode
+
+namespace TrafficDirection {
+inline constexpr int kOneWay = 0;
+inline constexpr int kTwoWay = 1;  // cars at x <= 0 come towards the player
+}  // namespace TrafficDirection
+
+}  // namespace game

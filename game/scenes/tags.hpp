@@ -1,0 +1,15 @@
+#pragma once
+// The tags the scenes give objects and the contacts tell them apart by.
+#include "engine/render/camera.hpp"
+
+namespace game::Tags {
+
+inline constexpr const char* kMainCamera = engine::kMainCameraTag;
+inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kTrafficCar = "TrafficCar";
+inline constexpr const char* kCloseCall = "CloseCall";
+inline constexpr const char* kRespawn = "Respawn";  // recycles the rearmost road chunk
+inline constexpr const char* kSkyboxTrigger = "SkyboxTrigger";
+inline constexpr const char* kFinish = "Finish";  // a challenge level's finish line
+
+}  // namespace game::Tags
