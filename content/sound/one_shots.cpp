@@ -118,6 +118,12 @@ const std::vector<OneShot>& OneShots() {
          0.55f,
          {At(Blip(Wave::Triangle, 0.06f), 0.0, 0.05f, G6, 1.0f, C6),
           At(Click(2400.0f, 0.006f), 0.0, 0.005f, 0.0f, 0.5f)}},
+        // A soft tick for buttons that have no sound of their own.
+        {"ButtonClick",
+         0.08,
+         0.45f,
+         {At(Click(2600.0f, 0.005f), 0.0, 0.004f, 0.0f, 0.8f),
+          At(Blip(Wave::Sine, 0.03f), 0.0, 0.02f, E6, 0.35f)}},
         {"NullButton",
          0.3,
          0.55f,

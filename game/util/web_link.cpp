@@ -1,0 +1,13 @@
+#include "game/util/web_link.hpp"
+
+#include "engine/platform/device.hpp"
+
+namespace game {
+
+void OpenLinkWhenOnline(const std::string& link) {
+    engine::Device& device = engine::Device::Current();
+    if (!device.networkReachable() || link.empty()) return;
+    device.OpenURL(link);
+}
+
+}  // namespace game

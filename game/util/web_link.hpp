@@ -1,0 +1,29 @@
+#pragma once
+// The menu's web links: a button opens its address in the system browser, but
+// only when the device has a network, and never an address it refuses.
+#include <string>
+
+#include "engine/core/component.hpp"
+
+namespace game {
+
+// Opens `link` through the platform when any network is reachable; an empty
+// or unsafe address does nothing.
+void OpenLinkWhenOnline(const std::string& link);
+
+class OpenURL : public engine::Component {
+  public:
+    std::string _link;
+
+    void _Open() const { OpenLinkWhenOnline(_link); }
+};
+
+// A cross-promotion banner's button; its address may be left empty.
+class UTMButton : public engine::Component {
+  public:
+    std::string _link;
+
+    void _OnClick() const { OpenLinkWhenOnline(_link); }
+};
+
+}  // namespace game
