@@ -115,6 +115,9 @@ void GameManager::UpdateText() {
 }
 
 void GameManager::UpdateHealth() {
+    // Contacts reported after the end (before the body turns into a trigger, or
+    // behind the revive offer) would push the count past its maximum.
+    if (gameOver) return;
     hitCount += 1.0f;
     hitCountText->text = "HIT COUNT: " + FormatShort(hitCount) + "/" + FormatShort(maxHitCount);
     healthBarHolder->SetActive(true);

@@ -2,6 +2,8 @@
 #include "content/road/road_layout.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "game/run/profile_keys.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/scenes/tags.hpp"
 #include "game/vehicle/car_audio.hpp"
@@ -74,7 +76,8 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     root.transform().SetPosition({content::road::LaneCenterX(1), 0.0, kSpawnZ_m});
     auto& car = root.AddComponent<PlayerController>();
     car.minSpeed = settings.minSpeed;
-    car.acceleration = settings.acceleration;
+    car.acceleration =
+        settings.AccelerationOf(engine::PlayerPrefs::GetInt(ProfileKeys::SelectedCarIndex));
     car.nosAcceleration = settings.nosAcceleration;
     car.steerSpeed = settings.steerSpeed;
     car.roadSpawner = world.roadSpawner;

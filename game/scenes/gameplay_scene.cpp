@@ -27,6 +27,10 @@ constexpr engine::DVec3 kTpsAnchor{0.0, 3.1, -7.8};
 // than the component's defaults, so the whole car and what trails it show.
 constexpr float kTopDistance_m = 10.0f;
 constexpr float kTopHeight_m = 7.0f;
+// The opening shot stands beside its anchor turned 40 degrees left: anchored
+// here, it looks at the car three-quarters on from behind its right, right of
+// the countdown badge, and keeps it in frame while both move off.
+constexpr engine::DVec3 kOpeningShotAnchor{1.1, 0.6, -11.5};
 // The far clip before the countdown ends; the run opens it to 1000 m.
 constexpr float kOpeningFarClip_m = 600.0f;
 
@@ -44,6 +48,9 @@ CameraController& BuildChaseCamera(PlayerController& car) {
     engine::GameObject& anchor = engine::CreateObject("TpsCam", &car.gameObject());
     anchor.transform().SetLocalPosition(kTpsAnchor);
     chase.tpsCam = &anchor.transform();
+    engine::GameObject& opening = engine::CreateObject("OpeningShot", &car.gameObject());
+    opening.transform().SetLocalPosition(kOpeningShotAnchor);
+    chase.openingShotAnchor = &opening.transform();
     o.AddComponent<CameraCulling>();
     return chase;
 }

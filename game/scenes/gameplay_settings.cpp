@@ -1,5 +1,9 @@
 #include "game/scenes/gameplay_settings.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "content/cars/player_cars.hpp"
 #include "engine/core/data_file.hpp"
 
 namespace game {
@@ -17,7 +21,13 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options) {
         return static_cast<int>(tuning.Integer(path, fallback));
     };
     s.minSpeed = number("driving.minSpeed", s.minSpeed);
-    s.acceleration = number("driving.acceleration", s.acceleration);
+    s.accelerations.clear();
+    for (int car = 0; car < content::kPlayerCarCount; ++car) {
+        const std::string path = "driving.acceleration[" + std::to_string(car) + "]";
+        if (!tuningTable.at_path(path)) break;
+        s.accelerations.push_back(number(path.c_str(), 0.0f));
+    }
+    if (s.accelerations.empty()) s.accelerations.push_back(GameplaySettings{}.accelerations[0]);
     s.nosAcceleration = number("driving.nosAcceleration", s.nosAcceleration);
     s.steerSpeed = number("driving.steerSpeed", s.steerSpeed);
     s.coinsPerKm = integer("rewards.coinsPerKm", s.coinsPerKm);
@@ -34,6 +44,11 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options) {
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);
     return s;
+}
+
+float GameplaySettings::AccelerationOf(int carIndex) const {
+    const size_t i = std::min(static_cast<size_t>(std::max(carIndex, 0)), accelerations.size() - 1);
+    return accelerations[i];
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/launch_options.hpp"
 
@@ -12,7 +13,9 @@ namespace game {
 struct GameplaySettings {
     // Driving (assets/data/tuning.toml).
     float minSpeed = 16.0f;
-    float acceleration = 4.5f;
+    // Speed gain without nitro, by car index: each car's own, so dearer cars
+    // reach their higher top speeds sooner, not later.
+    std::vector<float> accelerations{4.5f};
     float nosAcceleration = 14.0f;
     float steerSpeed = 7.5f;
     // Coins per km, per close call, per overspeed second, per collected coin.
@@ -33,6 +36,8 @@ struct GameplaySettings {
     uint64_t roadSeed = 1;
 
     static GameplaySettings Load(const engine::LaunchOptions& options);
+    // The car's own acceleration; a car past the end of the list takes the last.
+    float AccelerationOf(int carIndex) const;
 };
 
 }  // namespace game

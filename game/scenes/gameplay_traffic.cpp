@@ -33,13 +33,15 @@ struct TrafficTuning {
 
 // Passing within the margin of either side, along the car's whole length,
 // counts as a close call when the player leaves the volume.
-void AddCloseCallVolume(engine::GameObject& root, const content::BoxShape& box, float margin) {
+engine::BoxCollider& AddCloseCallVolume(engine::GameObject& root, const content::BoxShape& box,
+                                        float margin) {
     engine::GameObject& o = engine::CreateObject("CloseCall", &root);
     o.SetTag(Tags::kCloseCall);
     auto& volume = o.AddComponent<engine::BoxCollider>();
     volume.isTrigger = true;
     volume.center = box.center;
     volume.size = {box.size.x + 2.0f * margin, box.size.y, box.size.z};
+    return volume;
 }
 
 engine::GameObject& BuildTemplateCopy(int kind, int quality, const TrafficTuning& tuning) {
@@ -51,9 +53,10 @@ engine::GameObject& BuildTemplateCopy(int kind, int quality, const TrafficTuning
     body.center = car.collider.center;
     body.size = car.collider.size;
     root.AddComponent<engine::Rigidbody>().isKinematic = true;  // moved by its transform
-    AddCloseCallVolume(root, car.collider, tuning.closeCallMargin);
+    engine::BoxCollider& closeCall = AddCloseCallVolume(root, car.collider, tuning.closeCallMargin);
     root.AddComponent<DamageFlash>().playerBody = car.body;
     auto& traffic = root.AddComponent<TrafficCar>();
+    traffic.closeCallVolume = &closeCall;
     traffic.speed = tuning.speed;
     traffic.slowdownFactor = tuning.slowdownFactor;
     traffic.slowdownTime = tuning.slowdownTime;

@@ -1,4 +1,5 @@
 #include "content/assembly/road_object.hpp"
+#include "content/assembly/shared_assets.hpp"
 #include "content/road/road_layout.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/light.hpp"
@@ -54,6 +55,16 @@ RoadSpawner& BuildRoad(const GameplaySettings& settings) {
     return spawner;
 }
 
+PhaseLook LookOf(const content::PhaseLighting& lighting) {
+    return {.ambientSky = lighting.ambientSky,
+            .ambientGround = lighting.ambientGround,
+            .lightIntensity = lighting.lightIntensity,
+            .lightRotation = content::TurnForwardTo(lighting.lightDirection),
+            .fogColor = lighting.fogColor,
+            .fogStart_m = lighting.fogStart_m,
+            .fogEnd_m = lighting.fogEnd_m};
+}
+
 SkyboxBlender& BuildTimeOfDay(GameplayWorld& world) {
     using content::DayPhase;
     auto& blender = world.sky.dome->AddComponent<SkyboxBlender>();
@@ -62,6 +73,9 @@ SkyboxBlender& BuildTimeOfDay(GameplayWorld& world) {
     blender.dayColor = world.sky.lighting[0].tint;
     blender.eveningColor = world.sky.lighting[1].tint;
     blender.nightColor = world.sky.lighting[2].tint;
+    blender.dayLook = LookOf(world.sky.lighting[0]);
+    blender.eveningLook = LookOf(world.sky.lighting[1]);
+    blender.nightLook = LookOf(world.sky.lighting[2]);
     blender.dayMaterials = world.sky.MaterialsOf(DayPhase::Day);
     blender.eveningMaterials = world.sky.MaterialsOf(DayPhase::Evening);
     blender.nightMaterials = world.sky.MaterialsOf(DayPhase::Night);

@@ -31,8 +31,9 @@ void CameraController::Start() {
     cam = GetComponent<engine::Camera>();
     playerController = playerCar->gameObject().GetComponent<PlayerController>();
     playerInput = playerCar->gameObject().GetComponent<PlayerInput>();
-    // The opening shot, from the front beside the car.
-    transform().SetPosition(playerCar->position() + engine::DVec3(2.0, 1.0, 5.0));
+    // The opening shot, beside the anchor and turned away from it.
+    const engine::Transform& anchor = openingShotAnchor ? *openingShotAnchor : *playerCar;
+    transform().SetPosition(anchor.position() + engine::DVec3(2.0, 1.0, 5.0));
     transform().SetEulerAngles({0.0f, -40.0f, 0.0f});
 }
 

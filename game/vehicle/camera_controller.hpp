@@ -29,6 +29,9 @@ class CameraController : public engine::Component {
     float tpsFOV = 55.0f;
     float fpsFOV = 65.0f;
     engine::Transform* playerCar = nullptr;
+    // The opening shot sits at (2, 1, 5) from this anchor, turned 40 degrees
+    // left; the car's own position when unset.
+    engine::Transform* openingShotAnchor = nullptr;
     bool gameover = false;            // when set, the camera stops following and glides on
     float distance = 8.0f;            // Top: back along the view direction
     float height = 8.5f;              // Top: absolute height

@@ -47,10 +47,24 @@ void SkyboxBlender::Apply(Phase phase, int slot) {
         _materials[slot] =
             candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
     }
-    engine::RenderSettings::Current().ambientEquatorColor = color;
+    engine::RenderSettings& settings = engine::RenderSettings::Current();
+    settings.ambientEquatorColor = color;
     directionalLight->color = color;
     for (const auto& material : _environmentMaterials) material->color = color;
     _renderer->sharedMaterial = _materials[index];
+    const std::optional<PhaseLook>* looks[] = {&dayLook, &eveningLook, &nightLook};
+    if (const std::optional<PhaseLook>& look = *looks[phase]) ApplyLook(*look);
+}
+
+void SkyboxBlender::ApplyLook(const PhaseLook& look) {
+    engine::RenderSettings& settings = engine::RenderSettings::Current();
+    settings.ambientSkyColor = look.ambientSky;
+    settings.ambientGroundColor = look.ambientGround;
+    settings.fogColor = look.fogColor;
+    settings.fogStartDistance = look.fogStart_m;
+    settings.fogEndDistance = look.fogEnd_m;
+    directionalLight->intensity = look.lightIntensity;
+    directionalLight->transform().SetRotation(look.lightRotation);
 }
 
 }  // namespace game

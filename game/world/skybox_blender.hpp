@@ -2,8 +2,11 @@
 // The time of day: day, evening and night in turn, one step per
 // "SkyboxTrigger" the car enters. A step swaps the sky for a random material
 // of the phase and tints the light, the ambient horizon band and the
-// environment materials with the phase's colour, at once.
+// environment materials with the phase's colour, at once; a phase that has a
+// look also sets the rest of the ambient light, the light's strength and
+// direction, and the fog with it.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -16,6 +19,17 @@ class MeshRenderer;
 }  // namespace engine
 
 namespace game {
+
+// What a phase sets beside its colour.
+struct PhaseLook {
+    engine::Color ambientSky{1.0f};
+    engine::Color ambientGround{1.0f};
+    float lightIntensity = 1.0f;
+    engine::Quat lightRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the light shines along its +z
+    engine::Color fogColor{1.0f};
+    float fogStart_m = 0.0f;
+    float fogEnd_m = 300.0f;
+};
 
 class SkyboxBlender : public engine::Component {
   public:
@@ -33,6 +47,9 @@ class SkyboxBlender : public engine::Component {
     // holds the sky material last drawn for it.
     Materials _materials;
     Materials _environmentMaterials;  // main colour follows the phase
+    // Without a look, a phase leaves fog, light strength and the other ambient
+    // colours as they were.
+    std::optional<PhaseLook> dayLook, eveningLook, nightLook;
 
     // The run starts in daytime.
     void Start() override;
@@ -42,6 +59,7 @@ class SkyboxBlender : public engine::Component {
   private:
     enum Phase { kDay, kEvening, kNight };
     void Apply(Phase phase, int slot);
+    void ApplyLook(const PhaseLook& look);
 
     int index = -1;  // the current slot
 };

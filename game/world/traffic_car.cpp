@@ -61,6 +61,8 @@ void TrafficCar::OnCollisionEnter(const engine::Collision& collision) {
     if (auto* player = other.GetComponent<PlayerController>()) player->playerCarHit = true;
     StartRoutine(WaitThenRestoreTime());
     if (bodyCollider) bodyCollider->SetEnabled(false);
+    // Driving out of the wreck is no close call; the volume ends without an exit.
+    if (closeCallVolume) closeCallVolume->SetEnabled(false);
 }
 
 void TrafficCar::OnDisable() {

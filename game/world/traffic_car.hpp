@@ -25,6 +25,9 @@ class TrafficCar : public engine::Component {
     bool immobilized = false;  // skips the speed refresh; the car keeps its last speed
     bool oppositeLane = false;
     engine::BoxCollider* triggerCollider = nullptr;  // the look-ahead volume
+    // The volume a close pass is counted in (scene-set, may be absent); a wreck
+    // counts none until the car's next respawn.
+    engine::BoxCollider* closeCallVolume = nullptr;
 
     float cruisingSpeed() const { return desiredSpeed; }
 

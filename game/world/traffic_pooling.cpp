@@ -76,6 +76,7 @@ void TrafficPooling::SpawnTrafficCar(TrafficCar& car) {
     car.oppositeLane = twoWay && x <= 0.0;
     t.SetRotation(car.oppositeLane ? kFacingBack : kFacingForward);
     if (car.bodyCollider) car.bodyCollider->SetEnabled(true);
+    if (car.closeCallVolume) car.closeCallVolume->SetEnabled(true);
     car.gameObject().SetActive(true);
 }
 

@@ -152,6 +152,12 @@ TEST_F(Run, ThirdHitWrecksTheEndlessRunAndOffersARevive) {
     EXPECT_TRUE(rigidbody->isKinematic);
     EXPECT_TRUE(gm->revive->activeSelf());
     EXPECT_EQ(reviveCountdown->_text->text, "5");
+
+    // Contacts still reported behind the revive offer change nothing.
+    gm->UpdateHealth();
+    gm->UpdateHealth();
+    EXPECT_EQ(gm->hitCountText->text, "HIT COUNT: 3/3");
+    EXPECT_FLOAT_EQ(gm->healthBarFillImage->fillAmount, 0.0f);
 }
 
 TEST_F(Run, HitBeforeTheCountdownEndsFinishesTheRunAtOnce) {

@@ -2,6 +2,10 @@
 // up the streamed road, and the views and panels work together.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/glm.hpp>
+
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
@@ -74,6 +78,49 @@ TEST(GameplayScene, PlayAgainBuildsAFreshRunAndThePersistentManagersCarryOn) {
     EXPECT_FALSE(GameManager::Instance->gameOver);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the new run starts time again";
     EXPECT_LT(GameManager::Instance->playerController->distance, 0.2f) << "a fresh run";
+}
+
+// Each car has its own acceleration: the supercar's higher top speed comes
+// sooner from a standstill, not later.
+TEST(GameplayScene, ADearerCarReachesItsHigherTopSpeedSooner) {
+    double secondsToTop[2] = {};
+    const int cars[2] = {0, 9};
+    for (int i = 0; i < 2; ++i) {
+        engine::LaunchOptions options = testing_support::HeadlessOptions();
+        options.car = cars[i];
+        testing_support::HeadlessGame game(options);
+        const PlayerController& car = *GameManager::Instance->playerController;
+        int frames = 0;
+        do {
+            game.engine.RunFrame();
+            ++frames;
+        } while (car.currentSpeed < car.maxSpeed && frames < 60 * 20);
+        secondsToTop[i] = frames / 60.0;
+    }
+    EXPECT_NEAR(secondsToTop[0], 6.7, 0.2);
+    EXPECT_LT(secondsToTop[1], secondsToTop[0] - 1.0);
+}
+
+// The opening shot drifts for a second and a half before the chase view takes
+// over; the car must be in frame all that time, not behind the camera.
+TEST(GameplayScene, TheOpeningShotKeepsTheCarInFrame) {
+    testing_support::HeadlessGame game;
+    const PlayerController& car = *GameManager::Instance->playerController;
+    const engine::Camera& camera = *engine::Camera::main();
+    int frame = 0;
+    for (game.engine.RunFrame(); engine::Time::timeSinceLevelLoad() < 1.5f; ++frame) {
+        const engine::Vec3 toCar = engine::Vec3(
+            car.transform().position() + engine::DVec3(0, 0.7, 0) - camera.transform().position());
+        const engine::Vec3 forward = camera.transform().forward();
+        const float depth = glm::dot(toCar, forward);
+        const float across = glm::length(toCar - depth * forward);
+        ASSERT_GT(depth, 0.0f) << "frame " << frame;
+        // Half the vertical field of view is the tightest bound on a landscape screen.
+        EXPECT_LT(across / depth, std::tan(glm::radians(camera.fieldOfView * 0.5f)))
+            << "frame " << frame;
+        game.engine.RunFrame();
+    }
+    EXPECT_GE(frame, 80);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/world/skybox_blender.hpp"
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <set>
 
 #include "engine/core/random.hpp"
@@ -140,6 +141,57 @@ TEST_F(SkyboxBlenderTest, NoSlotsLeaveTheLookAsItIs) {
     blender->ChangeSkybox();
     EXPECT_EQ(light->color, before);
     EXPECT_EQ(sky->sharedMaterial, nullptr);
+}
+
+// Four slots visit day twice in a row: each step sets its phase's whole look,
+// not only the first change of the run.
+TEST_F(SkyboxBlenderTest, FogAmbientAndLightFollowEveryPhaseChange) {
+    Build(4);
+    const game::PhaseLook looks[] = {
+        {.ambientSky = kColors[D],
+         .lightIntensity = 1.0f,
+         .fogColor = kColors[D],
+         .fogStart_m = 150.0f,
+         .fogEnd_m = 800.0f},
+        {.ambientSky = kColors[E],
+         .lightIntensity = 0.9f,
+         .fogColor = kColors[E],
+         .fogStart_m = 110.0f,
+         .fogEnd_m = 650.0f},
+        {.ambientSky = kColors[N],
+         .lightIntensity = 0.55f,
+         .lightRotation = glm::angleAxis(1.0f, engine::Vec3{1.0f, 0.0f, 0.0f}),
+         .fogColor = kColors[N],
+         .fogStart_m = 80.0f,
+         .fogEnd_m = 480.0f}};
+    blender->dayLook = looks[D];
+    blender->eveningLook = looks[E];
+    blender->nightLook = looks[N];
+    e->RunFrame();
+    const engine::RenderSettings& settings = engine::RenderSettings::Current();
+    for (Phase expected : {E, N, D, D, E, N, D}) {
+        blender->ChangeSkybox();
+        ASSERT_EQ(Shown(), expected);
+        const game::PhaseLook& look = looks[expected];
+        EXPECT_EQ(settings.fogColor, look.fogColor);
+        EXPECT_FLOAT_EQ(settings.fogStartDistance, look.fogStart_m);
+        EXPECT_FLOAT_EQ(settings.fogEndDistance, look.fogEnd_m);
+        EXPECT_EQ(settings.ambientSkyColor, look.ambientSky);
+        EXPECT_FLOAT_EQ(light->intensity, look.lightIntensity);
+        EXPECT_NEAR(glm::dot(light->transform().rotation(), look.lightRotation), 1.0f, 1e-5f);
+    }
+}
+
+TEST_F(SkyboxBlenderTest, APhaseWithoutALookLeavesTheFogAsItIs) {
+    Build(3);
+    engine::RenderSettings& settings = engine::RenderSettings::Current();
+    settings.fogColor = kColors[E];
+    blender->nightLook = game::PhaseLook{.fogColor = kColors[N]};
+    e->RunFrame();
+    blender->ChangeSkybox();
+    EXPECT_EQ(settings.fogColor, kColors[E]) << "evening has no look";
+    blender->ChangeSkybox();
+    EXPECT_EQ(settings.fogColor, kColors[N]);
 }
 
 }  // namespace

@@ -85,4 +85,33 @@ TEST(TrafficPlay, AMinuteOfAutopilotKeepsTrafficInPlayAheadOfTheCamera) {
     EXPECT_GE(leastAhead, 10) << "cars stay in play ahead of the camera all run long";
 }
 
+// A car parked ahead of the player at an x offset: driving into it (offset 0)
+// is a hit and no close call; passing beside it is a close call and no hit.
+TEST(TrafficPlay, ACrashNeverCountsACloseCallButACleanPassStillDoes) {
+    struct Case {
+        double offsetX;
+        float hits;
+        int closeCalls;
+    } const cases[] = {{0.0, 1.0f, 0}, {2.6, 0.0f, 1}};
+    for (const Case& c : cases) {
+        testing_support::HeadlessGame game;
+        GameManager& gm = *GameManager::Instance;
+        while (!gm.gameStarted) game.engine.RunFrame();
+        auto* pool = game.engine.FindObjectOfType<TrafficPooling>();
+        pool->SetEnabled(false);  // only the parked car is on the road
+        for (TrafficCar* other : pool->pool()) other->gameObject().SetActive(false);
+        TrafficCar& car = *pool->pool()[0];
+        pool->SpawnTrafficCar(car);
+        const engine::DVec3 player = gm.playerController->transform().position();
+        car.transform().SetPosition(
+            {player.x + c.offsetX, car.transform().position().y, player.z + 40.0});
+        car.immobilized = true;
+        car.speed = 0.0f;
+        while (gm.playerController->transform().position().z < player.z + 60.0)
+            game.engine.RunFrame();
+        EXPECT_FLOAT_EQ(gm.hits(), c.hits) << "offset " << c.offsetX;
+        EXPECT_EQ(gm.playerController->closeCall, c.closeCalls) << "offset " << c.offsetX;
+    }
+}
+
 }  // namespace
