@@ -5,10 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
-
-namespace engine {
-class Transform;
-}
+#include "game/world/object_pool.hpp"
 
 namespace game {
 
@@ -22,13 +19,6 @@ struct Pickups {
 
 class PickupPooling : public engine::Component {
   public:
-    // The recycle window around the camera's z.
-    static constexpr double kBehindCamera_m = 15.0;
-    static constexpr double kAheadOfCamera_m = 325.0;
-    // Respawn distances ahead of the camera, whole metres, upper bound excluded.
-    static constexpr int kSpawnAheadMin_m = 100;
-    static constexpr int kSpawnAheadEnd_m = 300;
-
     std::vector<engine::Transform*> trafficLines;  // lane markers; only world x is read
     std::vector<Pickups> pickups;
 
@@ -39,13 +29,10 @@ class PickupPooling : public engine::Component {
     void SpawnPickup(Pickup& p);
 
     // The pooled pickups in the order they were made.
-    const std::vector<Pickup*>& pool() const { return _pickups; }
+    const std::vector<Pickup*>& pool() const { return _pickups.objects(); }
 
   private:
-    void AnimatePickup();
-
-    engine::Transform* reference = nullptr;
-    std::vector<Pickup*> _pickups;
+    ObjectPool<Pickup> _pickups{"PickupPooling"};
 };
 
 }  // namespace game

@@ -2,14 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
-#include "game/scenes/tags.hpp"
 #include "game/world/traffic_car.hpp"
 
 namespace game {
@@ -25,9 +22,7 @@ void TrafficPooling::Start() {
 }
 
 void TrafficPooling::BuildPool() {
-    engine::GameObject* camera = engine::FindWithTag(Tags::kMainCamera);
-    reference = camera ? &camera->transform() : nullptr;
-    if (!reference) engine::Log::Warn("TrafficPooling: no main camera, traffic stays parked");
+    _trafficCars.FindCamera();
     index = -1;
     const bool challenge =
         engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge;
@@ -35,42 +30,24 @@ void TrafficPooling::BuildPool() {
     for (size_t i = 0; i < trafficCars.size(); ++i) {
         TrafficCars& record = trafficCars[i];
         if (challenge && i < doubled) record.frequency = 2;
-        for (int copy = 0; copy < record.frequency; ++copy) {
-            engine::GameObject& o = engine::Instantiate(record.trafficCar);
-            if (auto* car = o.GetComponent<TrafficCar>()) {
-                _trafficCars.push_back(car);
-            } else {
-                engine::Log::Warn("Traffic template '" + record.trafficCar.name +
-                                  "' has no TrafficCar");
-            }
-            o.SetActive(false);
-        }
+        _trafficCars.Add(record.trafficCar, record.frequency, "TrafficCar");
     }
 }
 
 void TrafficPooling::Update() {
-    if (GameManager::Instance && GameManager::Instance->gameStarted) AnimateTraffic();
-}
-
-// Inactive cars are tested too: that is how fresh copies enter play.
-void TrafficPooling::AnimateTraffic() {
-    if (!reference || trafficLines.empty()) return;
-    const double cz = reference->position().z;
-    for (TrafficCar* car : _trafficCars) {
-        const double tz = car->transform().position().z;
-        if (cz > tz + kBehind_m || cz < tz - kAhead_m) SpawnTrafficCar(*car);
-    }
+    if (!GameManager::Instance || !GameManager::Instance->gameStarted || trafficLines.empty())
+        return;
+    _trafficCars.Recycle([this](TrafficCar& car) { SpawnTrafficCar(car); });
 }
 
 void TrafficPooling::SpawnTrafficCar(TrafficCar& car) {
-    if (!reference || trafficLines.empty()) return;
+    if (!_trafficCars.HasCamera() || trafficLines.empty()) return;
     car.immobilized = false;
     car.oppositeLane = false;
     if (++index >= static_cast<int>(trafficLines.size())) index = 0;
     engine::Transform& t = car.transform();
     const double x = trafficLines[static_cast<size_t>(index)]->position().x;
-    const double ahead = engine::Random::Range(kRespawnMin_m, kRespawnEnd_m);
-    t.SetPosition({x, t.position().y, reference->position().z + ahead});
+    t.SetPosition({x, t.position().y, _trafficCars.RespawnZ()});
     const bool twoWay =
         engine::PlayerPrefs::GetInt(ProfileKeys::ModeType) != TrafficDirection::kOneWay;
     car.oppositeLane = twoWay && x <= 0.0;

@@ -6,10 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
-
-namespace engine {
-class Transform;
-}
+#include "game/world/object_pool.hpp"
 
 namespace game {
 
@@ -23,13 +20,6 @@ struct TrafficCars {
 
 class TrafficPooling : public engine::Component {
   public:
-    // Cars further behind or ahead of the camera than these go back into play.
-    static constexpr double kBehind_m = 15.0;
-    static constexpr double kAhead_m = 325.0;
-    // Respawn distances ahead of the camera, whole metres, upper bound excluded.
-    static constexpr int kRespawnMin_m = 100;
-    static constexpr int kRespawnEnd_m = 300;
-
     std::vector<engine::Transform*> trafficLines;  // only their world x is read
     std::vector<TrafficCars> trafficCars;
 
@@ -39,15 +29,13 @@ class TrafficPooling : public engine::Component {
     // Moves one pooled car back into play ahead of the camera, in the next lane.
     void SpawnTrafficCar(TrafficCar& car);
 
-    const std::vector<TrafficCar*>& pool() const { return _trafficCars; }
+    const std::vector<TrafficCar*>& pool() const { return _trafficCars.objects(); }
     int lastLane() const { return index; }
 
   private:
     void BuildPool();
-    void AnimateTraffic();
 
-    engine::Transform* reference = nullptr;
-    std::vector<TrafficCar*> _trafficCars;
+    ObjectPool<TrafficCar> _trafficCars{"TrafficPooling"};
     int index = -1;
 };
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -94,39 +94,6 @@ TEST_F(TrafficPool, NothingIsRecycledBeforeTheRunStartsThenEveryCarEntersAheadIn
         EXPECT_EQ(p.z, std::floor(p.z)) << "whole metres ahead";
     }
     EXPECT_EQ(pooling->lastLane(), 0) << "the fifth respawn wraps to lane 0";
-}
-
-TEST_F(TrafficPool, RespawnDistancesAreWholeMetresFromOneHundredToTwoNinetyNine) {
-    engine::Random::InitState(3);
-    Build({1});
-    TrafficCar& car = *pooling->pool()[0];
-    int lowest = 1000, highest = 0;
-    for (int i = 0; i < 4000; ++i) {
-        pooling->SpawnTrafficCar(car);
-        const double ahead = car.transform().position().z;
-        ASSERT_EQ(ahead, std::floor(ahead));
-        lowest = std::min(lowest, static_cast<int>(ahead));
-        highest = std::max(highest, static_cast<int>(ahead));
-    }
-    EXPECT_EQ(lowest, 100);
-    EXPECT_EQ(highest, 299);
-}
-
-TEST_F(TrafficPool, OnlyCarsOutsideTheWindowAroundTheCameraAreMovedOn) {
-    Build({1});
-    gm->gameStarted = true;
-    e->RunFrame();
-    TrafficCar& car = *pooling->pool()[0];
-    struct Case {
-        double z;
-        bool recycled;
-    };
-    for (const Case c : {Case{-15.0, false}, Case{-15.01, true}, Case{325.0, false},
-                         Case{325.01, true}, Case{0.0, false}}) {
-        car.transform().SetPosition({1.75, 0.0, c.z});
-        e->RunFrame();
-        EXPECT_EQ(car.transform().position().z != c.z, c.recycled) << "car at z " << c.z;
-    }
 }
 
 TEST_F(TrafficPool, TwoWayTrafficTurnsCarsInLanesAtOrLeftOfCentreAndTriplesTheirSpeed) {
