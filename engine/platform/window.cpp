@@ -189,6 +189,11 @@ void Window::Present() {
     }
     if (keyScreenshotPending_) WriteKeyScreenshot();
     SDL_GL_SwapWindow(window_);
+    // The offscreen driver's surface is a pbuffer, whose swap does nothing:
+    // unless the frame is finished here the software driver queues every
+    // frame's commands and the process grows by most of a megabyte a frame.
+    // Finishing also makes a frame's time include its drawing, as a swap does.
+    if (settings_.offscreen) glFinish();
 }
 
 void Window::WriteKeyScreenshot() {

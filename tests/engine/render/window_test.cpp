@@ -1,8 +1,10 @@
 // The window's side of a frame: screenshots, platform events reaching the
 // engine and the input system.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/input/input.hpp"
 #include "engine/input/input_system.hpp"
@@ -83,6 +85,32 @@ TEST_F(WindowTest, FocusLossReachesTheEngine) {
     Push(focus);
     engine->RunFrames(2);
     EXPECT_FALSE(Input::GetKey(Key::A));
+}
+
+// Resident memory of this process in MB, from /proc.
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1.0e6;
+}
+
+// The offscreen surface's swap does nothing; a driver that is never told to
+// flush queues every frame's commands and the process grows without end.
+TEST_F(WindowTest, OffscreenMemoryStaysFlatOverManyFrames) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds freed memory in quarantine";
+#endif
+    AddLight();
+    const auto material = Material::Create(Shader::Lit, Color(0.8f, 0.3f, 0.2f, 1.0f));
+    for (int i = 0; i < 400; ++i) {
+        AddBox(DVec3((i % 20) - 10.0, (i / 20) * 0.5 - 5.0, 12.0 + (i % 7)), material);
+    }
+    engine->RunFrames(60);  // warm-up: shaders, buffers, the allocator's pools
+    const double before = ResidentMb();
+    engine->RunFrames(600);
+    EXPECT_LT(ResidentMb() - before, 8.0) << "resident memory grew from " << before << " MB";
 }
 
 }  // namespace
