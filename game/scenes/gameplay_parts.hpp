@@ -10,6 +10,7 @@ class Light;
 
 namespace game {
 
+class GameManager;
 class PlayerController;
 class RoadSpawner;
 class SkyboxBlender;
@@ -25,5 +26,8 @@ struct GameplayWorld {
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings);
 // The player car with its ten bodies, input, sound and collider.
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
+// The finish line and the stars of the challenge levels, wired into the
+// Challenges component of the run's interface.
+void BuildChallengeScenery(const GameplaySettings& settings, GameManager& gm);
 
 }  // namespace game

@@ -26,11 +26,12 @@ struct KindEntry {
     int fallback;
 };
 
+constexpr KindEntry kStar{content::PickupKind::Star, PickupType::STAR, "star", 1};
 constexpr KindEntry kKinds[] = {
     {content::PickupKind::Nitro, PickupType::NOS, "nitro", 1},
     {content::PickupKind::Colour, PickupType::COLOR, "colour", 3},
     {content::PickupKind::Coin, PickupType::COIN, "coin", 12},
-    {content::PickupKind::Star, PickupType::STAR, "star", 1},
+    kStar,
 };
 
 engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
@@ -52,22 +53,41 @@ engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
     return prefab;
 }
 
-}  // namespace
-
-PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
-    const engine::DataReader data(settings.pickupData, "pickups.toml");
-    engine::GameObject& root = engine::CreateObject("Pickups");
+// A pool with the road's lane markers and no templates yet.
+PickupPooling& LanedPool(const char* name) {
+    engine::GameObject& root = engine::CreateObject(name);
     auto& pooling = root.AddComponent<PickupPooling>();
     for (const float x : content::road::LaneCenters()) {
         engine::GameObject& marker = engine::CreateObject("Lane", &root);
         marker.transform().SetPosition({x, 0.0, 0.0});
         pooling.trafficLines.push_back(&marker.transform());
     }
+    return pooling;
+}
+
+int Count(const engine::DataReader& data, const std::string& path, int fallback) {
+    return static_cast<int>(std::max<int64_t>(0, data.Integer(path, fallback)));
+}
+
+}  // namespace
+
+PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
+    const engine::DataReader data(settings.pickupData, "pickups.toml");
+    PickupPooling& pooling = LanedPool("Pickups");
     for (const KindEntry& entry : kKinds) {
-        const auto count = data.Integer(std::string("frequency.") + entry.key, entry.fallback);
-        pooling.pickups.push_back({.pickup = PickupTemplate(entry, settings.quality),
-                                   .frequency = static_cast<int>(std::max<int64_t>(0, count))});
+        pooling.pickups.push_back(
+            {.pickup = PickupTemplate(entry, settings.quality),
+             .frequency = Count(data, std::string("frequency.") + entry.key, entry.fallback)});
     }
+    return pooling;
+}
+
+PickupPooling& BuildStarPickups(const GameplaySettings& settings) {
+    const engine::DataReader data(settings.pickupData, "pickups.toml");
+    PickupPooling& pooling = LanedPool("Star Pickups");
+    pooling.pickups.push_back({.pickup = PickupTemplate(kStar, settings.quality),
+                               .frequency = Count(data, "challenge.stars", 3)});
+    pooling.gameObject().SetActive(false);
     return pooling;
 }
 

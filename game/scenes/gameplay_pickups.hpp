@@ -8,5 +8,8 @@ namespace game {
 class PickupPooling;
 
 PickupPooling& BuildGameplayPickups(const GameplaySettings& settings);
+// The stars of the star levels, a pool of their own that stays inactive until
+// the level shows it (assets/data/pickups.toml's [challenge] stars).
+PickupPooling& BuildStarPickups(const GameplaySettings& settings);
 
 }  // namespace game

@@ -93,6 +93,7 @@ void BuildGameplayScene(const GameplaySettings& settings) {
     BuildRunInterface(gm, *car.playerInput);
     TrafficPooling& traffic = BuildGameplayTraffic(settings.trafficData, settings.quality);
     BuildGameplayPickups(settings);
+    BuildChallengeScenery(settings, gm);
     if (settings.autopilot) AddAutopilot(car, traffic);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/launch_options.hpp"
+#include "game/modes/level_data.hpp"
 
 namespace game {
 
@@ -23,6 +24,10 @@ struct GameplaySettings {
     int coinsPerCloseCall = 5;
     int coinsPerOverspeedSecond = 1;
     int coinsPerCollectedCoin = 3;
+    // How far ahead of the car's start the race level's finish line stands.
+    double finishLine_m = 1100.0;
+    // The challenge levels' descriptions, by level number.
+    std::vector<LevelData> levelDescriptions;
     // Links (assets/data/links.toml).
     std::string moreGamesLink;
     std::string privacyPolicyLink;

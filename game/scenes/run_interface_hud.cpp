@@ -129,9 +129,7 @@ void BuildHud(GameManager& gm, PlayerInput& input) {
     Speedometer(gm, root);
     CloseCallFlash(gm, root);
     HoldButtons(root, input);
-    // Filled by the challenge levels; empty until then.
-    gm.challenges = &Element("Challenges", root, UiPlace::Fill());
-    gm.challenges->SetActive(false);
+    BuildChallengePanel(gm, root);
 }
 
 }  // namespace game::run_ui

@@ -4,7 +4,11 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/prefs/player_prefs.hpp"
+<<<<<<< HEAD
 #include "game/modes/mode_numbers.hpp"
+=======
+#include "game/modes/challenges.hpp"
+>>>>>>> 4245e85 (Challenge levels: the level table, the objective on the heads-up display, the race level's finish line and the star levels' stars)
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/tags.hpp"
@@ -17,6 +21,11 @@
 namespace game {
 namespace {
 
+<<<<<<< HEAD
+=======
+constexpr int kChallengeMode = 1;
+constexpr int kNoDamageMode = 2;
+>>>>>>> 4245e85 (Challenge levels: the level table, the objective on the heads-up display, the race level's finish line and the star levels' stars)
 constexpr float kCloseCallScore = 100.0f;
 
 void PlaySound(std::string_view name) {
@@ -36,6 +45,14 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
         ++closeCall;
         score += kCloseCallScore;
         if (GameManager::Instance) GameManager::Instance->EnableCloseCall();
+    }
+    // A run that has already ended (a timeout, the third hit) is not completed
+    // after the fact by driving on through the line.
+    GameManager* gm = GameManager::Instance;
+    if (other.CompareTag("Finish") && gm && !gm->gameOver &&
+        engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == kChallengeMode) {
+        Challenges::UnlockNextLevel();
+        gm->OnGameOver("LEVEL COMPLETED!", true);
     }
 }
 

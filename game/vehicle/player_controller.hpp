@@ -64,7 +64,8 @@ class PlayerController : public engine::Component {
     void FixedUpdate() override;
     // Road triggers keep the road ahead and move the time of day on.
     void OnTriggerEnter(engine::Collider& other) override;
-    // Leaving a traffic car's close-call volume fast enough counts a close call.
+    // Leaving a traffic car's close-call volume fast enough counts a close call;
+    // leaving the finish line completes a challenge level.
     void OnTriggerExit(engine::Collider& other) override;
     // A traffic car costs health (not in no-damage mode); anything else just sparks.
     void OnCollisionEnter(const engine::Collision& collision) override;

@@ -1,0 +1,138 @@
+#include "game/modes/challenges.hpp"
+
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/text.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_input.hpp"
+
+namespace game {
+
+namespace PlayerPrefs = engine::PlayerPrefs;
+
+namespace {
+
+constexpr int kChallengeMode = 1;
+
+std::string Count(int count, const char* separator, float goal) {
+    return std::to_string(count) + separator + std::to_string(static_cast<int>(goal));
+}
+
+}  // namespace
+
+void Challenges::OnAwake() {
+    const int current = PlayerPrefs::GetInt(ProfileKeys::CurrentLevel);
+    levelIndex = current > kChallengeLevelCount - 1
+                     ? PlayerPrefs::GetInt(ProfileKeys::TempCurrentLevel)
+                     : current;
+}
+
+void Challenges::Start() {
+    levelDescriptionGO->SetActive(true);
+    objectiveContent->SetActive(true);
+    const bool described = levelIndex >= 0 && static_cast<size_t>(levelIndex) < descriptions.size();
+    levelDescriptionText->text =
+        described ? descriptions[static_cast<size_t>(levelIndex)].description : std::string();
+
+    levelNumberText->text = "LEVEL " + std::to_string(levelIndex + 1);
+
+    const ChallengeLevel& level = ChallengeLevelFor(levelIndex);
+    PlayerPrefs::SetInt(ProfileKeys::ModeType, level.modeType);
+    const bool stars = Has(level.widgets, LevelWidgets::Stars);
+    if (stars) {
+        starPickup->SetActive(true);
+        starPickupUI->SetActive(true);
+    }
+    if (Has(level.widgets, LevelWidgets::Timer)) timeGO->SetActive(true);
+    if (Has(level.widgets, LevelWidgets::FinishLine)) finishLine->SetActive(true);
+    if (Has(level.widgets, LevelWidgets::CloseCalls)) closeCallGO->SetActive(true);
+    time = level.time;
+    // The widgets read their full value until the first frame counts.
+    timeText->text = std::to_string(static_cast<int>(time)) + " sec";
+    for (const LevelStep& step : level.steps) {
+        if (step.check == LevelCheck::ShowStars) startPickupText->text = Count(0, "/", step.goal);
+        if (step.check == LevelCheck::ShowCloseCalls) {
+            closeCallText->text = Count(0, " /", step.goal);
+        }
+    }
+}
+
+void Challenges::Update() {
+    GameManager& gm = *GameManager::Instance;
+    if (gm.gameOver || PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != kChallengeMode) return;
+    for (const LevelStep& step : ChallengeLevelFor(levelIndex).steps) {
+        if (step.check == LevelCheck::End) return;
+        switch (Apply(step)) {
+            case Outcome::None:
+                continue;
+            case Outcome::Completed:
+                UnlockNextLevel();
+                gm.OnGameOver("LEVEL COMPLETED!", true);
+                return;
+            case Outcome::Failed:
+                gm.OnGameOver("LEVEL FAILED!", false);
+                return;
+        }
+    }
+}
+
+Challenges::Outcome Challenges::Apply(const LevelStep& step) {
+    const PlayerController& car = *playerController;
+    const int stars = GameManager::Instance->startPickupCounter;
+    auto when = [](bool met, Outcome outcome) { return met ? outcome : Outcome::None; };
+    switch (step.check) {
+        case LevelCheck::End:
+            return Outcome::None;
+        case LevelCheck::ShowStars:
+            startPickupText->text = Count(stars, "/", step.goal);
+            return Outcome::None;
+        case LevelCheck::ShowCloseCalls:
+            closeCallText->text = Count(car.closeCall, " /", step.goal);
+            return Outcome::None;
+        case LevelCheck::Timer:
+            Timer();
+            return Outcome::None;
+        case LevelCheck::TimerOnOncomingSide:
+            if (car.transform().position().x <= 0.0) Timer();
+            return Outcome::None;
+        case LevelCheck::FailWhenTimeUp:
+            return when(time <= 0.0f, Outcome::Failed);
+        case LevelCheck::CompleteWhenTimeUp:
+            return when(time <= 0.0f, Outcome::Completed);
+        case LevelCheck::FailOnNitro:
+            return when(car.playerInput->nosInput > 0.0f, Outcome::Failed);
+        case LevelCheck::CompleteAtDistance:
+            return when(car.distance >= step.goal, Outcome::Completed);
+        case LevelCheck::FailAtDistance:
+            return when(car.distance >= step.goal, Outcome::Failed);
+        case LevelCheck::CompleteAtScore:
+            return when(car.score >= step.goal, Outcome::Completed);
+        case LevelCheck::CompleteAtStars:
+            return when(static_cast<float>(stars) >= step.goal, Outcome::Completed);
+        case LevelCheck::CompleteAtCloseCalls:
+            return when(static_cast<float>(car.closeCall) >= step.goal, Outcome::Completed);
+    }
+    return Outcome::None;
+}
+
+// Scaled time: a hit's slow motion slows the countdown too.
+void Challenges::Timer() {
+    time -= engine::Time::deltaTime();
+    timeText->text = std::to_string(static_cast<int>(time)) + " sec";
+}
+
+void Challenges::UnlockNextLevel() {
+    const int reached = PlayerPrefs::GetInt(ProfileKeys::LevelReached);
+    if (reached < PlayerPrefs::GetInt(ProfileKeys::CurrentLevel) + 1) {
+        PlayerPrefs::SetInt(ProfileKeys::LevelReached, reached + 1);
+    }
+    PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, PlayerPrefs::GetInt(ProfileKeys::LevelReached));
+}
+
+}  // namespace game

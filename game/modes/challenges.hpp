@@ -1,0 +1,59 @@
+#pragma once
+// Challenge mode: plays one of the fifteen levels. Sets the level's traffic,
+// shows its objective widgets, checks its objective each frame and ends the
+// run with "LEVEL COMPLETED!" (unlocking the next level) or "LEVEL FAILED!".
+#include <vector>
+
+#include "engine/core/singleton.hpp"
+#include "game/modes/challenge_levels.hpp"
+#include "game/modes/level_data.hpp"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class PlayerController;
+
+class Challenges : public engine::Singleton<Challenges> {
+  public:
+    PlayerController* playerController = nullptr;
+    engine::GameObject* objectiveContent = nullptr;
+    engine::GameObject* starPickup = nullptr;  // the stars on the road of the star levels
+    engine::GameObject* starPickupUI = nullptr;
+    engine::Text* startPickupText = nullptr;
+    engine::GameObject* timeGO = nullptr;
+    engine::Text* timeText = nullptr;
+    engine::GameObject* finishLine = nullptr;  // carries the trigger tagged "Finish"
+    engine::GameObject* closeCallGO = nullptr;
+    engine::Text* closeCallText = nullptr;
+    engine::GameObject* levelDescriptionGO = nullptr;
+    engine::Text* levelDescriptionText = nullptr;
+    engine::Text* levelNumberText = nullptr;  // "LEVEL " and the number the player sees
+    std::vector<LevelData> descriptions;      // indexed by level number
+
+    // Shows the level's objective and sets its traffic and timer.
+    void Start() override;
+    // Checks the level's objective, in challenge mode only, until the run ends.
+    void Update() override;
+
+    // Advances "LevelReached" and "CurrentLevel" after a completed level.
+    static void UnlockNextLevel();
+
+    int level() const { return levelIndex; }
+    float timeLeft() const { return time; }
+
+  private:
+    enum class Outcome { None, Completed, Failed };
+
+    void OnAwake() override;
+    Outcome Apply(const LevelStep& step);
+    void Timer();
+
+    int levelIndex = 0;
+    float time = 0.0f;
+};
+
+}  // namespace game
