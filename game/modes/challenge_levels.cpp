@@ -2,14 +2,16 @@
 
 #include <cstddef>
 
+#include "game/modes/mode_numbers.hpp"
+
 namespace game {
 namespace {
 
 using W = LevelWidgets;
 using C = LevelCheck;
 
-constexpr int kOneWay = 0;
-constexpr int kTwoWay = 1;
+constexpr int kOneWay = TrafficDirection::kOneWay;
+constexpr int kTwoWay = TrafficDirection::kTwoWay;
 
 // Each row's checks run in the order written: level 5 fails on nitro before
 // its distance counts, level 12 fails on distance before its close calls.

@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/text.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -17,8 +18,6 @@ namespace game {
 namespace PlayerPrefs = engine::PlayerPrefs;
 
 namespace {
-
-constexpr int kChallengeMode = 1;
 
 std::string Count(int count, const char* separator, float goal) {
     return std::to_string(count) + separator + std::to_string(static_cast<int>(goal));
@@ -54,7 +53,7 @@ void Challenges::Start() {
     if (Has(level.widgets, LevelWidgets::CloseCalls)) closeCallGO->SetActive(true);
     time = level.time;
     // The widgets read their full value until the first frame counts.
-    timeText->text = std::to_string(static_cast<int>(time)) + " sec";
+    timeText->text = TimerLabel(time);
     for (const LevelStep& step : level.steps) {
         if (step.check == LevelCheck::ShowStars) startPickupText->text = Count(0, "/", step.goal);
         if (step.check == LevelCheck::ShowCloseCalls) {
@@ -65,7 +64,8 @@ void Challenges::Start() {
 
 void Challenges::Update() {
     GameManager& gm = *GameManager::Instance;
-    if (gm.gameOver || PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != kChallengeMode) return;
+    if (gm.gameOver || PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != GameMode::kChallenge)
+        return;
     for (const LevelStep& step : ChallengeLevelFor(levelIndex).steps) {
         if (step.check == LevelCheck::End) return;
         switch (Apply(step)) {
@@ -124,7 +124,11 @@ Challenges::Outcome Challenges::Apply(const LevelStep& step) {
 // Scaled time: a hit's slow motion slows the countdown too.
 void Challenges::Timer() {
     time -= engine::Time::deltaTime();
-    timeText->text = std::to_string(static_cast<int>(time)) + " sec";
+    timeText->text = TimerLabel(time);
+}
+
+std::string TimerLabel(float seconds) {
+    return std::to_string(static_cast<int>(seconds)) + " sec";
 }
 
 void Challenges::UnlockNextLevel() {

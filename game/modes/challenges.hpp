@@ -2,6 +2,7 @@
 // Challenge mode: plays one of the fifteen levels. Sets the level's traffic,
 // shows its objective widgets, checks its objective each frame and ends the
 // run with "LEVEL COMPLETED!" (unlocking the next level) or "LEVEL FAILED!".
+#include <string>
 #include <vector>
 
 #include "engine/core/singleton.hpp"
@@ -55,5 +56,9 @@ class Challenges : public engine::Singleton<Challenges> {
     int levelIndex = 0;
     float time = 0.0f;
 };
+
+// The timer's label: whole seconds, the fraction dropped towards zero, so
+// 44.98 reads "44 sec" and -0.4 reads "0 sec".
+std::string TimerLabel(float seconds);
 
 }  // namespace game

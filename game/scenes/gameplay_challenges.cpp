@@ -7,6 +7,7 @@
 #include "game/run/game_manager.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/scenes/gameplay_pickups.hpp"
+#include "game/scenes/tags.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/pickup_pooling.hpp"
 
@@ -19,7 +20,7 @@ engine::GameObject& BuildFinishLine(double z) {
     const content::FinishLineObject line = content::BuildFinishLineObject();
     line.root->transform().SetPosition({0.0, 0.0, z});
     engine::GameObject& gate = engine::CreateObject("Finish", line.root);
-    gate.SetTag("Finish");
+    gate.SetTag(Tags::kFinish);
     auto& volume = gate.AddComponent<engine::BoxCollider>();
     volume.isTrigger = true;
     volume.size = line.gateSize;

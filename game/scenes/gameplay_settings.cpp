@@ -36,6 +36,7 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options) {
         integer("rewards.coinsPerOverspeedSecond", s.coinsPerOverspeedSecond);
     s.coinsPerCollectedCoin = integer("rewards.coinsPerCollectedCoin", s.coinsPerCollectedCoin);
     s.finishLine_m = tuning.Number("challenge.finishLine_m", s.finishLine_m);
+    s.levelDescriptions = LoadLevelData();
     s.trafficData = engine::LoadDataFile("traffic.toml");
     s.pickupData = engine::LoadDataFile("pickups.toml");
     s.moreGamesLink = links.Text("moreGames", "");

@@ -4,11 +4,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/prefs/player_prefs.hpp"
-<<<<<<< HEAD
-#include "game/modes/mode_numbers.hpp"
-=======
 #include "game/modes/challenges.hpp"
->>>>>>> 4245e85 (Challenge levels: the level table, the objective on the heads-up display, the race level's finish line and the star levels' stars)
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/tags.hpp"
@@ -21,11 +18,6 @@
 namespace game {
 namespace {
 
-<<<<<<< HEAD
-=======
-constexpr int kChallengeMode = 1;
-constexpr int kNoDamageMode = 2;
->>>>>>> 4245e85 (Challenge levels: the level table, the objective on the heads-up display, the race level's finish line and the star levels' stars)
 constexpr float kCloseCallScore = 100.0f;
 
 void PlaySound(std::string_view name) {
@@ -49,8 +41,8 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
     // A run that has already ended (a timeout, the third hit) is not completed
     // after the fact by driving on through the line.
     GameManager* gm = GameManager::Instance;
-    if (other.CompareTag("Finish") && gm && !gm->gameOver &&
-        engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == kChallengeMode) {
+    if (other.CompareTag(Tags::kFinish) && gm && !gm->gameOver &&
+        engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge) {
         Challenges::UnlockNextLevel();
         gm->OnGameOver("LEVEL COMPLETED!", true);
     }
