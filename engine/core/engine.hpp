@@ -55,6 +55,9 @@ class Engine {
     GameObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const;
+    // Every such component on an active object, in creation order of the objects.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
     size_t objectCount() const { return objects_.size(); }
 
     // Groups object creation: no hooks run until the outermost scope closes, then
@@ -72,6 +75,7 @@ class Engine {
 
     // --- Scenes ---
     void RegisterScene(int buildIndex, SceneBuilder builder);
+    bool HasScene(int buildIndex) const { return scenes_.contains(buildIndex); }
     // Takes effect at the end of the frame; the last request of a frame wins.
     void LoadScene(int buildIndex);
     // Builds a scene at once; used to open the first scene before the loop runs.
@@ -178,6 +182,16 @@ T* Engine::FindObjectOfType() const {
         if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        if (T* t = o->GetComponent<T>()) found.push_back(t);
+    }
+    return found;
 }
 
 // Free functions on the current engine, as game code calls them.

@@ -143,7 +143,12 @@ int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
     if (!AddEngineServices(engine, options)) return 1;
     RunReport& report = engine.Service<RunReport>();
     if (game.install) game.install(engine, options);
-    engine.LoadSceneNow(options.scene.value_or(game.firstScene ? game.firstScene(options) : 0));
+    const int firstScene = options.scene.value_or(game.firstScene ? game.firstScene(options) : 0);
+    if (!engine.HasScene(firstScene)) {
+        std::fprintf(stderr, "laneshift: no scene has build index %d\n", firstScene);
+        return 2;
+    }
+    engine.LoadSceneNow(firstScene);
 
     const bool limited = options.headless || options.frames || options.seconds;
     const double seconds =

@@ -5,17 +5,13 @@
 #include "content/gallery/gallery_scene.hpp"
 #include "content/gallery/gallery_writer.hpp"
 #include "content/sound/audition.hpp"
-#include "engine/audio/audio_clip_library.hpp"
 #include "engine/core/assets.hpp"
-#include "engine/core/data_file.hpp"
-#include "engine/prefs/prefs.hpp"
 #include "engine/render/demo_scene.hpp"
 #include "engine/ui/gallery.hpp"
-#include "game/ads/ad_managers_setup.hpp"
-#include "game/ads/analytics_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/audio_manager_setup.hpp"
+#include "game/scenes/boot_scene.hpp"
 #include "game/scenes/gameplay_scene.hpp"
+#include "game/scenes/launch_choices.hpp"
+#include "game/scenes/main_menu_scene.hpp"
 #include "game/scenes/scene_index.hpp"
 #include "sdk/ad_networks_setup.hpp"
 
@@ -34,14 +30,6 @@ std::optional<int> RunTool(const engine::LaunchOptions& options) {
     return std::nullopt;
 }
 
-// The managers that live for the whole process, made before the first scene.
-void BuildPersistentObjects(engine::Engine& engine) {
-    engine::Engine::BuildScope scope(engine);
-    static engine::AudioClipLibrary clips(engine::Assets::Path("audio"));
-    BuildAudioManager(engine::LoadDataFile("sounds.toml"), clips);
-    BuildAdManagers(engine::LoadDataFile("ads.toml"));
-}
-
 }  // namespace
 
 void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options) {
@@ -50,17 +38,21 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options) {
     if (options.gallery == "render")
         return engine.RegisterScene(SceneIndex::kGallery, engine::BuildRenderDemo);
     sdk::InstallAdNetworks(engine, options);
-    if (options.car)
-        engine.Service<engine::Prefs>().SetInt(ProfileKeys::SelectedCarIndex, *options.car);
-    BuildPersistentObjects(engine);
-    RegisterGameplayScene(engine, GameplaySettings::Load(options));
+    // Written now for a launch into a later scene, and again by the boot scene
+    // after a first launch has set the profile up.
+    const LaunchChoices choices = LaunchChoices::From(options);
+    choices.Apply();
+    const GameplaySettings settings = GameplaySettings::Load(options);
+    RegisterBootScene(engine, choices);
+    RegisterMainMenuScene(engine, settings);
+    RegisterGameplayScene(engine, settings);
 }
 
 engine::GameSetup MakeGameSetup() {
     return {.runTool = RunTool,
             .install = InstallGame,
             .firstScene = [](const engine::LaunchOptions& o) {
-                return o.gallery ? SceneIndex::kGallery : SceneIndex::kGameplay;
+                return o.gallery ? SceneIndex::kGallery : SceneIndex::kBoot;
             }};
 }
 

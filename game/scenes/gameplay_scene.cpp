@@ -4,12 +4,14 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/quality.hpp"
 #include "game/run/autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/run_reporter.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/scenes/gameplay_pickups.hpp"
 #include "game/scenes/gameplay_traffic.hpp"
+#include "game/scenes/persistent_managers.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/scene_index.hpp"
 #include "game/scenes/tags.hpp"
@@ -84,7 +86,10 @@ void AddAutopilot(PlayerController& car, TrafficPooling& traffic) {
     pilot.laneCentersX.assign(lanes.begin(), lanes.end());
 }
 
-void BuildGameplayScene(const GameplaySettings& settings) {
+void BuildGameplayScene(GameplaySettings settings) {
+    BuildPersistentManagersOnce();
+    // The graphics level the player chose in the options, in force now.
+    settings.quality = engine::CurrentQualityLevel();
     const GameplayWorld world = BuildGameplayWorld(settings);
     PlayerController& car = BuildPlayerCar(settings, world);
     CameraController& chase = BuildChaseCamera(car);
@@ -100,10 +105,7 @@ void BuildGameplayScene(const GameplaySettings& settings) {
 }  // namespace
 
 void RegisterGameplayScene(engine::Engine& engine, const GameplaySettings& settings) {
-    auto build = [settings] { BuildGameplayScene(settings); };
-    engine.RegisterScene(SceneIndex::kGameplay, build);
-    // Until the main menu exists, leaving a run for the menu starts a new run.
-    engine.RegisterScene(SceneIndex::kMainMenu, build);
+    engine.RegisterScene(SceneIndex::kGameplay, [settings] { BuildGameplayScene(settings); });
 }
 
 }  // namespace game

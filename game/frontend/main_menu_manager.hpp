@@ -1,0 +1,87 @@
+#pragma once
+// Scene 1's controller: owns the seven panels and shows one at a time (the
+// shop lies over the others), sets the display and audio up when the menu
+// opens, shows the relaunch interstitial and the banner, handles the main
+// menu's buttons, and loads the gameplay scene behind its loading panel.
+#include <string>
+
+#include "engine/core/singleton.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+namespace game {
+
+class RotateAround;
+
+class MainMenuManager : public engine::Singleton<MainMenuManager> {
+  public:
+    // The layer of the showroom car: the main camera draws it with the main
+    // menu and leaves it to the car camera in the garage.
+    static constexpr int kPlayerLayer = 11;
+    static constexpr float kLoadingSeconds = 5.0f;
+    // Devices below this much memory render at a reduced resolution.
+    static constexpr int kFullResolutionMemoryMb = 3072;
+    static constexpr int kSmallPhoneMemoryMb = 2048;
+    static constexpr float kSmallPhoneInches = 7.0f;
+
+    std::string moreGamesLink;
+    std::string privacyPolicyLink;
+    // The store page's address; "?id=" and the application identifier follow.
+    std::string storeDetailsLink;
+
+    engine::Canvas* mainmenu = nullptr;
+    engine::Canvas* options = nullptr;
+    engine::Canvas* shop = nullptr;  // shown over the others
+    engine::Canvas* modeselection = nullptr;
+    engine::Canvas* levelselection = nullptr;
+    engine::Canvas* carselection = nullptr;
+    engine::Canvas* loading = nullptr;
+
+    engine::Slider* musicSlider = nullptr;
+    engine::Slider* sfxSlider = nullptr;
+    engine::Text* percentageText = nullptr;
+    engine::Text* totalDistanceText = nullptr;
+
+    engine::Camera* MainCamera = nullptr;
+    RotateAround* rotateAround = nullptr;  // runs only with the main menu panel
+    engine::GameObject* UICamera = nullptr;
+    engine::GameObject* CarCamera = nullptr;
+
+    // First frame: the start sequence.
+    void Start() override;
+
+    // Shows exactly this panel, and switches the cameras for the main menu and the garage.
+    void EnablePanel(engine::Canvas* panel);
+    // Render resolution by device class.
+    static void AdjustQuality();
+
+    void _Play();
+    void _Garage();
+    void _FreeCash();
+    void _CloseFreeCash();
+    void _MoreGames();
+    void _PrivacyPolicy();
+    void _RateUs();
+    void _Options();
+    void _CloseOptions();
+    void _CloseModeSelection();
+    void _CloseCarSelection();
+    void _LevelSelection();
+    void _CloseLevelSelection();
+    void _Loading();
+    void MusicVolume(float value);
+    void SFXVolume(float value);
+
+    float lerpAmount() const { return lerpAmount_; }
+
+  private:
+    engine::Routine LoadScene(float seconds);
+    float lerpAmount_ = 0.0f;
+};
+
+// "3.50 KM": a distance in kilometres as the menus show it.
+std::string FormatKilometres(float km);
+
+}  // namespace game

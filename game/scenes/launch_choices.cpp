@@ -1,0 +1,13 @@
+#include "game/scenes/launch_choices.hpp"
+
+#include "engine/prefs/player_prefs.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace game {
+
+void LaunchChoices::Apply() const {
+    if (car) engine::PlayerPrefs::SetInt(ProfileKeys::SelectedCarIndex, *car);
+    if (quality) engine::PlayerPrefs::SetInt(ProfileKeys::GraphicsState, *quality);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// What the command line chooses for the player (--car, --quality), written
+// into the profile as the garage and the options panel would store it.
+#include <optional>
+
+#include "engine/platform/launch_options.hpp"
+
+namespace game {
+
+struct LaunchChoices {
+    std::optional<int> car;
+    std::optional<int> quality;
+
+    static LaunchChoices From(const engine::LaunchOptions& options) {
+        return {options.car, options.quality};
+    }
+    // Writes them into the current engine's profile.
+    void Apply() const;
+};
+
+}  // namespace game

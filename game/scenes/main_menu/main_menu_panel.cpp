@@ -1,0 +1,95 @@
+// The main menu panel: the game's name, the player's coins and distance, PLAY
+// and GARAGE, and a row of smaller buttons for the rest. It stays at the edges
+// so the showroom car is seen.
+#include <array>
+
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/menu_autopilot.hpp"
+#include "game/scenes/main_menu/menu_parts.hpp"
+
+namespace game::menu_ui {
+
+using namespace engine;
+using namespace engine::UiKit;
+
+namespace {
+
+void Title(GameObject& root) {
+    Text& name = Label(root, {{0, 1}, {0, 1}, {0, 1}, {48, -30}, {760, 150}}, "LANESHIFT",
+                       FontFace::Display, 150.0f, UiTheme::kText, TextAnchor::MiddleLeft);
+    name.shadowColor = UiTheme::kShadow;
+    name.shadowOffset = {0, -6};
+    auto& rule =
+        Element("Rule", root, UiPlace::At({0, 1}, {140, 8}, {54, -186})).AddComponent<Image>();
+    rule.sprite = Sprite::Rounded(4.0f);
+    rule.color = UiTheme::kAccent;
+    rule.raycastTarget = false;
+}
+
+Text& DistanceTile(GameObject& root) {
+    Image& tile = Panel(root, {{0, 1}, {0, 1}, {0, 1}, {48, -220}, {380, 96}}, "Distance");
+    tile.raycastTarget = false;
+    GameObject& o = tile.gameObject();
+    IconImage(o, UiPlace::At({0, 0.5f}, {48, 48}, {22, 0}), Icon::Play, UiTheme::kAccent);
+    Label(o, {{0, 1}, {1, 1}, {0, 1}, {88, -8}, {-100, 30}}, "TOTAL DISTANCE", FontFace::BodyBold,
+          20.0f, UiTheme::kTextDim, TextAnchor::MiddleLeft);
+    Text& value = Label(o, {{0, 0}, {1, 0}, {0, 0}, {88, 6}, {-100, 54}}, "0.00 KM",
+                        FontFace::Display, 50.0f, UiTheme::kText, TextAnchor::MiddleLeft);
+    return value;
+}
+
+// The smaller buttons along the bottom left: an icon over a caption.
+void SideButtons(MenuBuild& menu, GameObject& root) {
+    MainMenuManager& mm = menu.manager;
+    struct Entry {
+        Icon icon;
+        const char* caption;
+        void (MainMenuManager::*handler)();
+    };
+    constexpr std::array<Entry, 5> kEntries{{
+        {Icon::Gear, "OPTIONS", &MainMenuManager::_Options},
+        {Icon::Gift, "FREE COINS", &MainMenuManager::_FreeCash},
+        {Icon::Play, "MORE GAMES", &MainMenuManager::_MoreGames},
+        {Icon::Lock, "PRIVACY", &MainMenuManager::_PrivacyPolicy},
+        {Icon::Star, "RATE US", &MainMenuManager::_RateUs},
+    }};
+    for (size_t i = 0; i < kEntries.size(); ++i) {
+        const Entry& e = kEntries[i];
+        const float x = 48.0f + 150.0f * static_cast<float>(i);
+        GameObject& slot = Element(std::string(e.caption) + " Slot", root,
+                                   {{0, 0}, {0, 0}, {0, 0}, {x, 40}, {136, 150}});
+        Button& b =
+            RoundIconButton(slot, UiPlace::At({0.5f, 1}, {100, 100}), e.icon, e.icon == Icon::Gift);
+        b.gameObject().SetName(std::string(e.caption) + " Button");
+        OnClick(b, [&mm, h = e.handler] { (mm.*h)(); });
+        Label(slot, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 36}}, e.caption, FontFace::BodyBold,
+              20.0f, UiTheme::kText)
+            .shadowColor = UiTheme::kShadow;
+    }
+}
+
+}  // namespace
+
+Canvas& BuildMainMenuPanel(MenuBuild& menu) {
+    MainMenuManager& mm = menu.manager;
+    Canvas& canvas = PanelCanvas("Main Menu", kMainMenuOrder);
+    GameObject& root = canvas.gameObject();
+    Title(root);
+    mm.totalDistanceText = &DistanceTile(root);
+    CoinBalance(root);
+    SideButtons(menu, root);
+
+    Button& garage = OnClick(TextButton(root, {{1, 0}, {1, 0}, {1, 0}, {-48, 200}, {520, 104}},
+                                        "GARAGE", false, Icon::Car),
+                             [&mm] { mm._Garage(); });
+    garage.gameObject().SetName("Garage Button");
+    Button& play = OnClick(
+        TextButton(root, {{1, 0}, {1, 0}, {1, 0}, {-48, 48}, {520, 136}}, "PLAY", true, Icon::Play),
+        [&mm] { mm._Play(); });
+    play.gameObject().SetName("Play Button");
+    play.GetComponentInChildren<Text>()->settings.size = 72.0f;
+    MarkAutopilotStep(play, AutopilotOrder::kPlay);
+    return canvas;
+}
+
+}  // namespace game::menu_ui

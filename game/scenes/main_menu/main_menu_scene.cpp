@@ -1,0 +1,40 @@
+#include "game/scenes/main_menu_scene.hpp"
+
+#include "game/ads/analytics_manager.hpp"
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/menu_autopilot.hpp"
+#include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/scenes/persistent_managers.hpp"
+#include "game/scenes/scene_index.hpp"
+
+namespace game {
+namespace {
+
+void BuildMainMenuScene(const GameplaySettings& settings) {
+    BuildPersistentManagersOnce();
+    engine::GameObject& o = engine::CreateObject("MainMenuManager");
+    auto& mm = o.AddComponent<MainMenuManager>();
+    mm.moreGamesLink = settings.moreGamesLink;
+    mm.privacyPolicyLink = settings.privacyPolicyLink;
+    mm.storeDetailsLink = settings.storeDetailsLink;
+    engine::CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+
+    menu_ui::MenuBuild menu{mm, settings};
+    menu_ui::BuildShowroom(menu);
+    mm.mainmenu = &menu_ui::BuildMainMenuPanel(menu);
+    mm.options = &menu_ui::BuildOptionsPanel(menu);
+    mm.shop = &menu_ui::BuildShopPanel(menu);
+    mm.modeselection = &menu_ui::BuildModeSelectionPanel(menu);
+    mm.levelselection = &menu_ui::BuildLevelSelectionPanel(menu);
+    mm.carselection = &menu_ui::BuildGaragePanel(menu);
+    mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
+    if (settings.autopilot) engine::CreateObject("Menu Autopilot").AddComponent<MenuAutopilot>();
+}
+
+}  // namespace
+
+void RegisterMainMenuScene(engine::Engine& engine, const GameplaySettings& settings) {
+    engine.RegisterScene(SceneIndex::kMainMenu, [settings] { BuildMainMenuScene(settings); });
+}
+
+}  // namespace game

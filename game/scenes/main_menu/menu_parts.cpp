@@ -1,0 +1,58 @@
+#include "game/scenes/main_menu/menu_parts.hpp"
+
+#include "engine/prefs/player_prefs.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace game::menu_ui {
+
+using namespace engine;
+using namespace engine::UiKit;
+
+Canvas& PanelCanvas(const std::string& name, int sortOrder) {
+    Canvas& canvas = CreateCanvas(name, sortOrder);
+    canvas.SetEnabled(false);
+    return canvas;
+}
+
+Button& OnClick(Button& button, std::function<void()> handler) {
+    button.onClick.AddPersistentListener(std::move(handler));
+    return button;
+}
+
+Button& BackButton(GameObject& canvas, std::function<void()> handler) {
+    Button& back =
+        RoundIconButton(canvas, UiPlace::At({0, 1}, {104, 104}, {40, -36}), Icon::ArrowLeft);
+    back.gameObject().SetName("Back Button");
+    return OnClick(back, std::move(handler));
+}
+
+Text& PanelTitle(GameObject& canvas, const std::string& text) {
+    Text& title = Label(canvas, {{0, 1}, {0, 1}, {0, 1}, {168, -40}, {900, 96}}, text,
+                        FontFace::Display, 88.0f, UiTheme::kText, TextAnchor::MiddleLeft);
+    title.shadowColor = UiTheme::kShadow;
+    title.shadowOffset = {0, -4};
+    return title;
+}
+
+Text& CoinBalance(GameObject& canvas) {
+    Image& pill = Panel(canvas, UiPlace::At({1, 1}, {300, 84}, {-40, -46}), "Coins");
+    pill.sprite = Sprite::Rounded(42.0f, 2.0f, UiTheme::kPanelEdge);
+    pill.raycastTarget = false;
+    GameObject& o = pill.gameObject();
+    IconImage(o, UiPlace::At({0, 0.5f}, {56, 56}, {16, 0}), Icon::Coin, UiTheme::kAccent);
+    Text& value = Label(o, UiPlace::Fill({84, 0}, {26, 0}),
+                        std::to_string(PlayerPrefs::GetInt(ProfileKeys::Currency)),
+                        FontFace::Display, 56.0f, UiTheme::kText, TextAnchor::MiddleRight);
+    value.settings.bestFit = true;
+    value.settings.minSize = 28.0f;
+    return value;
+}
+
+Image& Veil(GameObject& canvas, float alpha) {
+    auto& veil = Element("Veil", canvas, UiPlace::Fill()).AddComponent<Image>();
+    veil.sprite = Sprite::Gradient({0.02f, 0.03f, 0.08f, 1.0f}, {0.0f, 0.0f, 0.02f, 1.0f});
+    veil.color = {1.0f, 1.0f, 1.0f, alpha};
+    return veil;
+}
+
+}  // namespace game::menu_ui

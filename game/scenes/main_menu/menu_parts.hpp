@@ -1,0 +1,65 @@
+#pragma once
+// Scene 1's assembly, shared by the builders of its panels. Each panel has its
+// own builder in its own file; the scene builder calls them in turn and hands
+// the canvases to the MainMenuManager. A builder creates its canvas (hidden:
+// EnablePanel shows it), fills it, binds its buttons to handlers and marks the
+// buttons the autopilot taps.
+#include <functional>
+#include <string>
+
+#include "engine/ui/ui_kit.hpp"
+#include "game/scenes/gameplay_settings.hpp"
+
+namespace game {
+
+class MainMenuManager;
+
+namespace menu_ui {
+
+using engine::Vec2;
+
+// Panels draw in this order; the shop lies over every other, the loading
+// panel over everything.
+inline constexpr int kMainMenuOrder = 10;
+inline constexpr int kPanelOrder = 20;
+inline constexpr int kShopOrder = 40;
+inline constexpr int kLoadingOrder = 50;
+
+// What every panel builder may reach.
+struct MenuBuild {
+    MainMenuManager& manager;
+    const GameplaySettings& settings;
+    // Left for the rewarded outcomes to bind: the shop's free-coins offer.
+    engine::Button* freeCoinsOffer = nullptr;
+};
+
+// A root canvas for one panel, hidden until EnablePanel shows it.
+engine::Canvas& PanelCanvas(const std::string& name, int sortOrder);
+// Binds a click handler to a button; returns the button.
+engine::Button& OnClick(engine::Button& button, std::function<void()> handler);
+// The round back arrow at the top left of a panel.
+engine::Button& BackButton(engine::GameObject& canvas, std::function<void()> handler);
+// A panel's title at the top, beside the back button.
+engine::Text& PanelTitle(engine::GameObject& canvas, const std::string& text);
+// The coin balance at the top right, with its coin icon; returns the label.
+engine::Text& CoinBalance(engine::GameObject& canvas);
+// A darkening veil over the whole screen that also stops pointers below it.
+engine::Image& Veil(engine::GameObject& canvas, float alpha);
+
+// The panels, one builder each.
+engine::Canvas& BuildMainMenuPanel(MenuBuild& menu);
+engine::Canvas& BuildOptionsPanel(MenuBuild& menu);
+engine::Canvas& BuildShopPanel(MenuBuild& menu);
+engine::Canvas& BuildModeSelectionPanel(MenuBuild& menu);
+engine::Canvas& BuildLevelSelectionPanel(MenuBuild& menu);
+// The garage panel, and its car and interface cameras (MainMenuManager's
+// CarCamera and UICamera).
+engine::Canvas& BuildGaragePanel(MenuBuild& menu);
+engine::Canvas& BuildMenuLoadingPanel(MenuBuild& menu);
+
+// The showroom the main menu shows: the selected car on its plinth, lit, and
+// the main camera circling it (MainCamera and rotateAround).
+void BuildShowroom(MenuBuild& menu);
+
+}  // namespace menu_ui
+}  // namespace game

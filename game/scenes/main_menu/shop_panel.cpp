@@ -1,0 +1,152 @@
+// The shop overlay: a segmented control for offers, gold coins and bundles,
+// each tab a row of offer cards with a coin stack, an amount and a price label.
+// Nothing is sold here: the price labels are the store's, and the free-coins
+// offer is left for the rewarded advertisement to bind.
+#include <array>
+#include <vector>
+
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/shop.hpp"
+#include "game/scenes/main_menu/menu_parts.hpp"
+
+namespace game::menu_ui {
+
+using namespace engine;
+using namespace engine::UiKit;
+
+namespace {
+
+constexpr Vec2 kCardSize{1400, 820};
+
+struct Offer {
+    const char* amount;
+    const char* caption;
+    const char* price;  // empty: the free offer, watched rather than paid
+    int coinStack;      // coins drawn in the stack, 1..5
+};
+
+constexpr std::array<Offer, 3> kOffers{{
+    {"500", "FREE COINS", "", 1},
+    {"STARTER", "5,000 COINS + NO ADS", "$2.99", 3},
+    {"WEEKEND", "12,000 COINS", "$4.99", 4},
+}};
+constexpr std::array<Offer, 4> kGoldCoins{{
+    {"2,000", "HANDFUL", "$0.99", 1},
+    {"11,000", "POUCH", "$4.99", 2},
+    {"25,000", "CHEST", "$9.99", 4},
+    {"60,000", "VAULT", "$19.99", 5},
+}};
+constexpr std::array<Offer, 3> kBundles{{
+    {"RACER", "3 CARS + 10,000 COINS", "$7.99", 3},
+    {"PRO", "6 CARS + 30,000 COINS", "$14.99", 4},
+    {"LEGEND", "ALL CARS + 80,000 COINS", "$29.99", 5},
+}};
+
+void CoinStack(GameObject& card, int coins) {
+    for (int i = 0; i < coins; ++i) {
+        const float x = (static_cast<float>(i) - (coins - 1) * 0.5f) * 38.0f;
+        const float y = -40.0f - static_cast<float>(i % 2) * 14.0f;
+        IconImage(card, UiPlace::At({0.5f, 1}, {96, 96}, {x, y}), Icon::Coin, UiTheme::kAccent);
+    }
+}
+
+// One offer card; returns its buy button.
+Button& OfferCard(GameObject& content, const Offer& offer, int index, int count,
+                  std::vector<Text*>& prices) {
+    const float width = 300.0f;
+    const float x = (static_cast<float>(index) - (count - 1) * 0.5f) * (width + 24.0f);
+    Image& face = Panel(content, UiPlace::At({0.5f, 0.5f}, {width, 520}, {x, 0}),
+                        std::string(offer.caption) + " Offer");
+    face.color = UiTheme::kGlass;
+    face.sprite = Sprite::Rounded(28.0f, 2.0f, Color{1, 1, 1, 0.16f});
+    GameObject& o = face.gameObject();
+    CoinStack(o, offer.coinStack);
+    Text& amount = Label(o, UiPlace::At({0.5f, 1}, {width - 24, 86}, {0, -180}), offer.amount,
+                         FontFace::Display, 80.0f);
+    amount.settings.bestFit = true;
+    amount.settings.minSize = 40.0f;
+    Text& caption = Label(o, UiPlace::At({0.5f, 1}, {width - 32, 64}, {0, -268}), offer.caption,
+                          FontFace::BodyBold, 24.0f, UiTheme::kTextDim);
+    caption.settings.wrap = true;
+    const bool free = *offer.price == '\0';
+    Button& buy = TextButton(o, UiPlace::At({0.5f, 0}, {width - 48, 96}, {0, 28}),
+                             free ? "WATCH" : offer.price, true,
+                             free ? std::optional<Icon>(Icon::Play) : std::nullopt);
+    if (!free) prices.push_back(buy.GetComponentInChildren<Text>());
+    return buy;
+}
+
+GameObject& TabContent(GameObject& card, const char* name) {
+    return Element(std::string(name) + " Content", card, UiPlace::Fill({40, 40}, {40, 150}));
+}
+
+}  // namespace
+
+Canvas& BuildShopPanel(MenuBuild& menu) {
+    MainMenuManager& mm = menu.manager;
+    Canvas& canvas = PanelCanvas("Shop", kShopOrder);
+    GameObject& root = canvas.gameObject();
+    Veil(root, 0.7f);
+    CoinBalance(root);
+    Image& card = Panel(root, UiPlace::At({0.5f, 0.5f}, kCardSize, {0, -30}), "Shop Card");
+    card.sprite.cornerRadius = 36.0f;
+    card.color = {0.06f, 0.08f, 0.13f, 0.96f};
+    GameObject& o = card.gameObject();
+    OnClick(RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close),
+            [&mm] { mm._CloseFreeCash(); })
+        .gameObject()
+        .SetName("Close Shop Button");
+    Label(o, UiPlace::At({0, 1}, {300, 96}, {44, -36}), "SHOP", FontFace::Display, 80.0f,
+          UiTheme::kText, TextAnchor::MiddleLeft);
+
+    auto& shop = root.AddComponent<Shop>();
+    Image& bar = Panel(o, UiPlace::At({0.5f, 1}, {900, 96}, {0, -36}), "Tabs");
+    bar.color = Color{0.0f, 0.0f, 0.0f, 0.35f};
+    bar.sprite = Sprite::Rounded(36.0f);
+    struct TabEntry {
+        const char* caption;
+        void (Shop::*handler)();
+        Text* Shop::*text;
+    };
+    constexpr std::array<TabEntry, 3> kTabs{{
+        {"OFFERS", &Shop::_Offers, &Shop::offersText},
+        {"GOLD COINS", &Shop::_GolsCoins, &Shop::goldCoinsText},
+        {"BUNDLES", &Shop::_Bundles, &Shop::bundlesText},
+    }};
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        const float x0 = static_cast<float>(i) / 3.0f;
+        GameObject& tab =
+            Element(std::string(kTabs[i].caption) + " Tab", bar.gameObject(),
+                    {{x0, 0}, {x0 + 1.0f / 3.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}});
+        auto& hit = tab.AddComponent<Image>();
+        hit.color = Color{0.0f};
+        auto& button = tab.AddComponent<Button>();
+        button.targetGraphic = &hit;
+        OnClick(button, [&shop, h = kTabs[i].handler] { (shop.*h)(); });
+        auto& lit = Element("Selected", tab, UiPlace::Fill()).AddComponent<Image>();
+        lit.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 30.0f);
+        lit.raycastTarget = false;
+        shop.selectedImages.push_back(&lit.gameObject());
+        shop.*kTabs[i].text =
+            &Label(tab, UiPlace::Fill(), kTabs[i].caption, FontFace::Display, 44.0f);
+    }
+
+    GameObject& offers = TabContent(o, "Offers");
+    for (size_t i = 0; i < kOffers.size(); ++i) {
+        Button& b =
+            OfferCard(offers, kOffers[i], static_cast<int>(i), kOffers.size(), shop.offerPrices);
+        if (i == 0) menu.freeCoinsOffer = &b;
+    }
+    GameObject& gold = TabContent(o, "Gold Coins");
+    for (size_t i = 0; i < kGoldCoins.size(); ++i)
+        OfferCard(gold, kGoldCoins[i], static_cast<int>(i), kGoldCoins.size(), shop.goldCoinPrices);
+    GameObject& bundles = TabContent(o, "Bundles");
+    for (size_t i = 0; i < kBundles.size(); ++i)
+        OfferCard(bundles, kBundles[i], static_cast<int>(i), kBundles.size(), shop.bundlePrices);
+    shop.offers = &offers;
+    shop.goldCoins = &gold;
+    shop.bundles = &bundles;
+    return canvas;
+}
+
+}  // namespace game::menu_ui

@@ -1,0 +1,20 @@
+#include "game/scenes/persistent_managers.hpp"
+
+#include "engine/audio/audio_clip_library.hpp"
+#include "engine/core/assets.hpp"
+#include "engine/core/data_file.hpp"
+#include "engine/core/engine.hpp"
+#include "game/ads/ad_managers_setup.hpp"
+#include "game/scenes/audio_manager_setup.hpp"
+
+namespace game {
+
+void BuildPersistentManagersOnce() {
+    // Found by name: a manager built in this same scene build has no Instance yet.
+    if (engine::Engine::Current().Find("AudioManager")) return;
+    static engine::AudioClipLibrary clips(engine::Assets::Path("audio"));
+    BuildAudioManager(engine::LoadDataFile("sounds.toml"), clips);
+    BuildAdManagers(engine::LoadDataFile("ads.toml"));
+}
+
+}  // namespace game
