@@ -5,6 +5,7 @@
 // menu's buttons, and loads the gameplay scene behind its loading panel.
 #include <string>
 
+#include "content/assembly/layers.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -17,9 +18,9 @@ class RotateAround;
 
 class MainMenuManager : public engine::Singleton<MainMenuManager> {
   public:
-    // The layer of the showroom car: the main camera draws it with the main
-    // menu and leaves it to the car camera in the garage.
-    static constexpr int kPlayerLayer = 11;
+    // The layer named "Player": the main camera draws it with the main menu
+    // and leaves it to the car camera in the garage.
+    static constexpr int kPlayerLayer = content::Layers::kPlayer;
     static constexpr float kLoadingSeconds = 5.0f;
     // Devices below this much memory render at a reduced resolution.
     static constexpr int kFullResolutionMemoryMb = 3072;

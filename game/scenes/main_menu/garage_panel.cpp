@@ -1,6 +1,11 @@
-// The garage panel and its two cameras: the car camera that shows the
-// showroom car on its own, and the interface camera.
+// The garage panel and its two cameras (the car camera that shows the
+// showroom car on its own, and the interface camera), and the selected car on
+// the showroom's plinth.
+#include "content/assembly/car_body.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/render/quality.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/run/profile_keys.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 
 namespace game::menu_ui {
@@ -8,6 +13,24 @@ namespace game::menu_ui {
 using namespace engine;
 
 namespace {
+
+constexpr double kPlinthTop_m = 0.08;
+
+void SetLayerRecursively(GameObject& o, int layer) {
+    o.SetLayer(layer);
+    for (Transform* child : o.transform().children())
+        SetLayerRecursively(child->gameObject(), layer);
+}
+
+void ShowroomCar(GameObject& plinth) {
+    const int car = PlayerPrefs::GetInt(ProfileKeys::SelectedCarIndex);
+    const content::CarBody body = content::BuildPlayerCarBody(car, CurrentQualityLevel());
+    body.root->SetName("Showroom Car");
+    // Beside the plinth rather than under it: the plinth is scaled to its radius.
+    body.root->transform().SetPosition(plinth.transform().position() +
+                                       DVec3(0.0, kPlinthTop_m, 0.0));
+    SetLayerRecursively(*body.root, MainMenuManager::kPlayerLayer);
+}
 
 GameObject& CarCamera(const MainMenuManager& mm) {
     GameObject& o = CreateObject("CarCamera");
@@ -26,6 +49,7 @@ GameObject& CarCamera(const MainMenuManager& mm) {
 
 Canvas& BuildGaragePanel(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
+    ShowroomCar(*menu.showroomPlinth);
     mm.CarCamera = &CarCamera(mm);
     // The interface draws over every camera by itself; this object only marks
     // the garage's interface view for the switch.

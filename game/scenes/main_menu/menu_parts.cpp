@@ -2,6 +2,7 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/util/currency_update.hpp"
 
 namespace game::menu_ui {
 
@@ -45,6 +46,7 @@ Text& CoinBalance(GameObject& canvas) {
                         FontFace::Display, 56.0f, UiTheme::kText, TextAnchor::MiddleRight);
     value.settings.bestFit = true;
     value.settings.minSize = 28.0f;
+    o.AddComponent<CurrencyUpdate>().currencyText = &value;
     return value;
 }
 

@@ -13,6 +13,7 @@
 namespace game {
 
 class MainMenuManager;
+class Shop;
 
 namespace menu_ui {
 
@@ -29,6 +30,10 @@ inline constexpr int kLoadingOrder = 50;
 struct MenuBuild {
     MainMenuManager& manager;
     const GameplaySettings& settings;
+    // Made by the showroom: the plinth the menu's car stands on.
+    engine::GameObject* showroomPlinth = nullptr;
+    // Made by the shop builder (before the garage's): its tabs, for the garage's buy.
+    Shop* shopTabs = nullptr;
     // Left for the rewarded outcomes to bind: the shop's free-coins offer.
     engine::Button* freeCoinsOffer = nullptr;
 };
@@ -52,13 +57,14 @@ engine::Canvas& BuildOptionsPanel(MenuBuild& menu);
 engine::Canvas& BuildShopPanel(MenuBuild& menu);
 engine::Canvas& BuildModeSelectionPanel(MenuBuild& menu);
 engine::Canvas& BuildLevelSelectionPanel(MenuBuild& menu);
-// The garage panel, and its car and interface cameras (MainMenuManager's
-// CarCamera and UICamera).
+// The garage panel, its car and interface cameras (MainMenuManager's
+// CarCamera and UICamera) and the car on the showroom's plinth.
 engine::Canvas& BuildGaragePanel(MenuBuild& menu);
 engine::Canvas& BuildMenuLoadingPanel(MenuBuild& menu);
 
-// The showroom the main menu shows: the selected car on its plinth, lit, and
-// the main camera circling it (MainCamera and rotateAround).
+// The showroom the main menu shows: the lit studio, the plinth (the garage
+// puts the car on it) and the main camera circling it (MainCamera and
+// rotateAround). Built first.
 void BuildShowroom(MenuBuild& menu);
 
 }  // namespace menu_ui

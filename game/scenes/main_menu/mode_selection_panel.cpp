@@ -2,6 +2,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/menu_autopilot.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 

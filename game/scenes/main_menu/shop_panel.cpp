@@ -100,6 +100,7 @@ Canvas& BuildShopPanel(MenuBuild& menu) {
           UiTheme::kText, TextAnchor::MiddleLeft);
 
     auto& shop = root.AddComponent<Shop>();
+    menu.shopTabs = &shop;
     Image& bar = Panel(o, UiPlace::At({0.5f, 1}, {900, 96}, {0, -36}), "Tabs");
     bar.color = Color{0.0f, 0.0f, 0.0f, 0.35f};
     bar.sprite = Sprite::Rounded(36.0f);

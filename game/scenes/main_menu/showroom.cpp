@@ -1,11 +1,7 @@
-// The main menu's 3D set: the player's selected car on a plinth in the
-// studio, on the "Player" layer, with the main camera circling it.
-#include "content/assembly/car_body.hpp"
+// The main menu's 3D set: a plinth in the lit studio with the main camera
+// circling it.
 #include "content/gallery/studio.hpp"
-#include "engine/prefs/player_prefs.hpp"
-#include "engine/render/quality.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/rotate_around.hpp"
 
@@ -16,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr float kPlinthRadius_m = 3.2f;
-constexpr double kPlinthTop_m = 0.08;
 // Where the camera starts its circle: behind the car's right shoulder, looking
 // at a point above the car's centre so the car sits low in the picture, under
 // the title and clear of the buttons.
@@ -35,19 +30,12 @@ void SetLayerRecursively(GameObject& o, int layer) {
 void BuildShowroom(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
     content::BuildStudio();
-    content::AddPlinth(DVec3(0.0), kPlinthRadius_m);
-    const int car = PlayerPrefs::GetInt(ProfileKeys::SelectedCarIndex);
-    const content::CarBody body = content::BuildPlayerCarBody(car, CurrentQualityLevel());
-    body.root->SetName("Showroom Car");
-    body.root->transform().SetPosition(DVec3(0.0, kPlinthTop_m, 0.0));
-    SetLayerRecursively(*body.root, MainMenuManager::kPlayerLayer);
-
-    GameObject& pivot = CreateObject("Showroom Pivot");
-    pivot.transform().SetPosition(DVec3(0.0));
+    GameObject& plinth = content::AddPlinth(DVec3(0.0), kPlinthRadius_m);
+    menu.showroomPlinth = &plinth;
     Camera& camera = content::AddGalleryCamera(kCameraStart, kLookAt, kFieldOfView_deg);
     camera.gameObject().SetName("Main Camera");
     auto& orbit = camera.gameObject().AddComponent<RotateAround>();
-    orbit.target = &pivot;
+    orbit.target = &plinth;
     mm.MainCamera = &camera;
     mm.rotateAround = &orbit;
 }
