@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
+#include "game/world/show_after_time.hpp"
 
 namespace game {
 namespace {
@@ -30,9 +31,33 @@ constexpr KindEntry kStar{content::PickupKind::Star, PickupType::STAR, "star", 1
 constexpr KindEntry kKinds[] = {
     {content::PickupKind::Nitro, PickupType::NOS, "nitro", 1},
     {content::PickupKind::Colour, PickupType::COLOR, "colour", 3},
-    {content::PickupKind::Coin, PickupType::COIN, "coin", 12},
+    {content::PickupKind::Coin, PickupType::COIN, "coin", 6},
     kStar,
 };
+
+constexpr KindEntry kCoin = kKinds[2];
+
+// A row of coins in one lane, each at its own place along it.
+struct CoinRowShape {
+    int coins = 5;
+    double spacing_m = 4.0;
+    // Long enough that a car at its slowest has left the last coin of the row
+    // behind before the first one comes back, so no coin is collected twice.
+    float delay_s = 1.5f;
+};
+
+engine::GameObject& BuildPickup(const KindEntry& entry, int quality,
+                                engine::GameObject* parent = nullptr) {
+    const content::PickupObject parts = content::BuildPickupObject(entry.kind, quality, parent);
+    auto& trigger = parts.root->AddComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.center = parts.trigger.center;
+    trigger.size = parts.trigger.size;
+    auto& pickup = parts.root->AddComponent<Pickup>();
+    pickup.pickupType = entry.type;
+    pickup.pickupEffect = parts.burst;
+    return *parts.root;
+}
 
 engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
     engine::Prefab prefab;
@@ -40,15 +65,27 @@ engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
     prefab.position = {0.0, 0.0, kParkedZ_m};
     prefab.build = [entry, quality]() -> engine::GameObject& {
         engine::Engine::BuildScope scope(engine::Engine::Current());
-        const content::PickupObject parts = content::BuildPickupObject(entry.kind, quality);
-        auto& trigger = parts.root->AddComponent<engine::BoxCollider>();
-        trigger.isTrigger = true;
-        trigger.center = parts.trigger.center;
-        trigger.size = parts.trigger.size;
-        auto& pickup = parts.root->AddComponent<Pickup>();
-        pickup.pickupType = entry.type;
-        pickup.pickupEffect = parts.burst;
-        return *parts.root;
+        return BuildPickup(entry, quality);
+    };
+    return prefab;
+}
+
+// The row's root sits at its first coin, so the pool places the row by it.
+engine::Prefab CoinRowTemplate(const CoinRowShape& shape, int quality) {
+    engine::Prefab prefab;
+    prefab.name = "coin row";
+    prefab.position = {0.0, 0.0, kParkedZ_m};
+    prefab.build = [shape, quality]() -> engine::GameObject& {
+        engine::Engine::BuildScope scope(engine::Engine::Current());
+        engine::GameObject& row = engine::CreateObject("CoinRow");
+        auto& show = row.AddComponent<ShowAfterTime>();
+        show.delay = shape.delay_s;
+        for (int i = 0; i < shape.coins; ++i) {
+            engine::GameObject& coin = BuildPickup(kCoin, quality, &row);
+            coin.transform().SetLocalPosition({0.0, 0.0, shape.spacing_m * i});
+            show.pickups.push_back(&coin);
+        }
+        return row;
     };
     return prefab;
 }
@@ -79,6 +116,13 @@ PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
             {.pickup = PickupTemplate(entry, settings.quality),
              .frequency = Count(data, std::string("frequency.") + entry.key, entry.fallback)});
     }
+    CoinRowShape shape;
+    shape.coins = std::max(1, Count(data, "coin_row.coins", shape.coins));
+    shape.spacing_m = data.Number("coin_row.spacing_m", shape.spacing_m);
+    shape.delay_s =
+        std::max(0.0f, static_cast<float>(data.Number("coin_row.delay_s", shape.delay_s)));
+    pooling.coinRows.push_back({.pickup = CoinRowTemplate(shape, settings.quality),
+                                .frequency = Count(data, "coin_row.rows", 4)});
     return pooling;
 }
 

@@ -10,6 +10,7 @@
 namespace game {
 
 class Pickup;
+class ShowAfterTime;
 
 // One template of the pool and how many copies of it the pool holds.
 struct Pickups {
@@ -21,18 +22,28 @@ class PickupPooling : public engine::Component {
   public:
     std::vector<engine::Transform*> trafficLines;  // lane markers; only world x is read
     std::vector<Pickups> pickups;
+    // Rows of coins recycled as one: each template's root carries the
+    // ShowAfterTime that lists its coins, which bring the row back whole after
+    // they are collected.
+    std::vector<Pickups> coinRows;
 
     // Builds the pool and takes the main camera.
     void Start() override;
     void Update() override;
     // Moves `p` into a random lane ahead of the camera and into play.
     void SpawnPickup(Pickup& p);
+    // Moves a whole row into a random lane ahead of the camera.
+    void SpawnCoinRow(ShowAfterTime& row);
 
-    // The pooled pickups in the order they were made.
+    // The pooled pickups and coin rows in the order they were made.
     const std::vector<Pickup*>& pool() const { return _pickups.objects(); }
+    const std::vector<ShowAfterTime*>& rows() const { return _coinRows.objects(); }
 
   private:
+    void PlaceInRandomLane(engine::GameObject& o);
+
     ObjectPool<Pickup> _pickups{"PickupPooling"};
+    ObjectPool<ShowAfterTime> _coinRows{"PickupPooling"};
 };
 
 }  // namespace game

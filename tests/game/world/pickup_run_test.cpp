@@ -45,7 +45,8 @@ TEST(PickupRun, AMinuteOfAutopilotCollectsPickups) {
             collected += wasActive[i] && !p.gameObject().activeSelf() && std::abs(behind) < 5.0;
         }
     }
-    ASSERT_EQ(pool->pool().size(), 17u) << "the counts of pickups.toml";
+    ASSERT_EQ(pool->pool().size(), 11u) << "the counts of pickups.toml";
+    ASSERT_EQ(pool->rows().size(), 4u);
     EXPECT_TRUE(gm.gameStarted);
     EXPECT_GT(collected, 0);
     EXPECT_GT(car.collectedCoins + nitroRefills + gm.startPickupCounter, 0);
