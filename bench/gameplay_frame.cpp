@@ -7,9 +7,9 @@
 namespace {
 
 void BM_GameplayFrame_Autopilot(benchmark::State& state) {
-    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    game::GameOptions options = testing_support::HeadlessGameOptions();
     options.autopilot = true;
-    testing_support::HeadlessGame game(options);
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
     game.engine.RunFrames(600);  // countdown over, traffic of objects settled
     for (auto _ : state) game.engine.RunFrame();
     state.counters["objects"] = static_cast<double>(game.engine.objectCount());

@@ -9,23 +9,24 @@
 
 namespace sdk {
 
-AdRuntime& InstallAdNetworks(engine::Engine& engine, const engine::LaunchOptions& options) {
+AdRuntime& InstallAdNetworks(engine::Engine& engine, const std::optional<std::string>& fill,
+                             std::optional<uint64_t> seed) {
     const std::string path = engine::Assets::Path("data/ads.toml");
     AdSettingsResult read = ReadAdSettings(engine::LoadDataFile("ads.toml"), path);
     if (!read.ok()) {
         engine::Log::Error(read.error);
         std::exit(1);
     }
-    if (options.ads) {
-        if (const std::optional<FillMode> mode = ParseFillMode(*options.ads)) {
+    if (fill) {
+        if (const std::optional<FillMode> mode = ParseFillMode(*fill)) {
             read.settings.fill = *mode;
         } else {
-            engine::Log::Warn("--ads takes always, never or random, not \"" + *options.ads +
+            engine::Log::Warn("--ads takes always, never or random, not \"" + *fill +
                               "\"; keeping the fill of ads.toml");
         }
     }
-    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    return InstallAdNetworks(engine, std::move(read.settings), seed);
+    return InstallAdNetworks(engine, std::move(read.settings),
+                             seed ? *seed : std::random_device{}());
 }
 
 AdRuntime& InstallAdNetworks(engine::Engine& engine, AdSettings settings, uint64_t seed) {

@@ -114,14 +114,15 @@ void AddEngineFigures(RunReport& report, const Engine& engine) {
 
 int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
     KeepFreedMemory();
-    ParseResult parsed = ParseCommandLine(argc, argv);
+    ParseResult parsed = ParseCommandLine(argc, argv, game.options);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "laneshift: %s\n\n%s", parsed.error.c_str(), UsageText().c_str());
+        std::fprintf(stderr, "laneshift: %s\n\n%s", parsed.error.c_str(),
+                     UsageText(game.options).c_str());
         return 2;
     }
     LaunchOptions& options = parsed.options;
     if (options.showHelp) {
-        std::fputs(UsageText().c_str(), stdout);
+        std::fputs(UsageText(game.options).c_str(), stdout);
         return 0;
     }
     if (options.showVersion) {

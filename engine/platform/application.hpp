@@ -10,6 +10,9 @@
 namespace engine {
 
 struct GameSetup {
+    // The game's own command-line options, parsed after the engine's and
+    // listed with them by --help; each writes into the game's own settings.
+    CommandLineOptions options;
     // A tool that runs instead of the game (auditioning sounds, say): a status
     // ends the process before any engine exists; nullopt goes on to the game.
     std::function<std::optional<int>(const LaunchOptions&)> runTool;

@@ -1,8 +1,10 @@
 #pragma once
-// Everything the command line can set. Defaults are a normal windowed launch.
+// Everything the engine's command-line options set. Defaults are a normal
+// windowed launch; the game's own options live with the game.
 #include <optional>
 #include <string>
 
+#include "engine/platform/command_line.hpp"
 #include "engine/platform/device.hpp"
 
 namespace engine {
@@ -18,18 +20,12 @@ struct LaunchOptions {
     bool profileInMemory = false;  // tests and benchmarks: no profile file at all
     std::optional<int> scene;
     bool report = false;
-    bool autopilot = false;
     std::optional<std::string> screenshotPath;
     std::optional<double> screenshotAt;  // game seconds; at exit when absent
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<int> quality;
-    std::optional<std::string> ads;           // always | never | random
-    std::optional<std::string> audition;      // a folder to write clips to, or "play"
-    std::optional<std::string> gallery;       // ui | render | content
-    std::optional<std::string> galleryShots;  // folder for the content gallery's pictures
-    std::optional<int> car;
     DeviceOverrides device;
 };
 
@@ -38,7 +34,10 @@ struct ParseResult {
     std::string error;  // empty when the command line was good
 };
 
-ParseResult ParseCommandLine(int argc, const char* const* argv);
-std::string UsageText();
+// The engine's options and then `extra` (the game's); an option's value
+// reaches its target as it is parsed.
+ParseResult ParseCommandLine(int argc, const char* const* argv,
+                             const CommandLineOptions& extra = {});
+std::string UsageText(const CommandLineOptions& extra = {});
 
 }  // namespace engine

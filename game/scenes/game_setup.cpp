@@ -1,6 +1,7 @@
 #include "game/scenes/game_setup.hpp"
 
 #include <filesystem>
+#include <memory>
 
 #include "content/gallery/gallery_scene.hpp"
 #include "content/gallery/gallery_writer.hpp"
@@ -18,13 +19,12 @@
 namespace game {
 namespace {
 
-std::optional<int> RunTool(const engine::LaunchOptions& options) {
-    if (options.audition)
-        return content::RunAudition(*options.audition, engine::Assets::Path("audio"));
-    if (options.galleryShots) {
+std::optional<int> RunTool(const engine::LaunchOptions& options, const GameOptions& game) {
+    if (game.audition) return content::RunAudition(*game.audition, engine::Assets::Path("audio"));
+    if (game.galleryShots) {
         std::error_code ignored;  // a folder that cannot be made fails at the first picture
-        std::filesystem::create_directories(*options.galleryShots, ignored);
-        return content::WriteContentGallery(*options.galleryShots,
+        std::filesystem::create_directories(*game.galleryShots, ignored);
+        return content::WriteContentGallery(*game.galleryShots,
                                             {.quality = options.quality.value_or(2)});
     }
     return std::nullopt;
@@ -32,28 +32,34 @@ std::optional<int> RunTool(const engine::LaunchOptions& options) {
 
 }  // namespace
 
-void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options) {
-    if (options.gallery == "ui")
+void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
+                 const GameOptions& game) {
+    if (game.gallery == "ui")
         return engine.RegisterScene(SceneIndex::kGallery, engine::BuildUiGallery);
-    if (options.gallery == "render")
+    if (game.gallery == "render")
         return engine.RegisterScene(SceneIndex::kGallery, engine::BuildRenderDemo);
-    sdk::InstallAdNetworks(engine, options);
+    sdk::InstallAdNetworks(engine, game.ads, options.seed);
     // Written now for a launch into a later scene, and again by the boot scene
     // after a first launch has set the profile up.
-    const LaunchChoices choices = LaunchChoices::From(options);
+    const LaunchChoices choices = LaunchChoices::From(options, game);
     choices.Apply();
-    const GameplaySettings settings = GameplaySettings::Load(options);
+    const GameplaySettings settings = GameplaySettings::Load(options, game);
     RegisterBootScene(engine, choices);
     RegisterMainMenuScene(engine, settings);
     RegisterGameplayScene(engine, settings);
 }
 
 engine::GameSetup MakeGameSetup() {
-    return {.runTool = RunTool,
-            .install = InstallGame,
-            .firstScene = [](const engine::LaunchOptions& o) {
-                return o.gallery ? SceneIndex::kGallery : SceneIndex::kBoot;
-            }};
+    // The parsed values land here; every hook of the setup shares them.
+    auto game = std::make_shared<GameOptions>();
+    return {.options = GameOptionTable(*game),
+            .runTool = [game](const engine::LaunchOptions& o) { return RunTool(o, *game); },
+            .install = [game](engine::Engine& e,
+                              const engine::LaunchOptions& o) { InstallGame(e, o, *game); },
+            .firstScene =
+                [game](const engine::LaunchOptions&) {
+                    return game->gallery ? SceneIndex::kGallery : SceneIndex::kBoot;
+                }};
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@
 
 namespace game {
 
-GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options) {
+GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
+                                        const GameOptions& game) {
     GameplaySettings s;
     const toml::table tuningTable = engine::LoadDataFile("tuning.toml");
     const toml::table linksTable = engine::LoadDataFile("links.toml");
@@ -42,7 +43,7 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options) {
     s.moreGamesLink = links.Text("moreGames", "");
     s.privacyPolicyLink = links.Text("privacyPolicy", "");
     s.storeDetailsLink = links.Text("storeDetails", "");
-    s.autopilot = options.autopilot;
+    s.autopilot = game.autopilot;
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);
     return s;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/launch_options.hpp"
 #include "game/modes/level_data.hpp"
+#include "game/scenes/game_options.hpp"
 
 namespace game {
 
@@ -40,7 +41,7 @@ struct GameplaySettings {
     int quality = 2;
     uint64_t roadSeed = 1;
 
-    static GameplaySettings Load(const engine::LaunchOptions& options);
+    static GameplaySettings Load(const engine::LaunchOptions& options, const GameOptions& game);
     // The car's own acceleration; a car past the end of the list takes the last.
     float AccelerationOf(int carIndex) const;
 };

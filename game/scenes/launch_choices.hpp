@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/platform/launch_options.hpp"
+#include "game/scenes/game_options.hpp"
 
 namespace game {
 
@@ -11,8 +12,8 @@ struct LaunchChoices {
     std::optional<int> car;
     std::optional<int> quality;
 
-    static LaunchChoices From(const engine::LaunchOptions& options) {
-        return {options.car, options.quality};
+    static LaunchChoices From(const engine::LaunchOptions& options, const GameOptions& game) {
+        return {game.car, options.quality};
     }
     // Writes them into the current engine's profile.
     void Apply() const;

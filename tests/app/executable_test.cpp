@@ -42,12 +42,16 @@ TEST(Executable, SameSeedGivesTheSameRun) {
 
 TEST(Executable, HelpAndVersionExitCleanly) {
     EXPECT_EQ(Launch("--help").status, 0);
-    EXPECT_NE(Launch("--help").out.find("--headless"), std::string::npos);
+    const std::string help = Launch("--help").out;
+    for (const char* option : {"--headless", "--car", "--autopilot", "--gallery"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
     EXPECT_NE(Launch("--version").out.find("laneshift "), std::string::npos);
 }
 
 TEST(Executable, BadOptionsExitWithStatusTwo) {
-    for (const char* args : {"--bogus", "--frames", "--frames x", "--platform ios"}) {
+    for (const char* args : {"--bogus", "--frames", "--frames x", "--platform ios", "--car 12",
+                             "--headless --scene 42"}) {
         EXPECT_EQ(Launch(args).status, 2) << args;
     }
 }

@@ -71,10 +71,7 @@ TEST(AdSettingsTest, TheAdsOptionOverridesTheFileAndABadOneKeepsIt) {
           Case{"sometimes", sdk::FillMode::Random},  // the file says random
           Case{std::nullopt, sdk::FillMode::Random}}) {
         testing_support::TestEngine engine;
-        engine::LaunchOptions options;
-        options.ads = c.option;
-        options.seed = 3;
-        EXPECT_EQ(sdk::InstallAdNetworks(*engine, options).settings().fill, c.expected)
+        EXPECT_EQ(sdk::InstallAdNetworks(*engine, c.option, 3).settings().fill, c.expected)
             << c.option.value_or("(none)");
     }
 }

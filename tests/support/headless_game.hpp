@@ -15,18 +15,26 @@ inline engine::LaunchOptions HeadlessOptions() {
     engine::LaunchOptions o;
     o.headless = true;
     o.seed = 7;
+    return o;
+}
+
+// The ad networks never fill: no advertisement covers what a test looks at.
+inline game::GameOptions HeadlessGameOptions() {
+    game::GameOptions o;
     o.ads = "never";
     return o;
 }
 
 // A profile in memory: nothing of a test run reaches the player's profile.
 struct HeadlessGame {
-    explicit HeadlessGame(engine::LaunchOptions options = HeadlessOptions(), int scene = 2)
+    explicit HeadlessGame(engine::LaunchOptions options = HeadlessOptions(),
+                          const game::GameOptions& gameOptions = HeadlessGameOptions(),
+                          int scene = 2)
         : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
         engine::Log::SetMinimumLevel(engine::Log::Level::Error);
         options.profileInMemory = true;
         engine::AddEngineServices(engine, options);
-        game::InstallGame(engine, options);
+        game::InstallGame(engine, options, gameOptions);
         engine.LoadSceneNow(scene);
     }
     engine::Engine engine;

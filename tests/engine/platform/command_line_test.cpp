@@ -44,7 +44,7 @@ TEST(CommandLine, BadOptionsNameTheProblem) {
         {{"--seconds", "-1"}, "--seconds expects a number"},
         {{"--platform", "ios"}, "--platform expects android|desktop"},
         {{"--network", "maybe"}, "--network expects on|off"},
-        {{"--scene", "3"}, "--scene expects a number from 0 to 2"},
+        {{"--scene", "-1"}, "--scene expects a number from 0 to 999"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--profile", ""}, "--profile expects a value"},
     };

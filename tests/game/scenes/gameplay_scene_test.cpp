@@ -21,9 +21,9 @@ namespace {
 using namespace game;
 
 TEST(GameplayScene, ARunOpensOnTheCountdownAndTheAutopilotDrivesUpTheRoad) {
-    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    game::GameOptions options = testing_support::HeadlessGameOptions();
     options.autopilot = true;
-    testing_support::HeadlessGame game(options);
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
     GameManager& gm = *GameManager::Instance;
     game.engine.RunFrame();
     EXPECT_TRUE(gm.resumecounter->enabled());
@@ -86,9 +86,9 @@ TEST(GameplayScene, ADearerCarReachesItsHigherTopSpeedSooner) {
     double secondsToTop[2] = {};
     const int cars[2] = {0, 9};
     for (int i = 0; i < 2; ++i) {
-        engine::LaunchOptions options = testing_support::HeadlessOptions();
+        game::GameOptions options = testing_support::HeadlessGameOptions();
         options.car = cars[i];
-        testing_support::HeadlessGame game(options);
+        testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
         const PlayerController& car = *GameManager::Instance->playerController;
         int frames = 0;
         do {

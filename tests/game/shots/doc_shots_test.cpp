@@ -35,14 +35,17 @@ class DocShots : public ::testing::Test {
             GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
     }
 
-    static engine::LaunchOptions Options(bool autopilot,
-                                         std::optional<int> memoryMb = std::nullopt) {
+    static engine::LaunchOptions Options(std::optional<int> memoryMb = std::nullopt) {
         engine::LaunchOptions o = testing_support::HeadlessOptions();
-        o.autopilot = autopilot;
         o.screenshotPath = "/dev/null";  // a window (offscreen) and a renderer
         o.screenshotAt = 1.0e9;
-        o.car = 3;
         if (memoryMb) o.device.systemMemoryMb = memoryMb;
+        return o;
+    }
+    static game::GameOptions GameOptions(bool autopilot) {
+        game::GameOptions o = testing_support::HeadlessGameOptions();
+        o.autopilot = autopilot;
+        o.car = 3;
         return o;
     }
 
@@ -65,7 +68,7 @@ class DocShots : public ::testing::Test {
 };
 
 TEST_F(DocShots, ARunFromCountdownToGameOver) {
-    testing_support::HeadlessGame game(Options(true));
+    testing_support::HeadlessGame game(Options(), GameOptions(true));
     GameManager& gm = *GameManager::Instance;
     PlayerController& car = *gm.playerController;
     auto camera = [&] { gm._CameraButton(); };
@@ -109,7 +112,7 @@ TEST_F(DocShots, ARunFromCountdownToGameOver) {
 }
 
 TEST_F(DocShots, TheHighwayAtDayEveningAndNight) {
-    testing_support::HeadlessGame game(Options(false));
+    testing_support::HeadlessGame game(Options(), GameOptions(false));
     GameManager& gm = *GameManager::Instance;
     SkyboxBlender& sky = *gm.playerController->skyboxBlender;
     Play(game, {
@@ -120,7 +123,7 @@ TEST_F(DocShots, TheHighwayAtDayEveningAndNight) {
 }
 
 TEST_F(DocShots, ASmallPhoneShowsNoParticlesOrTrails) {
-    testing_support::HeadlessGame game(Options(true, 2048));
+    testing_support::HeadlessGame game(Options(2048), GameOptions(true));
     PlayerController& car = *GameManager::Instance->playerController;
     Play(game, {
                    {9.0, [&] { car.RefillNOS(); }, 0.6, "play-2048mb-nitro.png"},

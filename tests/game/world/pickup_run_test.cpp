@@ -8,7 +8,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/scenes/gameplay_pickups.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
@@ -19,12 +18,11 @@ namespace {
 using namespace game;
 
 TEST(PickupRun, AMinuteOfAutopilotCollectsPickups) {
-    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    game::GameOptions options = testing_support::HeadlessGameOptions();
     options.autopilot = true;
-    testing_support::HeadlessGame game(options);
-    // The scene may not build its pickups yet; then they are added as it would.
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
     PickupPooling* pool = game.engine.FindObjectOfType<PickupPooling>();
-    if (!pool) pool = &BuildGameplayPickups(GameplaySettings::Load(options));
+    ASSERT_NE(pool, nullptr) << "the gameplay scene builds its pickups";
     GameManager& gm = *GameManager::Instance;
     PlayerController& car = *gm.playerController;
 

@@ -61,9 +61,9 @@ TEST(TrafficPlay, APlayerHitSlowsTimeForRealSecondsThenTheWreckBlinks) {
 }
 
 TEST(TrafficPlay, AMinuteOfAutopilotKeepsTrafficInPlayAheadOfTheCamera) {
-    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    game::GameOptions options = testing_support::HeadlessGameOptions();
     options.autopilot = true;
-    testing_support::HeadlessGame game(options);
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
     game.engine.RunFrame();
     const auto* pool = game.engine.FindObjectOfType<TrafficPooling>();
     ASSERT_NE(pool, nullptr) << "the gameplay scene builds its traffic";

@@ -1,0 +1,28 @@
+#include "game/scenes/game_options.hpp"
+
+#include "content/cars/player_cars.hpp"
+
+namespace game {
+
+engine::CommandLineOptions GameOptionTable(GameOptions& o) {
+    using namespace engine::options;
+    auto store = [](std::optional<std::string>& target) {
+        return [&target](std::string_view v) { target = std::string(v); };
+    };
+    return {
+        {"--autopilot", "", "a scripted driver plays the run", Flag(o.autopilot)},
+        {"--car", "N", "drive car N (0 hatchback .. 9 supercar); stored as the selected car",
+         Number<int>(0, content::kPlayerCarCount - 1, [&o](int n) { o.car = n; })},
+        {"--ads", "always|never|random", "whether the stand-in ad networks fill",
+         OneOf({"always", "never", "random"}, store(o.ads))},
+        {"--audition", "DIR|play", "write every sound clip to DIR, or play them in turn",
+         Text(o.audition)},
+        {"--gallery", "ui|render|content",
+         "show the interface gallery, the renderer's orbit scene, or the 3D content",
+         OneOf({"ui", "render", "content"}, store(o.gallery))},
+        {"--gallery-shots", "DIR", "write the content gallery's pictures to DIR and exit",
+         Text(o.galleryShots)},
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The game's own command-line options. The engine parses them with its own
+// and lists them in --help; see `GameOptionTable`.
+#include <optional>
+#include <string>
+
+#include "engine/platform/command_line.hpp"
+
+namespace game {
+
+struct GameOptions {
+    bool autopilot = false;                   // a scripted driver plays the run
+    std::optional<int> car;                   // stored as the selected car at launch
+    std::optional<std::string> ads;           // always | never | random
+    std::optional<std::string> audition;      // a folder to write clips to, or "play"
+    std::optional<std::string> gallery;       // ui | render | content
+    std::optional<std::string> galleryShots;  // folder for the content gallery's pictures
+};
+
+// The options, each writing into `o`, which must outlive the table.
+engine::CommandLineOptions GameOptionTable(GameOptions& o);
+
+}  // namespace game
