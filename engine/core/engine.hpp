@@ -78,7 +78,6 @@ class Engine {
     bool HasScene(int buildIndex) const { return scenes_.contains(buildIndex); }
     // Takes effect at the end of the frame; the last request of a frame wins.
     void LoadScene(int buildIndex);
-    bool HasScene(int buildIndex) const { return scenes_.contains(buildIndex); }
     // Builds a scene at once; used to open the first scene before the loop runs.
     void LoadSceneNow(int buildIndex);
     int activeSceneIndex() const { return activeScene_; }
