@@ -18,7 +18,8 @@ class CoinRowTest : public PickupFixture {
         PickupPooling* pool = nullptr;
         {
             Engine::BuildScope scope(*e);
-            pool = &BuildGameplayPickups(GameplaySettings::Load(engine::LaunchOptions{}));
+            pool = &BuildGameplayPickups(
+                GameplaySettings::Load(engine::LaunchOptions{}, GameOptions{}));
         }
         e->RunFrame();  // the pool is made at its first frame
         return *pool;
