@@ -13,6 +13,8 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/frame_figures.hpp"
+#include "engine/platform/frame_pacer.hpp"
 #include "engine/platform/platform_bridge.hpp"
 #include "engine/platform/run_report.hpp"
 #include "engine/platform/window.hpp"
@@ -99,6 +101,14 @@ bool AddEngineServices(Engine& engine, const LaunchOptions& o) {
     engine.AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = window != nullptr}));
     engine.AddService(std::make_unique<PhysicsWorld>());
     engine.AddService(std::make_unique<AudioSystem>(AudioSettings{.openDevice = !o.headless}));
+    // Frames on the wall clock are timed and paced; headless runs step a fixed
+    // clock, and their reports stay the same from run to run. Added last, so
+    // the frame they time and pace holds every other service's work.
+    if (!o.headless) {
+        FrameFigures& figures = engine.AddService(std::make_unique<FrameFigures>());
+        engine.Service<RunReport>().AddProvider([&figures](RunReport& r) { figures.AddTo(r); });
+        engine.AddService(std::make_unique<FramePacer>(device));
+    }
     return true;
 }
 
