@@ -1,7 +1,9 @@
 // Renderer benchmark, offscreen at 1280 x 720 on whatever GL ES driver SDL's
 // offscreen video driver finds (Mesa's software renderer here). Scenes: the
 // floors (a bare clear, and one lit full-screen quad: every pixel shaded
-// once) and the highway scene at quality 0, 1 and 2. Each configuration runs
+// once) and an engine-level highway of placeholder shapes at quality 0, 1 and
+// 2, which keeps the renderer's cost apart from the game's (the game's own
+// scene, through its own frame loop, is bench_game). Each configuration runs
 // in a child process so the driver starts fresh with its own settings: the
 // driver's default thread count and LP_NUM_THREADS=2, each with and without
 // raising malloc's trim threshold.
@@ -29,6 +31,7 @@
 #include "engine/platform/gl_api.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
+#include "fill_floor.hpp"
 #include "render_highway_scene.hpp"
 
 extern char** environ;
@@ -59,19 +62,6 @@ void BuildClear() {
     Camera& c = CreateObject("camera").AddComponent<Camera>();
     c.clearFlags = CameraClearFlags::SolidColor;
 }
-
-void BuildFill() {
-    GameObject& camera = CreateObject("camera");
-    camera.AddComponent<Camera>().clearFlags = CameraClearFlags::SolidColor;
-    CreateObject("sun").AddComponent<Light>();
-    GameObject& quad = CreateObject("quad");
-    quad.transform().SetPosition(DVec3(0, 0, 1));
-    quad.AddComponent<MeshRenderer>(Mesh::Create(MakeQuadMesh(Vec2(4.0f, 2.0f))),
-                                    Material::Create(Shader::Lit, Color(0.6f, 0.7f, 0.8f, 1)));
-}
-
-// The floors are the driver's: full resolution, no anti-aliasing.
-constexpr QualityLevel kFloorQuality{.renderScale = 1.0f, .msaaSamples = 0, .particleScale = 1.0f};
 
 Result Measure(const char* name, void (*build)(), int quality, std::optional<QualityLevel> exact,
                int frames, const char* screenshot) {
@@ -141,8 +131,8 @@ void BuildHighway() {
 int RunChild(int frames, const char* screenshot) {
     Log::SetMinimumLevel(Log::Level::Warn);
     const Result results[] = {
-        Measure("clear", BuildClear, 2, kFloorQuality, frames, nullptr),
-        Measure("fill", BuildFill, 2, kFloorQuality, frames, nullptr),
+        Measure("clear", BuildClear, 2, bench::kFloorQuality, frames, nullptr),
+        Measure("fill", bench::BuildFillFloor, 2, bench::kFloorQuality, frames, nullptr),
         Measure("highway-q0", BuildHighway, 0, std::nullopt, frames, nullptr),
         Measure("highway-q1", BuildHighway, 1, std::nullopt, frames, nullptr),
         Measure("highway-q2", BuildHighway, 2, std::nullopt, frames, screenshot),
