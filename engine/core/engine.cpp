@@ -118,6 +118,7 @@ void Engine::ForEachSubsystem(void (Subsystem::*hook)()) {
 }
 
 void Engine::SetFocus(bool focused) {
+    hasFocus_ = focused;
     for (Subsystem* s : subsystems_) s->FocusChanged(focused);
 }
 

@@ -90,6 +90,8 @@ class Engine {
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void SetFocus(bool focused);
+    // Whether the application window has focus (a phone app: in the foreground).
+    bool hasFocus() const { return hasFocus_; }
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
 
@@ -151,6 +153,7 @@ class Engine {
     int buildDepth_ = 0;
     uint64_t nextCreationIndex_ = 1;
     bool quitRequested_ = false;
+    bool hasFocus_ = true;
     bool shuttingDown_ = false;
     Engine* previous_ = nullptr;
 };

@@ -1,7 +1,67 @@
 #include "game/ads/reward_dispatch.hpp"
 
-namespace game {
+#include <array>
 
-void DispatchReward(PendingRewardFlags& /*flags*/) {}
+#include "engine/core/engine.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/scenes/scene_index.hpp"
+#include "game/vehicle/audio_manager.hpp"
+
+namespace game {
+namespace {
+
+namespace PlayerPrefs = engine::PlayerPrefs;
+
+void GrantFreeCoins() {
+    PlayerPrefs::SetInt(ProfileKeys::Currency,
+                        PlayerPrefs::GetInt(ProfileKeys::Currency) + kFreeCoinsReward);
+    AudioManager::Instance->PlaySFX("CoinReceived");
+}
+
+void GrantDoubleReward() {
+    GameManager::Instance->DoubleReward();
+}
+
+void GrantRevive() {
+    GameManager::Instance->OnRevive();
+}
+
+// Unlocks the next level only from the furthest level reached; from an earlier
+// one it jumps to the furthest without unlocking more.
+void GrantLevelSkip() {
+    const int reached = PlayerPrefs::GetInt(ProfileKeys::LevelReached);
+    if (reached < PlayerPrefs::GetInt(ProfileKeys::CurrentLevel) + 1) {
+        PlayerPrefs::SetInt(ProfileKeys::LevelReached, reached + 1);
+    }
+    PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, PlayerPrefs::GetInt(ProfileKeys::LevelReached));
+    if (GameManager::Instance) GameManager::Instance->loading->SetEnabled(true);
+    engine::SceneManager::LoadScene(SceneIndex::kGameplay);
+}
+
+struct Grant {
+    bool PendingRewardFlags::*flag;
+    void (*apply)();
+};
+
+constexpr std::array<Grant, 4> kGrantOrder{{
+    {&PendingRewardFlags::freeCoinsButtonPressed, GrantFreeCoins},
+    {&PendingRewardFlags::doubleRewardButtonPressed, GrantDoubleReward},
+    {&PendingRewardFlags::reviveButtonPressed, GrantRevive},
+    {&PendingRewardFlags::skipLevelButtonPressed, GrantLevelSkip},
+}};
+
+}  // namespace
+
+void DispatchReward(PendingRewardFlags& flags) {
+    for (const Grant& grant : kGrantOrder) {
+        if (!(flags.*grant.flag)) continue;
+        flags.*grant.flag = false;
+        grant.apply();
+        return;
+    }
+}
 
 }  // namespace game

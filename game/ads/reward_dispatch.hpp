@@ -6,10 +6,12 @@
 
 namespace game {
 
-// Will grant the first pending reward in a fixed order and clear its flag.
-// The rewards themselves (coins, the doubled run reward, revive, level skip,
-// car unlock) are not written yet: for now it grants nothing and leaves the
-// flags as they are.
+// Coins a watched free-coins advertisement pays.
+inline constexpr int kFreeCoinsReward = 1000;
+
+// Grants the first pending reward in a fixed order (free coins, doubled run
+// reward, revive, level skip, car unlock) and clears its flag; with none
+// pending nothing happens.
 void DispatchReward(PendingRewardFlags& flags);
 
 }  // namespace game

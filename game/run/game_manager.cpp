@@ -15,6 +15,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_manager.hpp"
+#include "game/ads/advertisement_showing.hpp"
 #include "game/ads/fallback_ads_manager.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
@@ -222,6 +223,8 @@ void GameManager::DoubleReward() {
     AudioManager::Instance->PlaySFX("CoinReceived");
     PlayerPrefs::SetInt(ProfileKeys::Currency, PlayerPrefs::GetInt(ProfileKeys::Currency) + total);
     go_TotalText->text = std::to_string(2 * total);
+    // Paid twice is what the label says; a third payment would not match it.
+    _2xButton->SetActive(false);
 }
 
 void GameManager::ShowInterstitialOrFallback() {
@@ -356,7 +359,8 @@ void Revive::OnEnable() {
 engine::Routine Revive::StartTimer(float seconds) {
     float t = 0.0f;
     while (t < seconds) {
-        t += Time::deltaTime();
+        // The offer must not run out while the player watches the video it offers.
+        if (!AdvertisementShowing()) t += Time::deltaTime();
         lerpAmount = 6.0f - 6.0f * std::min(1.0f, t / seconds);
         _text->text = std::to_string(static_cast<int>(lerpAmount));
         co_await engine::NextFrame();

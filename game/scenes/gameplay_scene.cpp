@@ -13,6 +13,7 @@
 #include "game/scenes/gameplay_traffic.hpp"
 #include "game/scenes/persistent_managers.hpp"
 #include "game/scenes/run_interface.hpp"
+#include "game/scenes/run_rewards.hpp"
 #include "game/scenes/scene_index.hpp"
 #include "game/scenes/tags.hpp"
 #include "game/vehicle/camera_controller.hpp"
@@ -95,7 +96,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     CameraController& chase = BuildChaseCamera(car);
     car.cameraController = &chase;
     GameManager& gm = BuildGameManager(settings, car, chase);
-    BuildRunInterface(gm, *car.playerInput);
+    BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     TrafficPooling& traffic = BuildGameplayTraffic(settings.trafficData, settings.quality);
     BuildGameplayPickups(settings);
     BuildChallengeScenery(settings, gm);

@@ -14,8 +14,8 @@ namespace game {
 class GameManager;
 class PlayerInput;
 
-// What the builder leaves for later: the buttons whose clicks ask for a
-// rewarded advertisement, still without a listener.
+// The buttons whose clicks ask for a rewarded advertisement, bound by the
+// scene once the interface exists.
 struct RunInterface {
     engine::Button* reviveButton = nullptr;
     engine::Button* skipButton = nullptr;

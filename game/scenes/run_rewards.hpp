@@ -1,0 +1,12 @@
+#pragma once
+// The run's rewarded buttons and its interruptions: the revive offer's REVIVE
+// and the end panels' 2X COINS and SKIP LEVEL ask for a rewarded
+// advertisement; the back key and focus loss pause, as on a phone.
+namespace game {
+
+class GameManager;
+struct RunInterface;
+
+void BindRunRewards(GameManager& gm, const RunInterface& ui);
+
+}  // namespace game

@@ -1,0 +1,173 @@
+// The run's rewarded buttons through the stand-in advertisements, and what the
+// back key and focus loss do in each state of a run.
+#include <gtest/gtest.h>
+
+#include "engine/input/input_system.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/modes/mode_numbers.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "sdk/ad_runtime.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using namespace game;
+
+class RunRewardsTest : public ::testing::Test {
+  protected:
+    static engine::LaunchOptions WithAds() {
+        engine::LaunchOptions options = testing_support::HeadlessOptions();
+        options.ads = "always";
+        return options;
+    }
+
+    GameManager& gm() { return *GameManager::Instance; }
+    sdk::AdOverlay& overlay() { return sdk::AdRuntime::Current().overlay(); }
+    void Run(double seconds) { game.engine.RunFrames(static_cast<int>(seconds * 60)); }
+
+    void Crash() {
+        Run(7.0);  // past the countdown and the start gate
+        for (int i = 0; i < 3; ++i) gm().UpdateHealth();
+        ASSERT_TRUE(gm().revive->activeInHierarchy());
+    }
+    // Waits out the revive offer and the crashed panel, closing the interstitial.
+    void ReachGameOver() {
+        Crash();
+        Run(9.0);
+        if (overlay().showing()) overlay().Close();
+        game.engine.RunFrame();
+        ASSERT_TRUE(gm().gameover->enabled());
+    }
+    // Watches the advertisement on screen to its end and closes it.
+    void Watch() {
+        ASSERT_TRUE(overlay().showing());
+        while (!overlay().countdownDone()) game.engine.RunFrame();
+        overlay().Close();
+        game.engine.RunFrame();
+    }
+    static void Press(engine::GameObject& holder) {
+        holder.GetComponentInChildren<engine::Button>()->onClick.Invoke();
+    }
+    void Back() {
+        auto& input = game.engine.Service<engine::InputSystem>();
+        input.PressKey(engine::Key::Escape);
+        game.engine.RunFrame();
+        input.ReleaseKey(engine::Key::Escape);
+        game.engine.RunFrame();
+    }
+
+    testing_support::HeadlessGame game{WithAds()};
+};
+
+TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
+    Crash();
+    const float distance = gm().playerController->distance;
+    Press(*gm().revive);
+    ASSERT_TRUE(overlay().showing());
+    const int coins = engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
+    Run(8.0);  // longer than the offer
+    ASSERT_TRUE(overlay().showing());
+    EXPECT_TRUE(gm().revive->activeInHierarchy()) << "the offer waits while the video plays";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::Currency), coins) << "nothing settled";
+    Watch();
+    EXPECT_FALSE(gm().revive->activeInHierarchy());
+    EXPECT_FALSE(gm().gameOver);
+    EXPECT_TRUE(gm().gameplay->enabled());
+    EXPECT_EQ(gm().hitCountText->text, "0/1");
+    EXPECT_FLOAT_EQ(gm().healthBarFillImage->fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_DOUBLE_EQ(gm().playerController->transform().localPosition().x, 0.0);
+    Run(2.0);
+    EXPECT_GT(gm().playerController->distance, distance) << "the run goes on";
+    gm().UpdateHealth();
+    EXPECT_TRUE(gm().gameOver) << "the next hit ends it again";
+    EXPECT_TRUE(gm().revive->activeInHierarchy()) << "and a revive is offered again";
+}
+
+TEST_F(RunRewardsTest, DoubleCoinsPayTheRunsTotalOnceMore) {
+    ReachGameOver();
+    const int paid = engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
+    ASSERT_TRUE(gm()._2xButton->activeInHierarchy());
+    Press(*gm()._2xButton);
+    Watch();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::Currency), paid + gm().runCoins());
+    EXPECT_EQ(gm().go_TotalText->text, std::to_string(2 * gm().runCoins()));
+    EXPECT_FALSE(gm()._2xButton->activeInHierarchy()) << "paid twice, as the label says";
+}
+
+TEST_F(RunRewardsTest, SkippingAFailedLevelLoadsTheNext) {
+    engine::PlayerPrefs::SetInt(ProfileKeys::CurrentMode, GameMode::kChallenge);
+    engine::PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, 2);
+    engine::PlayerPrefs::SetInt(ProfileKeys::LevelReached, 2);
+    ReachGameOver();
+    ASSERT_TRUE(gm().skipButton->activeInHierarchy());
+    const engine::Ref<GameManager> failed(&gm());
+    Press(*gm().skipButton);
+    Watch();
+    Run(0.1);
+    EXPECT_FALSE(failed) << "the failed run went with its scene";
+    ASSERT_NE(GameManager::Instance, nullptr);
+    EXPECT_FALSE(gm().gameOver);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::LevelReached), 3);
+}
+
+TEST_F(RunRewardsTest, BackKeyPausesClosesOptionsAndResumes) {
+    Back();  // during the countdown: nothing to pause yet
+    EXPECT_FALSE(gm().pause->enabled());
+    Run(5.0);
+    Back();
+    ASSERT_TRUE(gm().pause->enabled());
+    if (overlay().showing()) {  // pausing shows an interstitial when one is ready
+        Back();
+        EXPECT_TRUE(overlay().showing()) << "an advertisement is closed by its own button only";
+        EXPECT_TRUE(gm().pause->enabled());
+        overlay().Close();
+    }
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    gm()._Options();
+    Back();
+    EXPECT_FALSE(gm().options->enabled());
+    EXPECT_TRUE(gm().pause->enabled()) << "closing options leaves the game paused";
+    Back();
+    EXPECT_TRUE(gm().gameplay->enabled());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(RunRewardsTest, BackKeyAndFocusLossLeaveTheEndOfARunAlone) {
+    Crash();
+    for (int i = 0; i < 2; ++i) {
+        i == 0 ? Back() : (game.engine.SetFocus(false), game.engine.RunFrame());
+        EXPECT_TRUE(gm().revive->activeInHierarchy());
+        EXPECT_FALSE(gm().pause->enabled());
+    }
+    game.engine.SetFocus(true);
+    Run(9.0);
+    if (overlay().showing()) overlay().Close();
+    game.engine.RunFrame();
+    ASSERT_TRUE(gm().gameover->enabled());
+    Back();
+    EXPECT_TRUE(gm().gameover->enabled());
+    EXPECT_FALSE(gm().pause->enabled());
+}
+
+TEST_F(RunRewardsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {
+    Run(7.0);
+    if (overlay().showing()) overlay().Close();
+    game.engine.SetFocus(false);
+    game.engine.RunFrame();
+    EXPECT_TRUE(gm().pause->enabled());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    if (overlay().showing()) overlay().Close();
+    game.engine.SetFocus(true);
+    Run(1.0);
+    EXPECT_TRUE(gm().pause->enabled()) << "coming back does not resume by itself";
+}
+
+}  // namespace
