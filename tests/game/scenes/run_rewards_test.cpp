@@ -21,8 +21,8 @@ using namespace game;
 
 class RunRewardsTest : public ::testing::Test {
   protected:
-    static engine::LaunchOptions WithAds() {
-        engine::LaunchOptions options = testing_support::HeadlessOptions();
+    static game::GameOptions WithAds() {
+        game::GameOptions options = testing_support::HeadlessGameOptions();
         options.ads = "always";
         return options;
     }
@@ -62,7 +62,7 @@ class RunRewardsTest : public ::testing::Test {
         game.engine.RunFrame();
     }
 
-    testing_support::HeadlessGame game{WithAds()};
+    testing_support::HeadlessGame game{testing_support::HeadlessOptions(), WithAds()};
 };
 
 TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
