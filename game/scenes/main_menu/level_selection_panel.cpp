@@ -1,19 +1,132 @@
-// Level selection: the challenge levels' panel, reached from mode selection.
+// Level selection: a grid of numbered level tiles, five across, and the card
+// that types the chosen level's description before the run starts.
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/modes/level_selection.hpp"
+#include "game/modes/text_type_writer.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/active_while_shown.hpp"
+#include "game/util/pulse.hpp"
 
 namespace game::menu_ui {
 
 using namespace engine;
+using namespace engine::UiKit;
+
+namespace {
+
+constexpr int kTilesAcross = 5;
+constexpr float kTileSize = 200.0f;
+constexpr float kTileGap = 44.0f;
+constexpr float kTileRadius = 34.0f;
+
+Image& Decoration(GameObject& parent, const std::string& name, const UiPlace& place) {
+    auto& image = Element(name, parent, place).AddComponent<Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+// Children by position, as LevelSelection reads them: the number, the lock,
+// the frontier mark and the completed check. LevelSelection colours the tile.
+void LevelTile(GameObject& grid, int level, int rows) {
+    const int column = level % kTilesAcross;
+    const int row = level / kTilesAcross;
+    const float pitch = kTileSize + kTileGap;
+    const Vec2 position{(static_cast<float>(column) - (kTilesAcross - 1) * 0.5f) * pitch,
+                        ((rows - 1) * 0.5f - static_cast<float>(row)) * pitch};
+    GameObject& tile = Element("Level " + std::to_string(level + 1), grid,
+                               UiPlace::At({0.5f, 0.5f}, Vec2{kTileSize}, position));
+    auto& face = tile.AddComponent<Image>();
+    face.sprite = Sprite::Gradient(Color{1.0f}, Color{0.78f, 0.78f, 0.78f, 1.0f}, kTileRadius);
+    auto& button = tile.AddComponent<Button>();
+    button.targetGraphic = &face;
+
+    Text& number =
+        Label(tile, UiPlace::Fill(), std::to_string(level + 1), FontFace::Display, 120.0f);
+    number.shadowColor = UiTheme::kShadow;
+    number.shadowOffset = {0, -4};
+    Image& lock = Decoration(tile, "Lock", UiPlace::At({0.5f, 0.5f}, {84, 84}));
+    lock.sprite = Sprite::MakeIcon(Icon::Lock);
+    lock.color = {1.0f, 1.0f, 1.0f, 0.45f};
+
+    Image& ring = Decoration(tile, "Frontier", UiPlace::Fill({-14, -14}, {-14, -14}));
+    ring.sprite = Sprite::Rounded(kTileRadius + 14.0f, 6.0f, UiTheme::kAccent);
+    ring.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    ring.gameObject().AddComponent<Pulse>();
+    ring.gameObject().SetActive(false);
+
+    Image& check = Decoration(tile, "Check", UiPlace::At({1, 1}, {64, 64}, {14, 14}));
+    check.sprite = Sprite::MakeCircle(3.0f, Color{1.0f});
+    check.color = {0.10f, 0.42f, 0.33f, 1.0f};
+    Decoration(check.gameObject(), "Tick", UiPlace::Fill({14, 14}, {14, 14})).sprite =
+        Sprite::MakeIcon(Icon::Check);
+    check.gameObject().SetActive(false);
+}
+
+// The dark card that types the level's description, with the level number large.
+GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
+    GameObject& panel = Element("Description", content, UiPlace::Fill());
+    Veil(panel, 0.8f);
+    Image& card =
+        Panel(panel, UiPlace::At({0.5f, 0.5f}, {1180, 620}, {0, -20}), "Description Card");
+    card.color = {0.05f, 0.07f, 0.12f, 0.97f};
+    card.sprite = Sprite::Rounded(UiTheme::kPanelRadius, 2.0f, UiTheme::kPanelEdge);
+    GameObject& o = card.gameObject();
+
+    Label(o, UiPlace::At({0, 1}, {320, 60}, {60, -60}), "LEVEL", FontFace::Display, 56.0f,
+          UiTheme::kTextDim, TextAnchor::MiddleLeft);
+    Text& number = Label(o, UiPlace::At({0, 1}, {320, 240}, {60, -120}), "1", FontFace::Display,
+                         260.0f, UiTheme::kAccent, TextAnchor::UpperLeft);
+    number.shadowColor = UiTheme::kShadow;
+    selection.levelCountText = &number;
+    Decoration(o, "Rule", {{0, 0}, {0, 1}, {0, 0.5f}, {360, 0}, {4, -120}}).color =
+        UiTheme::kPanelEdge;
+
+    // Typed from its top left, so the words stay where they land as it grows.
+    Text& description = Label(o, {{0, 0}, {1, 1}, {0, 1}, {410, -70}, {-470, -240}}, "",
+                              FontFace::BodyBold, 50.0f, UiTheme::kText, TextAnchor::UpperLeft);
+    description.settings.wrap = true;
+    description.settings.lineSpacing = 1.15f;
+    selection.descriptionText = &description;
+
+    OnClick(RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close),
+            [&selection] { selection._CloseDescription(); });
+    OnClick(TextButton(o, UiPlace::At({1, 0}, {420, 116}, {-48, 48}), "START", true, Icon::Play),
+            [&selection] { selection._StartNowButton(); });
+
+    auto& typing = panel.AddComponent<TextTypeWriter>();
+    typing.levelSelection = &selection;
+    typing.txt = &description;
+    selection.textTypeWriter = &typing;
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
 
 Canvas& BuildLevelSelectionPanel(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
     Canvas& canvas = PanelCanvas("Level Selection", kPanelOrder);
     GameObject& root = canvas.gameObject();
-    Veil(root, 0.55f);
-    BackButton(root, [&mm] { mm._CloseLevelSelection(); });
-    PanelTitle(root, "SELECT LEVEL");
-    CoinBalance(root);
+    // Active only while the panel shows: each opening reads the progress again
+    // and rebuilds the tiles' listeners, and closing ends any typing.
+    GameObject& content = Element("Content", root, UiPlace::Fill());
+    auto& follow = root.AddComponent<ActiveWhileShown>();
+    follow.canvas = &canvas;
+    follow.content = &content;
+    auto& selection = content.AddComponent<LevelSelection>();
+    selection.descriptions = menu.settings.levels;
+
+    Veil(content, 0.55f);
+    BackButton(content, [&mm] { mm._CloseLevelSelection(); });
+    PanelTitle(content, "SELECT LEVEL");
+    CoinBalance(content);
+
+    const int rows = (kChallengeLevelCount + kTilesAcross - 1) / kTilesAcross;
+    GameObject& grid = Element("Levels", content, UiPlace::Fill({0, 0}, {0, 150}));
+    for (int level = 0; level < kChallengeLevelCount; ++level) LevelTile(grid, level, rows);
+    selection.buttonsPanel = &grid.transform();
+    selection.descriptionContent = &DescriptionCard(content, selection);
+    content.SetActive(false);
     return canvas;
 }
 

@@ -1,43 +1,194 @@
-// Mode selection: for now one choice, an endless run with one-way traffic.
-#include "engine/prefs/player_prefs.hpp"
+// Mode selection: three mode cards with their lock marks, the player's totals,
+// and the traffic-direction choice that endless and no-damage mode lead to.
+#include <array>
+
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/menu_autopilot.hpp"
 #include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/modes/mode_selection.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/active_while_shown.hpp"
 
 namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
 
+namespace {
+
+struct ModeCard {
+    int mode;
+    const char* name;
+    Icon icon;
+    const char* line;
+};
+
+constexpr std::array<ModeCard, GameMode::kCount> kModeCards{{
+    {GameMode::kEndless, "ENDLESS", Icon::Car, "Drive as far as you can. Three hits end the run."},
+    {GameMode::kChallenge, "CHALLENGE", Icon::Star, "Fifteen levels, each with its own goal."},
+    {GameMode::kNoDamage, "NO DAMAGE", Icon::NitroFlame, "Hit all you like: nothing ends the run."},
+}};
+
+constexpr Vec2 kCardSize{520, 600};
+constexpr float kCardSpacing = 580.0f;
+constexpr Color kCardFill{0.07f, 0.09f, 0.15f, 0.92f};
+
+Button& Card(GameObject& parent, const std::string& name, Vec2 size, float x) {
+    GameObject& o = Element(name, parent, UiPlace::At({0.5f, 0.5f}, size, {x, -40}));
+    auto& image = o.AddComponent<Image>();
+    image.sprite = Sprite::Rounded(36.0f, 3.0f, Color{1.0f, 1.0f, 1.0f, 0.16f});
+    image.color = kCardFill;
+    auto& button = o.AddComponent<Button>();
+    button.targetGraphic = &image;
+    button.pressedScale = 0.97f;
+    return button;
+}
+
+Text& CardLine(GameObject& card, const std::string& text, float y, Color color) {
+    Text& line = Label(card, UiPlace::At({0.5f, 1}, {440, 96}, {0, y}), text, FontFace::BodyBold,
+                       30.0f, color);
+    line.settings.wrap = true;
+    return line;
+}
+
+// Dims the card, with a lock badge and how to open the mode. Pointers pass
+// through it, so a locked card still answers with the null sound.
+GameObject& LockImage(GameObject& card) {
+    auto& dim = Element("Lock", card, UiPlace::Fill()).AddComponent<Image>();
+    dim.sprite = Sprite::Rounded(36.0f);
+    dim.color = {0.01f, 0.02f, 0.05f, 0.62f};
+    dim.raycastTarget = false;
+    GameObject& lock = dim.gameObject();
+    auto& badge =
+        Element("Badge", lock, UiPlace::At({0.5f, 1}, {150, 150}, {0, -65})).AddComponent<Image>();
+    badge.sprite = Sprite::MakeCircle(4.0f, UiTheme::kAccent);
+    badge.color = UiTheme::kPanel;
+    badge.raycastTarget = false;
+    IconImage(badge.gameObject(), UiPlace::Fill({36, 36}, {36, 36}), Icon::Lock, UiTheme::kAccent)
+        .raycastTarget = false;
+    Image& strip = Panel(lock, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-60, 76}}, "Strip");
+    strip.sprite = Sprite::Rounded(38.0f);
+    strip.raycastTarget = false;
+    Label(strip.gameObject(), UiPlace::Fill(), "PLAY A RUN TO UNLOCK", FontFace::Display, 40.0f,
+          UiTheme::kAccent);
+    return lock;
+}
+
+Button& ModeButton(GameObject& parent, const ModeCard& mode, float x, ModeSelection& selection) {
+    Button& card = Card(parent, std::string(mode.name) + " Card", kCardSize, x);
+    GameObject& o = card.gameObject();
+    IconImage(o, UiPlace::At({0.5f, 1}, {150, 150}, {0, -65}), mode.icon, UiTheme::kAccent);
+    Label(o, UiPlace::At({0.5f, 1}, {480, 100}, {0, -265}), mode.name, FontFace::Display, 92.0f);
+    CardLine(o, mode.line, -370, UiTheme::kTextDim);
+    Image& go = Panel(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-60, 76}}, "Select");
+    go.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 38.0f);
+    go.raycastTarget = false;
+    Label(go.gameObject(), UiPlace::Fill(), "SELECT", FontFace::Display, 48.0f, UiTheme::kInk);
+    selection.lockImages[static_cast<size_t>(mode.mode)] = &LockImage(o);
+    const int index = mode.mode;
+    return OnClick(card, [&selection, index] { selection._SelectMode(index); });
+}
+
+// A stretch of road seen from above: two lanes with their traffic's arrows.
+void Road(GameObject& card, Icon upperLane, Icon lowerLane) {
+    Image& road = Panel(card, UiPlace::At({0.5f, 1}, {440, 200}, {0, -60}), "Road");
+    road.sprite = Sprite::Rounded(18.0f);
+    road.color = {0.16f, 0.17f, 0.20f, 1.0f};
+    road.raycastTarget = false;
+    GameObject& o = road.gameObject();
+    for (int dash = 0; dash < 5; ++dash) {
+        auto& mark = Element("Dash", o, UiPlace::At({0, 0.5f}, {56, 8}, {24.0f + dash * 84.0f, 0}))
+                         .AddComponent<Image>();
+        mark.color = {1.0f, 1.0f, 1.0f, 0.7f};
+        mark.raycastTarget = false;
+    }
+    for (const auto& [icon, y] : {std::pair{upperLane, 48.0f}, std::pair{lowerLane, -48.0f}}) {
+        for (const float x : {-120.0f, 120.0f}) {
+            IconImage(o, UiPlace::At({0.5f, 0.5f}, {72, 72}, {x, y}), icon, UiTheme::kAccent)
+                .raycastTarget = false;
+        }
+    }
+}
+
+// The traffic-direction choice, over the mode cards, with its own way back.
+GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection) {
+    GameObject& panel = Element("Mode Type", content, UiPlace::Fill());
+    Veil(panel, 0.9f);
+    BackButton(panel, [&selection] { selection._CloseModeType(); });
+    PanelTitle(panel, "CHOOSE TRAFFIC");
+    struct Direction {
+        int value;
+        const char* name;
+        const char* line;
+        Icon upperLane;
+        float x;
+    };
+    const Direction directions[] = {
+        {TrafficDirection::kOneWay, "ONE-WAY", "Every car drives your way.", Icon::ArrowRight,
+         -330.0f},
+        {TrafficDirection::kTwoWay, "TWO-WAY",
+         "Oncoming cars in the left lanes, three times as fast.", Icon::ArrowLeft, 330.0f},
+    };
+    for (const Direction& d : directions) {
+        Button& card = Card(panel, std::string(d.name) + " Card", {600, 600}, d.x);
+        GameObject& o = card.gameObject();
+        Road(o, d.upperLane, Icon::ArrowRight);
+        Label(o, UiPlace::At({0.5f, 1}, {520, 100}, {0, -300}), d.name, FontFace::Display, 92.0f);
+        CardLine(o, d.line, -400, UiTheme::kTextDim);
+        const int value = d.value;
+        OnClick(card, [&selection, value] { selection._ModeType(value); });
+        if (value == TrafficDirection::kOneWay)
+            MarkAutopilotStep(card, AutopilotOrder::kTrafficDirection);
+    }
+    panel.SetActive(false);
+    return panel;
+}
+
+// "CARS 6/10" and the like, in a pill left of the coin balance.
+Text& TotalPill(GameObject& parent, float x, Icon icon, const char* caption) {
+    Image& pill = Panel(parent, UiPlace::At({1, 1}, {330, 84}, {x, -46}), caption);
+    pill.sprite = Sprite::Rounded(42.0f, 2.0f, UiTheme::kPanelEdge);
+    pill.raycastTarget = false;
+    GameObject& o = pill.gameObject();
+    IconImage(o, UiPlace::At({0, 0.5f}, {48, 48}, {20, 0}), icon, UiTheme::kAccent);
+    Label(o, {{0, 0}, {0, 1}, {0, 0.5f}, {80, 0}, {120, 0}}, caption, FontFace::BodyBold, 24.0f,
+          UiTheme::kTextDim, TextAnchor::MiddleLeft);
+    Text& value = Label(o, UiPlace::Fill({150, 0}, {24, 0}), "", FontFace::Display, 50.0f,
+                        UiTheme::kText, TextAnchor::MiddleRight);
+    value.settings.bestFit = true;
+    value.settings.minSize = 26.0f;
+    return value;
+}
+
+}  // namespace
+
 Canvas& BuildModeSelectionPanel(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
     Canvas& canvas = PanelCanvas("Mode Selection", kPanelOrder);
     GameObject& root = canvas.gameObject();
-    Veil(root, 0.55f);
-    BackButton(root, [&mm] { mm._CloseModeSelection(); });
-    PanelTitle(root, "SELECT MODE");
-    CoinBalance(root);
+    // The panel's content is active only while the panel shows, so its totals
+    // and locks are read again each time it opens.
+    GameObject& content = Element("Content", root, UiPlace::Fill());
+    auto& follow = root.AddComponent<ActiveWhileShown>();
+    follow.canvas = &canvas;
+    follow.content = &content;
+    auto& selection = content.AddComponent<ModeSelection>();
 
-    Image& card = Panel(root, UiPlace::At({0.5f, 0.5f}, {560, 560}, {0, -20}), "Endless Card");
-    card.sprite = Sprite::Rounded(36.0f, 3.0f, UiTheme::kAccent);
-    GameObject& o = card.gameObject();
-    IconImage(o, UiPlace::At({0.5f, 1}, {150, 150}, {0, -60}), Icon::Car, UiTheme::kAccent);
-    Label(o, UiPlace::At({0.5f, 1}, {480, 100}, {0, -230}), "ENDLESS", FontFace::Display, 96.0f);
-    Text& line = Label(o, UiPlace::At({0.5f, 1}, {460, 80}, {0, -330}),
-                       "Drive as far as you can. Three hits end the run.", FontFace::BodyBold,
-                       28.0f, UiTheme::kTextDim);
-    line.settings.wrap = true;
-    Button& go = OnClick(
-        TextButton(o, UiPlace::At({0.5f, 0}, {460, 112}, {0, 36}), "DRIVE", true, Icon::Play),
-        [&mm] {
-            PlayerPrefs::SetInt(ProfileKeys::CurrentMode, 0);  // endless
-            PlayerPrefs::SetInt(ProfileKeys::ModeType, 0);     // one-way
-            mm._Loading();
-        });
-    go.gameObject().SetName("Endless Button");
-    MarkAutopilotStep(go, AutopilotOrder::kMode);
+    Veil(content, 0.55f);
+    selection.backButton = &BackButton(content, [&mm] { mm._CloseModeSelection(); }).gameObject();
+    PanelTitle(content, "SELECT MODE");
+    CoinBalance(content);
+    selection.totalCarsEquippedText = &TotalPill(content, -380, Icon::Car, "CARS");
+    selection.totalDistanceText = &TotalPill(content, -730, Icon::Play, "DRIVEN");
+    selection.lockImages.resize(GameMode::kCount);
+    for (size_t i = 0; i < kModeCards.size(); ++i) {
+        Button& card = ModeButton(content, kModeCards[i],
+                                  (static_cast<float>(i) - 1.0f) * kCardSpacing, selection);
+        if (kModeCards[i].mode == GameMode::kEndless)
+            MarkAutopilotStep(card, AutopilotOrder::kMode);
+    }
+    selection.ModeType = &TrafficDirectionPanel(content, selection);
+    content.SetActive(false);
     return canvas;
 }
 

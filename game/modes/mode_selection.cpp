@@ -1,0 +1,74 @@
+#include "game/modes/mode_selection.hpp"
+
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/text.hpp"
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/modes/mode_numbers.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/audio_manager.hpp"
+
+namespace game {
+
+namespace PlayerPrefs = engine::PlayerPrefs;
+
+namespace {
+
+constexpr int kGarageCars = 10;
+
+bool Unlocked(int mode) {
+    return PlayerPrefs::GetInt(ProfileKeys::ModeKey(mode)) == 1;
+}
+
+}  // namespace
+
+void ModeSelection::OnEnable() {
+    PlayerPrefs::SetInt(ProfileKeys::ModeKey(GameMode::kEndless), 1);
+    Init();
+}
+
+void ModeSelection::Init() {
+    GetTotalCarsEquipped();
+    totalCarsEquippedText->text =
+        std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/" +
+        std::to_string(kGarageCars);
+    totalDistanceText->text = FormatKilometres(PlayerPrefs::GetFloat(ProfileKeys::TotalDistance));
+    for (size_t mode = 0; mode < lockImages.size(); ++mode) {
+        if (Unlocked(static_cast<int>(mode))) lockImages[mode]->SetActive(false);
+    }
+}
+
+void ModeSelection::GetTotalCarsEquipped() {
+    for (int car = 0; car < kGarageCars; ++car) {
+        if (PlayerPrefs::GetInt(ProfileKeys::CarEqquipedKey(car)) == 1)
+            PlayerPrefs::SetInt(ProfileKeys::TotalCarsEqquiped, car + 1);
+    }
+}
+
+void ModeSelection::_SelectMode(int modeIndex) {
+    AudioManager& audio = *AudioManager::Instance;
+    if (!Unlocked(modeIndex)) {
+        audio.PlaySFX("NullButton");
+        return;
+    }
+    if (modeIndex == GameMode::kChallenge) {
+        MainMenuManager::Instance->_LevelSelection();
+    } else {
+        backButton->SetActive(false);
+        ModeType->SetActive(true);
+    }
+    audio.PlaySFX("ForwardButton");
+    PlayerPrefs::SetInt(ProfileKeys::CurrentMode, modeIndex);
+}
+
+void ModeSelection::_ModeType(int modeType) {
+    PlayerPrefs::SetInt(ProfileKeys::ModeType, modeType);
+    MainMenuManager::Instance->_Loading();
+}
+
+void ModeSelection::_CloseModeType() {
+    AudioManager::Instance->PlaySFX("BackButton");
+    backButton->SetActive(true);
+    ModeType->SetActive(false);
+}
+
+}  // namespace game

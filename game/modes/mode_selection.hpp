@@ -1,0 +1,36 @@
+#pragma once
+// The mode selection panel: the player's totals, which modes are still
+// locked, and the choice of mode. Endless and no-damage mode lead on to the
+// traffic-direction choice, challenge mode to the level selection.
+#include <vector>
+
+#include "engine/core/component.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class ModeSelection : public engine::Component {
+  public:
+    engine::Text* totalDistanceText = nullptr;
+    engine::Text* totalCarsEquippedText = nullptr;  // "6/10"
+    engine::GameObject* ModeType = nullptr;         // the traffic-direction panel
+    engine::GameObject* backButton = nullptr;       // hidden while ModeType is open
+    // One per mode, by mode number; a locked mode's image stays as the scene set it.
+    std::vector<engine::GameObject*> lockImages;
+
+    // Each enabling opens endless mode and refreshes the panel from the profile.
+    void OnEnable() override;
+    void Init();
+    // "TotalCarsEqquiped" becomes the highest owned car index plus one (not a
+    // count); with no car owned it is left alone.
+    void GetTotalCarsEquipped();
+
+    void _SelectMode(int modeIndex);
+    void _ModeType(int modeType);
+    void _CloseModeType();
+};
+
+}  // namespace game
