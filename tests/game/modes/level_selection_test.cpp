@@ -1,0 +1,211 @@
+// The level selection panel in the main menu: tiles by progress, the random
+// replay past the last level, the typed description and how the run starts.
+#include "game/modes/level_selection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/modes/text_type_writer.hpp"
+#include "menu_fixture.hpp"
+
+namespace {
+
+using namespace menu_fixture;
+using engine::GameObject;
+using game::LevelSelection;
+
+class LevelSelectionTest : public MenuFixture {
+  protected:
+    LevelSelection& Levels() { return Find<LevelSelection>(mm->levelselection); }
+    // Opens the panel afresh: its component is enabled again.
+    void Open() {
+        mm->EnablePanel(mm->mainmenu);
+        Frames(1);
+        mm->_LevelSelection();
+        Frames(1);
+        sounds.clear();
+    }
+    GameObject& Tile(int level) { return Levels().buttonsPanel->GetChild(level).gameObject(); }
+    bool Shown(int level, int child) {
+        return Tile(level).transform().GetChild(child).gameObject().activeSelf();
+    }
+    void Choose(int level) { Press(*Tile(level).GetComponent<engine::Button>()); }
+    bool Loading() const { return mm->loading->enabled(); }
+    const std::string& Typed() { return Levels().descriptionText->text; }
+};
+
+TEST_F(LevelSelectionTest, TilesShowCompletedFrontierAndLockedLevels) {
+    for (const int reached : {0, 3, 15}) {
+        SCOPED_TRACE(reached);
+        PlayerPrefs::SetInt(ProfileKeys::LevelReached, reached);
+        Open();
+        LevelSelection& levels = Levels();
+        for (int i = 0; i < game::kChallengeLevelCount; ++i) {
+            SCOPED_TRACE(i);
+            const bool completed = i < reached;
+            const bool frontier = i == reached;
+            const engine::Color expected =
+                completed ? levels.unlocked : (frontier ? levels.current : levels.locked);
+            EXPECT_EQ(Tile(i).GetComponent<engine::Image>()->color, expected);
+            EXPECT_EQ(Shown(i, LevelSelection::kNumberChild), completed || frontier);
+            EXPECT_EQ(Shown(i, LevelSelection::kLockChild), !completed && !frontier);
+            EXPECT_EQ(Shown(i, LevelSelection::kCheckChild), completed);
+            if (completed || frontier) {
+                EXPECT_EQ(
+                    Tile(i).transform().GetChild(0).gameObject().GetComponent<engine::Text>()->text,
+                    std::to_string(i + 1));
+            }
+            // The frontier mark is shown, never hidden: tiles passed since keep theirs.
+            if (frontier) EXPECT_TRUE(Shown(i, LevelSelection::kFrontierChild));
+            if (i > reached) EXPECT_FALSE(Shown(i, LevelSelection::kFrontierChild));
+        }
+    }
+}
+
+TEST_F(LevelSelectionTest, ALockedTileChangesNothing) {
+    PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, 0);
+    Open();
+    Choose(5);
+    EXPECT_EQ(sounds, std::vector<std::string>{"NullButton"});
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 0);
+    EXPECT_FALSE(Levels().descriptionContent->activeSelf());
+}
+
+TEST_F(LevelSelectionTest, AnOpenTileStoresTheLevelAndTypesItsDescriptionWithItsNumber) {
+    PlayerPrefs::SetInt(ProfileKeys::LevelReached, 3);
+    Open();
+    Levels().descriptions[1].description = "Go far";
+    Choose(1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 1);
+    EXPECT_EQ(Levels().levelCountText->text, "2");
+    EXPECT_TRUE(Levels().descriptionContent->activeSelf());
+    // One letter now, one each eighth of a second (7.5 frames) after, each with its click.
+    std::vector<std::string> typed{Typed()};
+    for (int frame = 1; frame <= 45; ++frame) {
+        Frames(1);
+        if (Typed() != typed.back()) typed.push_back(Typed());
+    }
+    EXPECT_EQ(typed, (std::vector<std::string>{"G", "Go", "Go ", "Go f", "Go fa", "Go far"}));
+    EXPECT_EQ(Count("TextTypeWriter"), 6);
+    EXPECT_FALSE(Loading());
+}
+
+TEST_F(LevelSelectionTest, TheRunStartsThreeSecondsAfterTheTyping) {
+    const struct {
+        const char* description;
+        double lastLetterSeconds;              // after the press
+    } kCases[] = {{"", 0.0}, {"Drive", 0.625}};  // an empty text waits from the opening
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.description);
+        Open();
+        Levels().descriptions[0].description = c.description;
+        Choose(0);
+        Seconds(c.typingSeconds + 2.9 - 1.0 / 60.0);
+        EXPECT_FALSE(Loading());
+        Seconds(0.2);
+        EXPECT_TRUE(Loading());
+        EXPECT_EQ(Typed(), c.description);
+        EXPECT_EQ(Count("Loading"), 1);
+        mm->StopAllRoutines();  // stay in the menu for the next case
+    }
+}
+
+TEST_F(LevelSelectionTest, TheStartButtonStartsAtOnceAndEndsTheTyping) {
+    Open();
+    Levels().descriptions[0].description = "A long way to go";
+    Choose(0);
+    Seconds(0.3);
+    const std::string typedSoFar = Typed();
+    Levels()._StartNowButton();
+    Frames(1);
+    EXPECT_TRUE(Loading());
+    Seconds(4.0);
+    EXPECT_EQ(Typed(), typedSoFar);
+    EXPECT_EQ(Count("Loading"), 1) << "the typing no longer starts the run a second time";
+    EXPECT_EQ(Count("TextTypeWriter"), static_cast<int>(typedSoFar.size()));
+}
+
+TEST_F(LevelSelectionTest, ClosingTheCardReturnsToTheTilesAndStartsNothing) {
+    Open();
+    Choose(0);
+    Seconds(0.5);
+    sounds.clear();
+    Press(*Levels()
+               .descriptionContent->transform()
+               .Find("Description Card/Close Button")
+               ->gameObject()
+               .GetComponent<engine::Button>());
+    EXPECT_FALSE(Levels().descriptionContent->activeSelf());
+    Seconds(15.0);
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(sounds, std::vector<std::string>{"BackButton"});
+}
+
+TEST_F(LevelSelectionTest, EachTileFiresOncePerPressAfterManyOpenings) {
+    for (int i = 0; i < 4; ++i) Open();
+    for (int level = 0; level < game::kChallengeLevelCount; ++level)
+        EXPECT_EQ(Tile(level).GetComponent<engine::Button>()->onClick.listenerCount(), 1) << level;
+    Choose(7);
+    EXPECT_EQ(sounds, std::vector<std::string>{"NullButton"});
+}
+
+TEST_F(LevelSelectionTest, PastTheLastLevelEachOpeningDrawsTheRandomReplay) {
+    PlayerPrefs::SetInt(ProfileKeys::LevelReached, 14);
+    Open();
+    EXPECT_FALSE(PlayerPrefs::HasKey(ProfileKeys::TempCurrentLevel));
+    PlayerPrefs::SetInt(ProfileKeys::LevelReached, 15);
+    std::set<int> drawn;
+    for (int i = 0; i < 30; ++i) {
+        Open();
+        drawn.insert(PlayerPrefs::GetInt(ProfileKeys::TempCurrentLevel, -1));
+    }
+    EXPECT_GE(*drawn.begin(), 0);
+    EXPECT_LE(*drawn.rbegin(), 14);
+    EXPECT_GT(drawn.size(), 5u) << "a new level each opening";
+}
+
+// A sixteenth tile, as a scene may add for the random replay: it stores its
+// own index and shows the drawn level's description.
+TEST_F(LevelSelectionTest, ATilePastTheLastLevelShowsTheDrawnLevel) {
+    GameObject& extra = engine::CreateObject("Level 16", &Levels().buttonsPanel->gameObject());
+    extra.AddComponent<engine::Image>();
+    extra.AddComponent<engine::Button>();
+    engine::CreateObject("Number", &extra).AddComponent<engine::Text>();
+    engine::CreateObject("Lock", &extra);
+    engine::CreateObject("Frontier", &extra).SetActive(false);
+    PlayerPrefs::SetInt(ProfileKeys::LevelReached, 15);
+    const struct {
+        int drawn;
+        std::string description;
+    } kCases[] = {{7, "level eight"}, {99, ""}};  // a profile edited from outside
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.drawn);
+        Open();
+        EXPECT_TRUE(Shown(15, LevelSelection::kFrontierChild));
+        PlayerPrefs::SetInt(ProfileKeys::TempCurrentLevel, c.drawn);
+        Levels().descriptions[7].description = "level eight";
+        Choose(15);
+        EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 15);
+        EXPECT_EQ(Levels().levelCountText->text, "16");
+        Seconds(2.0);
+        EXPECT_EQ(Typed(), c.description);
+    }
+}
+
+TEST_F(LevelSelectionTest, TheTypingShowsWholeLettersOfAnyScript) {
+    Open();
+    Levels().descriptions[0].description = "Café";
+    Choose(0);
+    std::vector<std::string> typed{Typed()};
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        if (Typed() != typed.back()) typed.push_back(Typed());
+    }
+    EXPECT_EQ(typed, (std::vector<std::string>{"C", "Ca", "Caf", "Café"}));
+    EXPECT_EQ(Count("TextTypeWriter"), 4);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The mode selection panel in the main menu: locks by the unlock flags, the
+// totals, and where each mode leads.
+#include "game/modes/mode_selection.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.hpp"
+#include "game/modes/mode_numbers.hpp"
+#include "game/run/game_manager.hpp"
+#include "menu_fixture.hpp"
+
+namespace {
+
+using namespace menu_fixture;
+using game::ModeSelection;
+
+class ModeSelectionTest : public MenuFixture {
+  protected:
+    ModeSelection& Modes() { return Find<ModeSelection>(mm->modeselection); }
+    void Open() {
+        mm->_Play();
+        Frames(1);
+        sounds.clear();
+    }
+    bool Locked(int mode) { return Modes().lockImages[static_cast<size_t>(mode)]->activeSelf(); }
+};
+
+TEST_F(ModeSelectionTest, AFreshProfileOpensOnlyEndlessModeAndTheOthersAnswerWithTheNullSound) {
+    Open();
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::ModeKey(0)), 1);
+    EXPECT_FALSE(Locked(0));
+    EXPECT_TRUE(Locked(1));
+    EXPECT_TRUE(Locked(2));
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        sounds.clear();
+        Modes()._SelectMode(mode);
+        Frames(1);
+        EXPECT_EQ(sounds, std::vector<std::string>{"NullButton"});
+        EXPECT_FALSE(PlayerPrefs::HasKey(ProfileKeys::CurrentMode));
+        EXPECT_FALSE(Modes().ModeType->activeSelf());
+        EXPECT_TRUE(Modes().backButton->activeSelf());
+        EXPECT_TRUE(mm->modeselection->enabled());
+    }
+}
+
+TEST_F(ModeSelectionTest, EachOpeningReadsTheFlagsAndLeavesLocksOfLockedModesAsTheSceneHasThem) {
+    Open();
+    // The scene's own choice for a locked mode's image is kept: here it hides it.
+    Modes().lockImages[2]->SetActive(false);
+    mm->_CloseModeSelection();
+    PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), 1);  // as a run's start does
+    Open();
+    EXPECT_FALSE(Locked(0));
+    EXPECT_FALSE(Locked(1)) << "opened since the last showing";
+    EXPECT_FALSE(Locked(2)) << "still locked, but left as the scene set it";
+    Modes().lockImages[2]->SetActive(true);
+    mm->_CloseModeSelection();
+    Open();
+    EXPECT_TRUE(Locked(2));
+    PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), 1);
+    mm->_CloseModeSelection();
+    Open();
+    EXPECT_FALSE(Locked(2));
+}
+
+TEST_F(ModeSelectionTest, TheTotalsShowTheHighestOwnedCarPlusOneAndTheDistance) {
+    const struct {
+        std::vector<int> owned;
+        int stored;  // "TotalCarsEqquiped" before the panel opens
+        const char* shown;
+    } kCases[] = {
+        {{0, 5}, 0, "6/10"},
+        {{0, 1, 2, 3}, 0, "4/10"},
+        {{9}, 2, "10/10"},
+        {{}, 3, "3/10"},  // no car owned: the stored value is left alone
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.shown);
+        for (int car = 0; car < 10; ++car) PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(car), 0);
+        for (const int car : c.owned) PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(car), 1);
+        PlayerPrefs::SetInt(ProfileKeys::TotalCarsEqquiped, c.stored);
+        PlayerPrefs::SetFloat(ProfileKeys::TotalDistance, 3.5f);
+        mm->_CloseModeSelection();
+        Open();
+        EXPECT_EQ(Modes().totalCarsEquippedText->text, c.shown);
+        EXPECT_EQ(Modes().totalDistanceText->text, "3.50 KM");
+    }
+}
+
+TEST_F(ModeSelectionTest,
+       ChallengeModeIsStoredAndOpensTheLevelsWithoutTouchingTheTrafficDirection) {
+    PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), 1);
+    PlayerPrefs::SetInt(ProfileKeys::ModeType, 1);
+    Open();
+    Modes()._SelectMode(1);
+    Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::ModeType), 1);
+    EXPECT_TRUE(mm->levelselection->enabled());
+    EXPECT_FALSE(mm->modeselection->enabled());
+    EXPECT_FALSE(Modes().ModeType->activeSelf());
+    EXPECT_EQ(Count("ForwardButton"), 2) << "the menu's switch and the mode button's own";
+}
+
+TEST_F(ModeSelectionTest, EndlessAndNoDamageAskTheTrafficDirectionAndItsBackButtonStartsNothing) {
+    PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), 1);
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        Open();
+        Modes()._SelectMode(mode);
+        Frames(1);
+        EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), mode) << "stored at once";
+        EXPECT_TRUE(Modes().ModeType->activeSelf());
+        EXPECT_FALSE(Modes().backButton->activeSelf());
+        EXPECT_EQ(sounds, std::vector<std::string>{"ForwardButton"});
+
+        sounds.clear();
+        Modes()._CloseModeType();
+        Seconds(6.0);
+        EXPECT_EQ(sounds, std::vector<std::string>{"BackButton"});
+        EXPECT_FALSE(Modes().ModeType->activeSelf());
+        EXPECT_TRUE(Modes().backButton->activeSelf());
+        EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), mode) << "left stored";
+        EXPECT_TRUE(mm->modeselection->enabled()) << "no run starts";
+        EXPECT_EQ(game.engine.activeSceneIndex(), game::SceneIndex::kMainMenu);
+        mm->_CloseModeSelection();
+    }
+}
+
+// Through the panels' own buttons, as a player taps them, into the gameplay scene.
+TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
+    const struct {
+        const char* card;
+        const char* direction;  // empty for challenge mode
+        int mode;
+        int modeType;  // the level sets it in challenge mode
+    } kCases[] = {
+        {"ENDLESS Card", "TWO-WAY Card", 0, 1},
+        {"NO DAMAGE Card", "ONE-WAY Card", 2, 0},
+        {"CHALLENGE Card", "", 1, -1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.card);
+        testing_support::HeadlessGame run(testing_support::HeadlessOptions(),
+                                          game::SceneIndex::kMainMenu);
+        PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), 1);
+        PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), 1);
+        game::MainMenuManager& menu = *game::MainMenuManager::Instance;
+        run.engine.RunFrame();
+        menu._Play();
+        run.engine.RunFrame();
+        auto press = [&](engine::Canvas* panel, const std::string& name) {
+            engine::Transform* found = panel->transform().Find(name);
+            ASSERT_NE(found, nullptr) << name;
+            found->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+            run.engine.RunFrame();
+        };
+        press(menu.modeselection, std::string("Content/") + c.card);
+        if (*c.direction) {
+            press(menu.modeselection, std::string("Content/Mode Type/") + c.direction);
+        } else {
+            press(menu.levelselection, "Content/Levels/Level 1");
+            press(menu.levelselection, "Content/Description/Description Card/START Button");
+        }
+        EXPECT_TRUE(menu.loading->enabled());
+        run.engine.RunFrames(6 * 60);
+        ASSERT_EQ(run.engine.activeSceneIndex(), game::SceneIndex::kGameplay);
+        run.engine.RunFrames(60);
+        EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), c.mode);
+        if (c.modeType >= 0) EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::ModeType), c.modeType);
+        if (c.mode == 1) EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 0);
+        EXPECT_EQ(game::GameManager::Instance->challenges->activeSelf(), c.mode == 1);
+    }
+}
+
+}  // namespace
