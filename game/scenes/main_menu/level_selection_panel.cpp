@@ -5,6 +5,7 @@
 #include "game/modes/text_type_writer.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/active_while_shown.hpp"
+#include "game/util/fit_grid.hpp"
 #include "game/util/pulse.hpp"
 
 namespace game::menu_ui {
@@ -14,10 +15,10 @@ using namespace engine::UiKit;
 
 namespace {
 
-constexpr int kTilesAcross = 5;
 constexpr float kTileSize = 200.0f;
 constexpr float kTileGap = 44.0f;
 constexpr float kTileRadius = 34.0f;
+constexpr Vec2 kDescriptionCardSize{1180, 620};
 
 Image& Decoration(GameObject& parent, const std::string& name, const UiPlace& place) {
     auto& image = Element(name, parent, place).AddComponent<Image>();
@@ -27,14 +28,9 @@ Image& Decoration(GameObject& parent, const std::string& name, const UiPlace& pl
 
 // Children by position, as LevelSelection reads them: the number, the lock,
 // the frontier mark and the completed check. LevelSelection colours the tile.
-void LevelTile(GameObject& grid, int level, int rows) {
-    const int column = level % kTilesAcross;
-    const int row = level / kTilesAcross;
-    const float pitch = kTileSize + kTileGap;
-    const Vec2 position{(static_cast<float>(column) - (kTilesAcross - 1) * 0.5f) * pitch,
-                        ((rows - 1) * 0.5f - static_cast<float>(row)) * pitch};
+void LevelTile(GameObject& grid, int level) {
     GameObject& tile = Element("Level " + std::to_string(level + 1), grid,
-                               UiPlace::At({0.5f, 0.5f}, Vec2{kTileSize}, position));
+                               UiPlace::At({0.5f, 0.5f}, Vec2{kTileSize}));
     auto& face = tile.AddComponent<Image>();
     face.sprite = Sprite::Gradient(Color{1.0f}, Color{0.78f, 0.78f, 0.78f, 1.0f}, kTileRadius);
     auto& button = tile.AddComponent<Button>();
@@ -50,7 +46,7 @@ void LevelTile(GameObject& grid, int level, int rows) {
 
     Image& ring = Decoration(tile, "Frontier", UiPlace::Fill({-14, -14}, {-14, -14}));
     ring.sprite = Sprite::Rounded(kTileRadius + 14.0f, 6.0f, UiTheme::kAccent);
-    ring.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    ring.sprite.gradientTop = ring.sprite.gradientBottom = Color{1.0f, 1.0f, 1.0f, 0.0f};
     ring.gameObject().AddComponent<Pulse>();
     ring.gameObject().SetActive(false);
 
@@ -66,8 +62,12 @@ void LevelTile(GameObject& grid, int level, int rows) {
 GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
     GameObject& panel = Element("Description", content, UiPlace::Fill());
     Veil(panel, 0.8f);
-    Image& card =
-        Panel(panel, UiPlace::At({0.5f, 0.5f}, {1180, 620}, {0, -20}), "Description Card");
+    // Shrinks to the screen's width in portrait.
+    GameObject& area = Element("Card Area", panel, UiPlace::Fill({40, 40}, {40, 40}));
+    auto& fit = area.AddComponent<FitGrid>();
+    fit.cellSize = kDescriptionCardSize;
+    fit.columnChoices = {1};
+    Image& card = Panel(area, UiPlace::At({0.5f, 0.5f}, kDescriptionCardSize), "Description Card");
     card.color = {0.05f, 0.07f, 0.12f, 0.97f};
     card.sprite = Sprite::Rounded(UiTheme::kPanelRadius, 2.0f, UiTheme::kPanelEdge);
     GameObject& o = card.gameObject();
@@ -82,14 +82,15 @@ GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
         UiTheme::kPanelEdge;
 
     // Typed from its top left, so the words stay where they land as it grows.
-    Text& description = Label(o, {{0, 0}, {1, 1}, {0, 1}, {410, -70}, {-470, -240}}, "",
-                              FontFace::BodyBold, 50.0f, UiTheme::kText, TextAnchor::UpperLeft);
+    Text& description = Label(o, {{0, 0}, {1, 1}, {0, 1}, {410, -70}, {-550, -240}}, "",
+                              FontFace::BodyBold, 54.0f, UiTheme::kText, TextAnchor::UpperLeft);
     description.settings.wrap = true;
     description.settings.lineSpacing = 1.15f;
     selection.descriptionText = &description;
 
-    OnClick(RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close),
-            [&selection] { selection._CloseDescription(); });
+    Button& close = RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close);
+    close.gameObject().SetName("Close Button");
+    OnClick(close, [&selection] { selection._CloseDescription(); });
     OnClick(TextButton(o, UiPlace::At({1, 0}, {420, 116}, {-48, 48}), "START", true, Icon::Play),
             [&selection] { selection._StartNowButton(); });
 
@@ -121,9 +122,13 @@ Canvas& BuildLevelSelectionPanel(MenuBuild& menu) {
     PanelTitle(content, "SELECT LEVEL");
     CoinBalance(content);
 
-    const int rows = (kChallengeLevelCount + kTilesAcross - 1) / kTilesAcross;
-    GameObject& grid = Element("Levels", content, UiPlace::Fill({0, 0}, {0, 150}));
-    for (int level = 0; level < kChallengeLevelCount; ++level) LevelTile(grid, level, rows);
+    // Five across in landscape, three in portrait.
+    GameObject& grid = Element("Levels", content, UiPlace::Fill({40, 40}, {40, 170}));
+    auto& fit = grid.AddComponent<FitGrid>();
+    fit.cellSize = Vec2{kTileSize};
+    fit.gap = Vec2{kTileGap};
+    fit.columnChoices = {5, 3};
+    for (int level = 0; level < kChallengeLevelCount; ++level) LevelTile(grid, level);
     selection.buttonsPanel = &grid.transform();
     selection.descriptionContent = &DescriptionCard(content, selection);
     content.SetActive(false);

@@ -8,6 +8,7 @@
 #include "game/modes/mode_selection.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/active_while_shown.hpp"
+#include "game/util/fit_grid.hpp"
 
 namespace game::menu_ui {
 
@@ -29,12 +30,24 @@ constexpr std::array<ModeCard, GameMode::kCount> kModeCards{{
     {GameMode::kNoDamage, "NO DAMAGE", Icon::NitroFlame, "Hit all you like: nothing ends the run."},
 }};
 
-constexpr Vec2 kCardSize{520, 600};
-constexpr float kCardSpacing = 580.0f;
-constexpr Color kCardFill{0.07f, 0.09f, 0.15f, 0.92f};
+constexpr Vec2 kModeCardSize{520, 600};
+constexpr Vec2 kTrafficCardSize{600, 600};
+constexpr Vec2 kCardGap{60, 60};
+constexpr Color kCardFill{0.07f, 0.09f, 0.15f, 0.98f};
 
-Button& Card(GameObject& parent, const std::string& name, Vec2 size, float x) {
-    GameObject& o = Element(name, parent, UiPlace::At({0.5f, 0.5f}, size, {x, -40}));
+// Cards side by side in landscape, one above the other in portrait, below the
+// panel's header and totals.
+GameObject& CardRow(GameObject& parent, Vec2 cardSize, std::vector<int> columnChoices) {
+    GameObject& row = Element("Cards", parent, UiPlace::Fill({40, 40}, {40, 260}));
+    auto& grid = row.AddComponent<FitGrid>();
+    grid.cellSize = cardSize;
+    grid.gap = kCardGap;
+    grid.columnChoices = std::move(columnChoices);
+    return row;
+}
+
+Button& Card(GameObject& parent, const std::string& name, Vec2 size) {
+    GameObject& o = Element(name, parent, UiPlace::At({0.5f, 0.5f}, size));
     auto& image = o.AddComponent<Image>();
     image.sprite = Sprite::Rounded(36.0f, 3.0f, Color{1.0f, 1.0f, 1.0f, 0.16f});
     image.color = kCardFill;
@@ -62,7 +75,7 @@ GameObject& LockImage(GameObject& card) {
     auto& badge =
         Element("Badge", lock, UiPlace::At({0.5f, 1}, {150, 150}, {0, -65})).AddComponent<Image>();
     badge.sprite = Sprite::MakeCircle(4.0f, UiTheme::kAccent);
-    badge.color = UiTheme::kPanel;
+    badge.color = {0.05f, 0.07f, 0.12f, 1.0f};
     badge.raycastTarget = false;
     IconImage(badge.gameObject(), UiPlace::Fill({36, 36}, {36, 36}), Icon::Lock, UiTheme::kAccent)
         .raycastTarget = false;
@@ -74,14 +87,15 @@ GameObject& LockImage(GameObject& card) {
     return lock;
 }
 
-Button& ModeButton(GameObject& parent, const ModeCard& mode, float x, ModeSelection& selection) {
-    Button& card = Card(parent, std::string(mode.name) + " Card", kCardSize, x);
+Button& ModeButton(GameObject& parent, const ModeCard& mode, ModeSelection& selection) {
+    Button& card = Card(parent, std::string(mode.name) + " Card", kModeCardSize);
     GameObject& o = card.gameObject();
     IconImage(o, UiPlace::At({0.5f, 1}, {150, 150}, {0, -65}), mode.icon, UiTheme::kAccent);
     Label(o, UiPlace::At({0.5f, 1}, {480, 100}, {0, -265}), mode.name, FontFace::Display, 92.0f);
     CardLine(o, mode.line, -370, UiTheme::kTextDim);
     Image& go = Panel(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-60, 76}}, "Select");
     go.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 38.0f);
+    go.color = Color{1.0f};
     go.raycastTarget = false;
     Label(go.gameObject(), UiPlace::Fill(), "SELECT", FontFace::Display, 48.0f, UiTheme::kInk);
     selection.lockImages[static_cast<size_t>(mode.mode)] = &LockImage(o);
@@ -113,7 +127,7 @@ void Road(GameObject& card, Icon upperLane, Icon lowerLane) {
 // The traffic-direction choice, over the mode cards, with its own way back.
 GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection) {
     GameObject& panel = Element("Mode Type", content, UiPlace::Fill());
-    Veil(panel, 0.9f);
+    Veil(panel, 0.96f);
     BackButton(panel, [&selection] { selection._CloseModeType(); });
     PanelTitle(panel, "CHOOSE TRAFFIC");
     struct Direction {
@@ -121,16 +135,15 @@ GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection)
         const char* name;
         const char* line;
         Icon upperLane;
-        float x;
     };
     const Direction directions[] = {
-        {TrafficDirection::kOneWay, "ONE-WAY", "Every car drives your way.", Icon::ArrowRight,
-         -330.0f},
+        {TrafficDirection::kOneWay, "ONE-WAY", "Every car drives your way.", Icon::ArrowRight},
         {TrafficDirection::kTwoWay, "TWO-WAY",
-         "Oncoming cars in the left lanes, three times as fast.", Icon::ArrowLeft, 330.0f},
+         "Oncoming cars in the left lanes, three times as fast.", Icon::ArrowLeft},
     };
+    GameObject& row = CardRow(panel, kTrafficCardSize, {2, 1});
     for (const Direction& d : directions) {
-        Button& card = Card(panel, std::string(d.name) + " Card", {600, 600}, d.x);
+        Button& card = Card(row, std::string(d.name) + " Card", kTrafficCardSize);
         GameObject& o = card.gameObject();
         Road(o, d.upperLane, Icon::ArrowRight);
         Label(o, UiPlace::At({0.5f, 1}, {520, 100}, {0, -300}), d.name, FontFace::Display, 92.0f);
@@ -144,16 +157,16 @@ GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection)
     return panel;
 }
 
-// "CARS 6/10" and the like, in a pill left of the coin balance.
+// "CARS 6/10" and the like, in a pill under the panel's title.
 Text& TotalPill(GameObject& parent, float x, Icon icon, const char* caption) {
-    Image& pill = Panel(parent, UiPlace::At({1, 1}, {330, 84}, {x, -46}), caption);
+    Image& pill = Panel(parent, UiPlace::At({0, 1}, {400, 84}, {x, -160}), caption);
     pill.sprite = Sprite::Rounded(42.0f, 2.0f, UiTheme::kPanelEdge);
     pill.raycastTarget = false;
     GameObject& o = pill.gameObject();
     IconImage(o, UiPlace::At({0, 0.5f}, {48, 48}, {20, 0}), icon, UiTheme::kAccent);
     Label(o, {{0, 0}, {0, 1}, {0, 0.5f}, {80, 0}, {120, 0}}, caption, FontFace::BodyBold, 24.0f,
           UiTheme::kTextDim, TextAnchor::MiddleLeft);
-    Text& value = Label(o, UiPlace::Fill({150, 0}, {24, 0}), "", FontFace::Display, 50.0f,
+    Text& value = Label(o, UiPlace::Fill({190, 0}, {28, 0}), "", FontFace::Display, 50.0f,
                         UiTheme::kText, TextAnchor::MiddleRight);
     value.settings.bestFit = true;
     value.settings.minSize = 26.0f;
@@ -178,14 +191,13 @@ Canvas& BuildModeSelectionPanel(MenuBuild& menu) {
     selection.backButton = &BackButton(content, [&mm] { mm._CloseModeSelection(); }).gameObject();
     PanelTitle(content, "SELECT MODE");
     CoinBalance(content);
-    selection.totalCarsEquippedText = &TotalPill(content, -380, Icon::Car, "CARS");
-    selection.totalDistanceText = &TotalPill(content, -730, Icon::Play, "DRIVEN");
+    selection.totalDistanceText = &TotalPill(content, 40, Icon::Play, "DRIVEN");
+    selection.totalCarsEquippedText = &TotalPill(content, 460, Icon::Car, "CARS");
     selection.lockImages.resize(GameMode::kCount);
-    for (size_t i = 0; i < kModeCards.size(); ++i) {
-        Button& card = ModeButton(content, kModeCards[i],
-                                  (static_cast<float>(i) - 1.0f) * kCardSpacing, selection);
-        if (kModeCards[i].mode == GameMode::kEndless)
-            MarkAutopilotStep(card, AutopilotOrder::kMode);
+    GameObject& cards = CardRow(content, kModeCardSize, {3, 1});
+    for (const ModeCard& mode : kModeCards) {
+        Button& card = ModeButton(cards, mode, selection);
+        if (mode.mode == GameMode::kEndless) MarkAutopilotStep(card, AutopilotOrder::kMode);
     }
     selection.ModeType = &TrafficDirectionPanel(content, selection);
     content.SetActive(false);

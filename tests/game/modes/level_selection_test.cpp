@@ -59,8 +59,9 @@ TEST_F(LevelSelectionTest, TilesShowCompletedFrontierAndLockedLevels) {
                     std::to_string(i + 1));
             }
             // The frontier mark is shown, never hidden: tiles passed since keep theirs.
-            if (frontier) EXPECT_TRUE(Shown(i, LevelSelection::kFrontierChild));
-            if (i > reached) EXPECT_FALSE(Shown(i, LevelSelection::kFrontierChild));
+            if (frontier || i > reached) {
+                EXPECT_EQ(Shown(i, LevelSelection::kFrontierChild), frontier);
+            }
         }
     }
 }
@@ -96,7 +97,7 @@ TEST_F(LevelSelectionTest, AnOpenTileStoresTheLevelAndTypesItsDescriptionWithIts
 TEST_F(LevelSelectionTest, TheRunStartsThreeSecondsAfterTheTyping) {
     const struct {
         const char* description;
-        double lastLetterSeconds;              // after the press
+        double typingSeconds;                    // an eighth of a second a letter
     } kCases[] = {{"", 0.0}, {"Drive", 0.625}};  // an empty text waits from the opening
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.description);
@@ -133,11 +134,10 @@ TEST_F(LevelSelectionTest, ClosingTheCardReturnsToTheTilesAndStartsNothing) {
     Choose(0);
     Seconds(0.5);
     sounds.clear();
-    Press(*Levels()
-               .descriptionContent->transform()
-               .Find("Description Card/Close Button")
-               ->gameObject()
-               .GetComponent<engine::Button>());
+    engine::Button* close =
+        ButtonAt(mm->levelselection, "Content/Description/Card Area/Description Card/Close Button");
+    ASSERT_NE(close, nullptr);
+    Press(*close);
     EXPECT_FALSE(Levels().descriptionContent->activeSelf());
     Seconds(15.0);
     EXPECT_FALSE(Loading());

@@ -57,6 +57,12 @@ class MenuFixture : public ::testing::Test {
         return *found;
     }
 
+    // The button at a path under the panel's canvas, or null.
+    engine::Button* ButtonAt(engine::Canvas* panel, std::string_view path) {
+        engine::Transform* found = panel->transform().Find(path);
+        return found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
+    }
+
     int Count(const std::string& sound) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }

@@ -22,6 +22,10 @@ class ModeSelectionTest : public MenuFixture {
         Frames(1);
         sounds.clear();
     }
+    void Close() {
+        mm->_CloseModeSelection();
+        Frames(1);
+    }
     bool Locked(int mode) { return Modes().lockImages[static_cast<size_t>(mode)]->activeSelf(); }
 };
 
@@ -48,18 +52,18 @@ TEST_F(ModeSelectionTest, EachOpeningReadsTheFlagsAndLeavesLocksOfLockedModesAsT
     Open();
     // The scene's own choice for a locked mode's image is kept: here it hides it.
     Modes().lockImages[2]->SetActive(false);
-    mm->_CloseModeSelection();
+    Close();
     PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), 1);  // as a run's start does
     Open();
     EXPECT_FALSE(Locked(0));
     EXPECT_FALSE(Locked(1)) << "opened since the last showing";
     EXPECT_FALSE(Locked(2)) << "still locked, but left as the scene set it";
     Modes().lockImages[2]->SetActive(true);
-    mm->_CloseModeSelection();
+    Close();
     Open();
     EXPECT_TRUE(Locked(2));
     PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), 1);
-    mm->_CloseModeSelection();
+    Close();
     Open();
     EXPECT_FALSE(Locked(2));
 }
@@ -81,7 +85,7 @@ TEST_F(ModeSelectionTest, TheTotalsShowTheHighestOwnedCarPlusOneAndTheDistance) 
         for (const int car : c.owned) PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(car), 1);
         PlayerPrefs::SetInt(ProfileKeys::TotalCarsEqquiped, c.stored);
         PlayerPrefs::SetFloat(ProfileKeys::TotalDistance, 3.5f);
-        mm->_CloseModeSelection();
+        Close();
         Open();
         EXPECT_EQ(Modes().totalCarsEquippedText->text, c.shown);
         EXPECT_EQ(Modes().totalDistanceText->text, "3.50 KM");
@@ -124,7 +128,7 @@ TEST_F(ModeSelectionTest, EndlessAndNoDamageAskTheTrafficDirectionAndItsBackButt
         EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), mode) << "left stored";
         EXPECT_TRUE(mm->modeselection->enabled()) << "no run starts";
         EXPECT_EQ(game.engine.activeSceneIndex(), game::SceneIndex::kMainMenu);
-        mm->_CloseModeSelection();
+        Close();
     }
 }
 
@@ -156,20 +160,23 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
             found->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
             run.engine.RunFrame();
         };
-        press(menu.modeselection, std::string("Content/") + c.card);
+        press(menu.modeselection, std::string("Content/Cards/") + c.card);
         if (*c.direction) {
-            press(menu.modeselection, std::string("Content/Mode Type/") + c.direction);
+            press(menu.modeselection, std::string("Content/Mode Type/Cards/") + c.direction);
         } else {
             press(menu.levelselection, "Content/Levels/Level 1");
-            press(menu.levelselection, "Content/Description/Description Card/START Button");
+            press(menu.levelselection, "Content/Description/Card Area/Description Card/START Button");
         }
         EXPECT_TRUE(menu.loading->enabled());
         run.engine.RunFrames(6 * 60);
         ASSERT_EQ(run.engine.activeSceneIndex(), game::SceneIndex::kGameplay);
-        run.engine.RunFrames(60);
+        run.engine.RunFrames(6 * 60);  // past the countdown
         EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), c.mode);
-        if (c.modeType >= 0) EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::ModeType), c.modeType);
-        if (c.mode == 1) EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 0);
+        if (c.modeType >= 0) {
+            EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::ModeType), c.modeType);
+        } else {
+            EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 0);
+        }
         EXPECT_EQ(game::GameManager::Instance->challenges->activeSelf(), c.mode == 1);
     }
 }
