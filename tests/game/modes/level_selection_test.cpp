@@ -144,6 +144,29 @@ TEST_F(LevelSelectionTest, ClosingTheCardReturnsToTheTilesAndStartsNothing) {
     EXPECT_EQ(sounds, std::vector<std::string>{"BackButton"});
 }
 
+TEST_F(LevelSelectionTest, StoppingTheTypewriterEndsTheTypingAndTheWait) {
+    Open();
+    Levels().descriptions[0].description = "Drive one kilometre";
+    Choose(0);
+    Seconds(0.5);
+    const std::string typedSoFar = Typed();
+    Levels().textTypeWriter->Stop();
+    Seconds(10.0);
+    EXPECT_EQ(Typed(), typedSoFar);
+    EXPECT_FALSE(Loading());
+}
+
+TEST_F(LevelSelectionTest, LeavingThePanelClosesTheCardAndTheTilesAreShownOnReturn) {
+    Open();
+    Choose(0);
+    Seconds(0.5);
+    mm->_CloseLevelSelection();
+    Seconds(10.0);
+    EXPECT_FALSE(Loading());
+    Open();
+    EXPECT_FALSE(Levels().descriptionContent->activeSelf());
+}
+
 TEST_F(LevelSelectionTest, EachTileFiresOncePerPressAfterManyOpenings) {
     for (int i = 0; i < 4; ++i) Open();
     for (int level = 0; level < game::kChallengeLevelCount; ++level)

@@ -165,7 +165,8 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
             press(menu.modeselection, std::string("Content/Mode Type/Cards/") + c.direction);
         } else {
             press(menu.levelselection, "Content/Levels/Level 1");
-            press(menu.levelselection, "Content/Description/Card Area/Description Card/START Button");
+            press(menu.levelselection,
+                  "Content/Description/Card Area/Description Card/START Button");
         }
         EXPECT_TRUE(menu.loading->enabled());
         run.engine.RunFrames(6 * 60);
