@@ -182,4 +182,19 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
     }
 }
 
+// `--autopilot` taps through these panels as a player would: endless, one-way.
+TEST(ModeSelectionRun, TheMenuAutopilotTakesEndlessModeWithOneWayTraffic) {
+    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    options.autopilot = true;
+    testing_support::HeadlessGame run(options, game::SceneIndex::kMainMenu);
+    PlayerPrefs::SetInt(ProfileKeys::ModeType, 1);
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        if (run.engine.activeSceneIndex() == game::SceneIndex::kGameplay) break;
+        run.engine.RunFrame();
+    }
+    ASSERT_EQ(run.engine.activeSceneIndex(), game::SceneIndex::kGameplay);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::ModeType), 0);
+}
+
 }  // namespace
