@@ -115,7 +115,7 @@ Canvas& BuildLevelSelectionPanel(MenuBuild& menu) {
     follow.canvas = &canvas;
     follow.content = &content;
     auto& selection = content.AddComponent<LevelSelection>();
-    selection.descriptions = menu.settings.levels;
+    selection.descriptions = menu.settings.levelDescriptions;
 
     Veil(content, 0.55f);
     BackButton(content, [&mm] { mm._CloseLevelSelection(); });

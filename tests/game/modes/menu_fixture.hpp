@@ -25,7 +25,9 @@ namespace ProfileKeys = game::ProfileKeys;
 
 class MenuFixture : public ::testing::Test {
   protected:
-    MenuFixture() : game(testing_support::HeadlessOptions(), game::SceneIndex::kMainMenu) {
+    MenuFixture()
+        : game(testing_support::HeadlessOptions(), testing_support::HeadlessGameOptions(),
+               game::SceneIndex::kMainMenu) {
         mm = game::MainMenuManager::Instance;
         Frames(1);
         sounds.clear();

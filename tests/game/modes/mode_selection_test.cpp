@@ -147,6 +147,7 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.card);
         testing_support::HeadlessGame run(testing_support::HeadlessOptions(),
+                                          testing_support::HeadlessGameOptions(),
                                           game::SceneIndex::kMainMenu);
         PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), 1);
         PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), 1);
@@ -184,9 +185,10 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
 
 // `--autopilot` taps through these panels as a player would: endless, one-way.
 TEST(ModeSelectionRun, TheMenuAutopilotTakesEndlessModeWithOneWayTraffic) {
-    engine::LaunchOptions options = testing_support::HeadlessOptions();
+    game::GameOptions options = testing_support::HeadlessGameOptions();
     options.autopilot = true;
-    testing_support::HeadlessGame run(options, game::SceneIndex::kMainMenu);
+    testing_support::HeadlessGame run(testing_support::HeadlessOptions(), options,
+                                      game::SceneIndex::kMainMenu);
     PlayerPrefs::SetInt(ProfileKeys::ModeType, 1);
     for (int frame = 0; frame < 20 * 60; ++frame) {
         if (run.engine.activeSceneIndex() == game::SceneIndex::kGameplay) break;

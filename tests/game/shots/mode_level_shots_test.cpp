@@ -44,7 +44,8 @@ class ModeLevelShots : public ::testing::Test {
         o.screenshotAt = 1.0e9;
         o.windowWidth = width;
         o.windowHeight = height;
-        game_ = std::make_unique<testing_support::HeadlessGame>(o, SceneIndex::kMainMenu);
+        game_ = std::make_unique<testing_support::HeadlessGame>(
+            o, testing_support::HeadlessGameOptions(), SceneIndex::kMainMenu);
         PlayerPrefs::SetInt(ProfileKeys::LevelReached, progress.levelReached);
         PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), progress.modesOpen ? 1 : 0);
         PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), progress.modesOpen ? 1 : 0);
