@@ -46,10 +46,10 @@ class MenuAutopilot : public engine::Component {
     void Update() override;
     // The step that would be tapped now, or null.
     AutopilotStep* NextStep() const;
-
-  private:
     // The centre of a button in top-left screen pixels, when a tap there reaches it.
     static bool TapPoint(const engine::Button& button, engine::Vec2& point);
+
+  private:
     static void Submit(engine::Vec2 point, bool down);
 
     float waited_ = 0.0f;

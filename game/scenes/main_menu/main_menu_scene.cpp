@@ -28,6 +28,7 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.levelselection = &menu_ui::BuildLevelSelectionPanel(menu);
     mm.carselection = &menu_ui::BuildGaragePanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
+    menu_ui::BindMenuRewards(menu);
     if (settings.autopilot) engine::CreateObject("Menu Autopilot").AddComponent<MenuAutopilot>();
 }
 

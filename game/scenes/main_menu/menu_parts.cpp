@@ -1,6 +1,7 @@
 #include "game/scenes/main_menu/menu_parts.hpp"
 
 #include "engine/prefs/player_prefs.hpp"
+#include "game/frontend/back_key.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/util/currency_update.hpp"
 
@@ -24,6 +25,7 @@ Button& BackButton(GameObject& canvas, std::function<void()> handler) {
     Button& back =
         RoundIconButton(canvas, UiPlace::At({0, 1}, {104, 104}, {40, -36}), Icon::ArrowLeft);
     back.gameObject().SetName("Back Button");
+    back.gameObject().AddComponent<BackKeyTarget>();
     return OnClick(back, std::move(handler));
 }
 

@@ -51,6 +51,9 @@ engine::Text& CoinBalance(engine::GameObject& canvas);
 // A darkening veil over the whole screen that also stops pointers below it.
 engine::Image& Veil(engine::GameObject& canvas, float alpha);
 
+// The menu's rewarded buttons (the shop's free coins) and its back key.
+void BindMenuRewards(MenuBuild& menu);
+
 // The panels, one builder each.
 engine::Canvas& BuildMainMenuPanel(MenuBuild& menu);
 engine::Canvas& BuildOptionsPanel(MenuBuild& menu);

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
@@ -92,10 +93,12 @@ Canvas& BuildShopPanel(MenuBuild& menu) {
     card.sprite.cornerRadius = 36.0f;
     card.color = {0.06f, 0.08f, 0.13f, 0.96f};
     GameObject& o = card.gameObject();
-    OnClick(RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close),
-            [&mm] { mm._CloseFreeCash(); })
-        .gameObject()
-        .SetName("Close Shop Button");
+    GameObject& close =
+        OnClick(RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close), [&mm] {
+            mm._CloseFreeCash();
+        }).gameObject();
+    close.SetName("Close Shop Button");
+    close.AddComponent<BackKeyTarget>();
     Label(o, UiPlace::At({0, 1}, {300, 96}, {44, -36}), "SHOP", FontFace::Display, 80.0f,
           UiTheme::kText, TextAnchor::MiddleLeft);
 
