@@ -159,6 +159,7 @@ void MainMenuManager::_CloseModeSelection() {
 void MainMenuManager::_CloseCarSelection() {
     Interstitial();
     PlaySound("BackButton");
+    // garage: the stored car is shown again here
     EnablePanel(mainmenu);
 }
 

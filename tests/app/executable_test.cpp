@@ -1,6 +1,7 @@
 // The laneshift executable as a user or CI runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -47,6 +48,19 @@ TEST(Executable, HelpAndVersionExitCleanly) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_NE(Launch("--version").out.find("laneshift "), std::string::npos);
+}
+
+TEST(Executable, ALaunchOpensOnTheBootSceneAndAnUnknownSceneIsRefused) {
+    const std::string profile =
+        "--profile /tmp/laneshift-executable-test-" + std::to_string(::getpid()) + ".db";
+    const Outcome boot = Launch("--headless --frames 2 --report " + profile);
+    EXPECT_EQ(boot.status, 0);
+    EXPECT_NE(boot.out.find("\"scene\":0"), std::string::npos) << boot.out;
+    const Outcome menu = Launch("--headless --seconds 6 --report " + profile);
+    EXPECT_NE(menu.out.find("\"scene\":1"), std::string::npos) << menu.out;
+    std::remove(profile.substr(10).c_str());
+    // The interface gallery has no scene 0.
+    EXPECT_EQ(Launch("--gallery ui --headless --scene 0 --frames 2").status, 2);
 }
 
 TEST(Executable, BadOptionsExitWithStatusTwo) {

@@ -1,0 +1,60 @@
+// A launch as a player makes it: boot, main menu, a run and back, with the
+// menu autopilot tapping through the interface.
+#include <gtest/gtest.h>
+
+#include "frontend_fixture.hpp"
+#include "game/frontend/menu_autopilot.hpp"
+#include "game/modes/mode_numbers.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/scenes/scene_index.hpp"
+#include "game/vehicle/player_controller.hpp"
+
+namespace {
+
+using namespace game;
+using frontend_fixture::FrontEnd;
+using frontend_fixture::Launch;
+
+TEST(FrontEndFlow, TheAutopilotPlaysFromTheBootScreenIntoARunAndTheRunComesBackToTheMenu) {
+    FrontEnd game({.ads = "always", .autopilot = true, .profile = [](engine::Prefs& p) {
+                       p.SetInt(ProfileKeys::FirstTime, 1);  // a relaunch: its interstitial too
+                       p.SetInt(ProfileKeys::CurrentMode, GameMode::kNoDamage);
+                   }});
+    game.Run(5.1);
+    ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
+    game.Run(16.0);  // the ad closed, PLAY, endless, five seconds of loading
+    ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kGameplay);
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::CurrentMode), GameMode::kEndless);
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::ModeType), TrafficDirection::kOneWay);
+    game.Run(8.0);
+    GameManager& gm = *GameManager::Instance;
+    EXPECT_GT(gm.playerController->distance, 0.05f) << "the run's autopilot drives";
+    if (game.ads().showing()) game.ads().Close();
+    gm._MainMenu();
+    game.Run(3.5);
+    EXPECT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
+}
+
+TEST(FrontEndFlow, TheAutopilotTapsOnlyWhatAPlayerCouldTap) {
+    FrontEnd game({.scene = SceneIndex::kMainMenu, .autopilot = true});
+    game.engine.RunFrame();
+    MainMenuManager& mm = game.menu();
+    engine::Button& play = game.ButtonNamed("Play Button");
+    // Not interactable, or under the shop: PLAY is not tapped.
+    play.interactable = false;
+    game.Run(2.0);
+    EXPECT_TRUE(mm.mainmenu->enabled());
+    play.interactable = true;
+    mm._FreeCash();
+    game.Run(2.0);
+    EXPECT_TRUE(mm.mainmenu->enabled());
+    EXPECT_EQ(game.engine.FindObjectOfType<MenuAutopilot>()->NextStep(), nullptr);
+    mm._CloseFreeCash();
+    game.Run(0.3);  // it has waited long enough: the tap comes at once
+    EXPECT_TRUE(mm.modeselection->enabled()) << "a tap on PLAY, through the interface";
+    game.Run(1.0);
+    EXPECT_TRUE(mm.loading->enabled()) << "then the endless choice";
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// The whole game headless from a chosen scene, with a profile in memory that a
+// test fills before the first scene is built, and the sounds a test can ask
+// about.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/preloader.hpp"
+#include "game/scenes/scene_index.hpp"
+#include "game/vehicle/audio_manager.hpp"
+#include "sdk/ad_runtime.hpp"
+#include "support/headless_game.hpp"
+
+namespace frontend_fixture {
+
+struct Launch {
+    int scene = game::SceneIndex::kBoot;
+    const char* ads = "never";
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Desktop;
+    int memoryMb = 4096;
+    bool autopilot = false;
+    bool fromPreloader = false;  // the process-wide flag as an earlier boot left it
+    std::function<void(engine::Prefs&)> profile;  // written before the first scene
+};
+
+class FrontEnd {
+  public:
+    explicit FrontEnd(const Launch& launch = Launch())
+        : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
+        engine::Log::SetMinimumLevel(engine::Log::Level::Error);
+        engine::LaunchOptions o = testing_support::HeadlessOptions();
+        o.profileInMemory = true;
+        o.ads = launch.ads;
+        o.autopilot = launch.autopilot;
+        o.device.platform = launch.platform;
+        o.device.systemMemoryMb = launch.memoryMb;
+        engine::AddEngineServices(engine, o);
+        if (launch.profile) launch.profile(engine.Service<engine::Prefs>());
+        game::InstallGame(engine, o);
+        game::Preloader::fromPreloader = launch.fromPreloader;
+        engine.LoadSceneNow(launch.scene);
+    }
+
+    void Run(double seconds) { engine.RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    engine::Prefs& prefs() { return engine.Service<engine::Prefs>(); }
+    engine::Device& device() { return engine.Service<engine::Device>(); }
+    sdk::AdOverlay& ads() { return sdk::AdRuntime::Current().overlay(); }
+    game::MainMenuManager& menu() { return *game::MainMenuManager::Instance; }
+
+    // How many one-shots of the named effect are sounding now.
+    int Sounding(const std::string& sound) {
+        const game::AudioManager& audio = *game::AudioManager::Instance;
+        const game::Sound* s = game::AudioManager::Find(audio.sfxSounds, sound);
+        if (!s) return 0;
+        const engine::VoicePool& voices = engine::AudioSystem::Current()->voices();
+        int n = 0;
+        for (engine::VoiceId id : audio.sfxSource->oneShotVoices()) {
+            if (voices.IsPlaying(id) && voices.ClipOf(id) == s->clip.get()) ++n;
+        }
+        return n;
+    }
+
+    // The button of that name, as the scene made it.
+    engine::Button& ButtonNamed(const std::string& name) {
+        engine::GameObject* o = engine.Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o->GetComponent<engine::Button>();
+    }
+
+    engine::Engine engine;
+};
+
+}  // namespace frontend_fixture
