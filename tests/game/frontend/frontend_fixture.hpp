@@ -37,13 +37,14 @@ class FrontEnd {
         engine::Log::SetMinimumLevel(engine::Log::Level::Error);
         engine::LaunchOptions o = testing_support::HeadlessOptions();
         o.profileInMemory = true;
-        o.ads = launch.ads;
-        o.autopilot = launch.autopilot;
+        game::GameOptions g = testing_support::HeadlessGameOptions();
+        g.ads = launch.ads;
+        g.autopilot = launch.autopilot;
         o.device.platform = launch.platform;
         o.device.systemMemoryMb = launch.memoryMb;
         engine::AddEngineServices(engine, o);
         if (launch.profile) launch.profile(engine.Service<engine::Prefs>());
-        game::InstallGame(engine, o);
+        game::InstallGame(engine, o, g);
         game::Preloader::fromPreloader = launch.fromPreloader;
         engine.LoadSceneNow(launch.scene);
     }
