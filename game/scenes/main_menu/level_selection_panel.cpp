@@ -1,5 +1,6 @@
 // Level selection: a grid of numbered level tiles, five across, and the card
 // that types the chosen level's description before the run starts.
+#include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/text_type_writer.hpp"
@@ -90,6 +91,7 @@ GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
 
     Button& close = RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close);
     close.gameObject().SetName("Close Button");
+    close.gameObject().AddComponent<BackKeyTarget>();  // over the panel's own back arrow
     OnClick(close, [&selection] { selection._CloseDescription(); });
     OnClick(TextButton(o, UiPlace::At({1, 0}, {420, 116}, {-48, 48}), "START", true, Icon::Play),
             [&selection] { selection._StartNowButton(); });

@@ -167,6 +167,17 @@ TEST_F(LevelSelectionTest, LeavingThePanelClosesTheCardAndTheTilesAreShownOnRetu
     EXPECT_FALSE(Levels().descriptionContent->activeSelf());
 }
 
+TEST_F(LevelSelectionTest, TheBackKeyClosesTheCardBeforeThePanel) {
+    Open();
+    Choose(0);
+    Frames(2);
+    Back();
+    EXPECT_FALSE(Levels().descriptionContent->activeSelf());
+    EXPECT_TRUE(mm->levelselection->enabled());
+    Back();
+    EXPECT_TRUE(mm->modeselection->enabled());
+}
+
 TEST_F(LevelSelectionTest, EachTileFiresOncePerPressAfterManyOpenings) {
     for (int i = 0; i < 4; ++i) Open();
     for (int level = 0; level < game::kChallengeLevelCount; ++level)

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -57,6 +58,15 @@ class MenuFixture : public ::testing::Test {
         T* found = panel->gameObject().GetComponentInChildren<T>(true);
         EXPECT_NE(found, nullptr);
         return *found;
+    }
+
+    // Escape, as the back key of a phone.
+    void Back() {
+        auto& input = game.engine.Service<engine::InputSystem>();
+        input.PressKey(engine::Key::Escape);
+        Frames(1);
+        input.ReleaseKey(engine::Key::Escape);
+        Frames(2);
     }
 
     // The button at a path under the panel's canvas, or null.

@@ -132,6 +132,17 @@ TEST_F(ModeSelectionTest, EndlessAndNoDamageAskTheTrafficDirectionAndItsBackButt
     }
 }
 
+TEST_F(ModeSelectionTest, TheBackKeyClosesTheTrafficChoiceBeforeThePanel) {
+    Open();
+    Modes()._SelectMode(0);
+    Frames(2);
+    Back();
+    EXPECT_FALSE(Modes().ModeType->activeSelf());
+    EXPECT_TRUE(mm->modeselection->enabled());
+    Back();
+    EXPECT_TRUE(mm->mainmenu->enabled());
+}
+
 // Through the panels' own buttons, as a player taps them, into the gameplay scene.
 TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
     const struct {
