@@ -21,7 +21,7 @@ bool AudioSource::MainPlaying(const VoicePool& voices) const {
 void AudioSource::Play() {
     AudioSystem* audio = AudioSystem::Current();
     if (!audio) return;
-    audio->voices().Stop(main_);
+    audio->voices().FadeOut(main_, kStopFadeSeconds);
     main_ = audio->voices().Start(clip, MainParams());
 }
 
@@ -31,7 +31,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     VoicePool& voices = audio->voices();
     std::erase_if(oneShots_, [&](VoiceId id) { return !voices.IsPlaying(id); });
     if (oneShots_.size() >= kMaxOneShots) {
-        voices.Stop(oneShots_.front());
+        voices.FadeOut(oneShots_.front(), kStopFadeSeconds);
         oneShots_.erase(oneShots_.begin());
     }
     VoiceParams params = MainParams();
@@ -44,8 +44,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
 void AudioSource::Stop() {
     AudioSystem* audio = AudioSystem::Current();
     if (audio) {
-        audio->voices().Stop(main_);
-        for (VoiceId id : oneShots_) audio->voices().Stop(id);
+        audio->voices().FadeOut(main_, kStopFadeSeconds);
+        for (VoiceId id : oneShots_) audio->voices().FadeOut(id, kStopFadeSeconds);
     }
     main_ = {};
     oneShots_.clear();
@@ -70,7 +70,7 @@ void AudioSource::Update() {
     if (!audio) return;
     VoicePool& voices = audio->voices();
     if (voices.IsPlaying(main_) && voices.ClipOf(main_) != clip.get()) {
-        voices.Stop(main_);
+        voices.FadeOut(main_, kStopFadeSeconds);
         main_ = {};
     }
     voices.SetParams(main_, MainParams());

@@ -15,6 +15,9 @@ class AudioSource : public Component {
   public:
     // At most this many of one source's one-shots sound at once; the oldest gives way.
     static constexpr size_t kMaxOneShots = 8;
+    // A sound that is stopped or replaced fades out over this long rather than
+    // being cut mid-wave, which clicks. The source counts it stopped at once.
+    static constexpr double kStopFadeSeconds = 0.04;
 
     // Assigning a different clip stops the main sound; assigning the one it
     // already holds changes nothing, so a caller may assign it every frame.
@@ -26,12 +29,12 @@ class AudioSource : public Component {
 
     ~AudioSource() override;
 
-    // Plays `clip` from its start, cutting off a main sound already playing.
+    // Plays `clip` from its start; a main sound already playing fades out.
     void Play();
     // Plays a clip once over whatever the source plays already, at the source's
     // volume and pitch of this moment times volumeScale.
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
-    // Stops the main sound and every one-shot.
+    // Stops the main sound and every one-shot (they fade out).
     void Stop();
     // The main sound or any one-shot is still playing (a held listener pause counts).
     bool isPlaying() const;

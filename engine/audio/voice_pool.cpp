@@ -65,6 +65,8 @@ VoiceId VoicePool::Start(std::shared_ptr<const AudioClip> clip, VoiceParams para
     voice.position = 0.0;
     voice.serial = nextSerial++;
     voice.playing = true;
+    voice.fadeSeconds = voice.fadeLeft = 0.0;
+    voice.mixedGain = HeardGain(voice);
     if (output_ && voice.channel >= 0) {
         const VoiceParams& p = voice.params;
         output_->Start(voice.channel, *clip, p.muted ? 0.0f : p.gain, p.pitch, p.loop, paused_);
@@ -84,6 +86,20 @@ void VoicePool::Stop(VoiceId id) {
     if (Voice* voice = Find(id)) Release(*voice);
 }
 
+void VoicePool::FadeOut(VoiceId id, double seconds) {
+    Voice* voice = Find(id);
+    if (!voice || !voice->playing) return;
+    if (!(seconds > 0.0)) return Release(*voice);
+    if (voice->fadeSeconds > 0.0) return;  // already on its way out
+    voice->fadeSeconds = voice->fadeLeft = seconds;
+}
+
+float VoicePool::HeardGain(const Voice& voice) {
+    if (voice.params.muted) return 0.0f;
+    const double fade = voice.fadeSeconds > 0.0 ? voice.fadeLeft / voice.fadeSeconds : 1.0;
+    return voice.params.gain * static_cast<float>(std::clamp(fade, 0.0, 1.0));
+}
+
 void VoicePool::StopAll() {
     for (Voice& voice : voices_) Release(voice);
 }
@@ -93,8 +109,8 @@ void VoicePool::SetParams(VoiceId id, VoiceParams params) {
     if (!voice || !voice->playing) return;
     voice->params = Clamped(params);
     if (output_ && voice->channel >= 0) {
-        const VoiceParams& p = voice->params;
-        output_->SetParams(voice->channel, p.muted ? 0.0f : p.gain, p.pitch, p.loop);
+        output_->SetParams(voice->channel, HeardGain(*voice), voice->params.pitch,
+                           voice->params.loop);
     }
 }
 
@@ -133,6 +149,7 @@ size_t VoicePool::playingCount() const {
 
 void VoicePool::Advance(double seconds) {
     if (paused_ || !(seconds > 0.0)) return;
+    if (mixer_) Mix(seconds);
     for (Voice& voice : voices_) {
         if (!voice.playing) continue;
         const double length = voice.clip->lengthSeconds();
@@ -143,7 +160,39 @@ void VoicePool::Advance(double seconds) {
             // The channel is left to finish on its own; the slot is free again.
             voice.playing = false;
             voice.position = length;
+            continue;
         }
+        if (voice.fadeSeconds <= 0.0) continue;
+        voice.fadeLeft -= seconds;
+        if (voice.fadeLeft <= 0.0) {
+            Release(voice);
+        } else if (output_ && voice.channel >= 0) {
+            output_->SetParams(voice.channel, HeardGain(voice), voice.params.pitch,
+                               voice.params.loop);
+        }
+    }
+}
+
+void VoicePool::MixInSoftware(int sampleRate) {
+    if (!mixer_) mixer_ = std::make_unique<SoftwareMixer>(sampleRate);
+}
+
+// Each voice's gain ramps from where the last interval left it to where this
+// one ends, fades included.
+void VoicePool::Mix(double seconds) {
+    mixer_->BeginInterval(seconds);
+    for (Voice& voice : voices_) {
+        if (!voice.playing) continue;
+        float gainTo = HeardGain(voice);
+        if (voice.fadeSeconds > 0.0) {
+            const double left = std::max(0.0, voice.fadeLeft - seconds);
+            gainTo = voice.params.muted
+                         ? 0.0f
+                         : voice.params.gain * static_cast<float>(left / voice.fadeSeconds);
+        }
+        mixer_->AddVoice(*voice.clip, voice.position, voice.params.pitch, voice.params.loop,
+                         voice.mixedGain, gainTo);
+        voice.mixedGain = gainTo;
     }
 }
 

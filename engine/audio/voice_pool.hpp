@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/software_mixer.hpp"
 
 namespace engine {
 
@@ -43,6 +44,9 @@ class VoicePool {
     // does not loop is cut off; when all loop, nothing plays and the id is stale.
     VoiceId Start(std::shared_ptr<const AudioClip> clip, VoiceParams params);
     void Stop(VoiceId id);
+    // Lets the voice play on while its gain falls to nothing over real seconds,
+    // then stops it: a sound cut off mid-wave clicks. Its id stays valid meanwhile.
+    void FadeOut(VoiceId id, double seconds);
     void StopAll();
     void SetParams(VoiceId id, VoiceParams params);
     void SetMuted(VoiceId id, bool muted);
@@ -61,6 +65,11 @@ class VoicePool {
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
+    // From now on, also mixes everything that plays in software at this rate
+    // (whether or not a device plays it too); null until then.
+    void MixInSoftware(int sampleRate);
+    SoftwareMixer* mixer() { return mixer_.get(); }
+
   private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;  // kept after a natural end: the device may lag
@@ -69,6 +78,9 @@ class VoicePool {
         uint64_t serial = 0;
         int channel = -1;
         bool playing = false;
+        double fadeSeconds = 0.0;  // > 0 while fading out: the fade's whole length
+        double fadeLeft = 0.0;
+        float mixedGain = 0.0f;  // the gain the software mix last reached
     };
 
     const Voice* Find(VoiceId id) const;
@@ -76,11 +88,14 @@ class VoicePool {
     size_t FreeSlot();
     void Release(Voice& voice);
     static VoiceParams Clamped(VoiceParams params);
+    static float HeardGain(const Voice& voice);
+    void Mix(double seconds);
 
     OpenALOutput* output_;
     std::vector<Voice> voices_;
     bool paused_ = false;
     bool warnedFull_ = false;
+    std::unique_ptr<SoftwareMixer> mixer_;
 };
 
 }  // namespace engine

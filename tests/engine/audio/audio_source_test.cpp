@@ -90,6 +90,8 @@ TEST_F(AudioSourceTest, AssigningAnotherClipOrNoneStopsTheSound) {
         source->clip = replacement;
         EXPECT_FALSE(source->isPlaying());
         engine->RunFrame();
+        EXPECT_EQ(audio->voices().playingCount(), 1u) << "the old sound fades out";
+        engine.RunSeconds(AudioSource::kStopFadeSeconds);
         EXPECT_EQ(audio->voices().playingCount(), 0u);
     }
 }
@@ -126,8 +128,11 @@ TEST_F(AudioSourceTest, TheOldestOneShotGivesWayWhenTheSourceHasTooMany) {
     source->PlayOneShot(hit);
     const engine::VoiceId first = source->oneShotVoices().front();
     for (size_t i = 1; i <= AudioSource::kMaxOneShots; ++i) source->PlayOneShot(hit);
+    EXPECT_EQ(source->oneShotVoices().size(), AudioSource::kMaxOneShots);
+    EXPECT_NE(source->oneShotVoices().front().serial, first.serial);
+    engine.RunSeconds(AudioSource::kStopFadeSeconds + 0.02);
+    EXPECT_FALSE(audio->voices().IsPlaying(first)) << "it fades out";
     EXPECT_EQ(audio->voices().playingCount(), AudioSource::kMaxOneShots);
-    EXPECT_FALSE(audio->voices().IsPlaying(first));
 }
 
 TEST_F(AudioSourceTest, StopEndsTheMainSoundAndEveryOneShot) {
@@ -137,6 +142,8 @@ TEST_F(AudioSourceTest, StopEndsTheMainSoundAndEveryOneShot) {
     source->PlayOneShot(Clip(1.0));
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(audio->voices().playingCount(), 2u) << "both fade out rather than click";
+    engine.RunSeconds(AudioSource::kStopFadeSeconds + 0.02);
     EXPECT_EQ(audio->voices().playingCount(), 0u);
 }
 
@@ -172,13 +179,15 @@ TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceReleasesItsVoices) {
     source->Play();
     source->PlayOneShot(Clip(2.0));
     source->SetEnabled(false);
+    EXPECT_FALSE(source->isPlaying());
+    engine.RunSeconds(AudioSource::kStopFadeSeconds + 0.02);
     EXPECT_EQ(audio->voices().playingCount(), 0u);
 
     source->SetEnabled(true);
     source->Play();
     source->PlayOneShot(Clip(2.0));
     engine::Destroy(*object);
-    engine->RunFrame();
+    engine.RunSeconds(AudioSource::kStopFadeSeconds + 0.02);
     EXPECT_EQ(audio->voices().playingCount(), 0u);
 }
 

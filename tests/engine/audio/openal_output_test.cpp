@@ -98,15 +98,23 @@ TEST_F(OpenALOutputTest, TheListenerPausePausesAndResumesTheSources) {
     EXPECT_EQ(State(oneShot), AL_PLAYING);
 }
 
-TEST_F(OpenALOutputTest, StopAndDestructionStopTheSources) {
+// A stop turns the device's gain down over a few frames, then stops it there.
+TEST_F(OpenALOutputTest, StopAndDestructionFadeTheSourcesOutThenStopThem) {
+    source->volume = 0.4f;
     source->Play();
     const unsigned native = Native(source->mainVoice());
     source->Stop();
+    EXPECT_EQ(State(native), AL_PLAYING);
+    engine->RunFrame(1.0 / 60.0);
+    EXPECT_GT(Gain(native), 0.0f);
+    EXPECT_LT(Gain(native), 0.4f);
+    engine->RunFrame(engine::AudioSource::kStopFadeSeconds);
     EXPECT_EQ(State(native), AL_STOPPED);
     source->Play();
+    const unsigned again = Native(source->mainVoice());
     engine::Destroy(source->gameObject());
-    engine->RunFrame();
-    EXPECT_EQ(State(native), AL_STOPPED);
+    engine->RunFrame(engine::AudioSource::kStopFadeSeconds + 0.01);
+    EXPECT_EQ(State(again), AL_STOPPED);
 }
 
 }  // namespace
