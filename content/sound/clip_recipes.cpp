@@ -5,6 +5,11 @@
 #include "content/sound/music.hpp"
 
 namespace content {
+namespace {
+// The echoes of a song's end ring on into its start, so the first sample is not
+// silent; a fade this short softens only that, and the seam once a loop.
+constexpr double kMusicEdgeFadeSeconds = 0.01;
+}  // namespace
 
 std::vector<ClipRecipe> MusicRecipes() {
     return {
@@ -12,11 +17,13 @@ std::vector<ClipRecipe> MusicRecipes() {
          .loops = true,
          .seconds = MainMenuSong().seconds(),
          .peak = 0.7f,
+         .edgeFadeSeconds = kMusicEdgeFadeSeconds,
          .render = [](double) { return RenderSong(MainMenuSong()); }},
         {.name = "Gameplay",
          .loops = true,
          .seconds = GameplaySong().seconds(),
          .peak = 0.7f,
+         .edgeFadeSeconds = kMusicEdgeFadeSeconds,
          .render = [](double) { return RenderSong(GameplaySong()); }},
     };
 }
@@ -40,7 +47,9 @@ const ClipRecipe* FindClipRecipe(std::string_view name) {
 }
 
 engine::AudioClip Synthesize(const ClipRecipe& recipe) {
-    return ToClip(std::string(recipe.name), recipe.render(recipe.seconds), recipe.peak);
+    Waveform wave = recipe.render(recipe.seconds);
+    FadeEdges(wave, recipe.edgeFadeSeconds);
+    return ToClip(std::string(recipe.name), wave, recipe.peak);
 }
 
 }  // namespace content

@@ -16,6 +16,9 @@ struct ClipRecipe {
     bool loops = false;  // seamless: the last sample runs on into the first
     double seconds = 0.0;
     float peak = 0.8f;  // of full scale
+    // Fade at both ends, so the clip starts and ends on silence. A loop picks a
+    // quiet place to start, so the tiny fade at its seam is not heard.
+    double edgeFadeSeconds = 0.002;
     std::function<Waveform(double seconds)> render{};
 };
 

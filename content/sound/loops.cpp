@@ -67,18 +67,22 @@ constexpr float kCylinderLevels[4] = {1.0f, 0.82f, 0.93f, 0.77f};
 struct Resonance {
     float hz, decaySeconds, level;
 };
-// The exhaust pipe's ringing after each firing: a low body and brighter modes that
-// keep the idle audible on a phone's small speaker.
-constexpr Resonance kPipe[] = {{160.0f, 0.004f, 1.0f},
-                               {520.0f, 0.0025f, 0.7f},
-                               {1300.0f, 0.0012f, 0.35f},
-                               {2600.0f, 0.0006f, 0.2f}};
+// The exhaust pipe's ringing after each firing: a low body and brighter modes.
+// A phone's speaker gives nothing below about 300 Hz, and at idle the clip
+// plays two octaves down, so the modes above 1 kHz carry the engine there.
+constexpr Resonance kPipe[] = {{160.0f, 0.004f, 0.45f},
+                               {520.0f, 0.005f, 0.8f},
+                               {1300.0f, 0.006f, 1.0f},
+                               {2600.0f, 0.004f, 0.9f},
+                               {4100.0f, 0.0025f, 0.6f}};
 
 std::vector<float> FiringPulse(Noise& noise) {
     std::vector<float> pulse(FramesFor(0.03));
     for (size_t i = 0; i < pulse.size(); ++i) {
         const float t = Seconds(i);
-        float v = 0.35f * noise.Next() * std::exp(-t / 0.0008f);
+        // The rasp of the gas: noise that dies away more slowly than the click.
+        float v = 0.35f * noise.Next() * std::exp(-t / 0.0008f) +
+                  0.25f * noise.Next() * std::exp(-t / 0.004f);
         for (const Resonance& r : kPipe)
             v += r.level * std::exp(-t / r.decaySeconds) * std::sin(kTwoPi * r.hz * t);
         pulse[i] = v * std::min(t / 0.0003f, 1.0f);
@@ -94,16 +98,19 @@ Waveform Exhaust(double seconds) {
     for (int p = 0; p < pulses; ++p) {
         // Cylinders differ a little and no firing is exactly on time: that unevenness is
         // what makes a pulse train sound like an engine rather than a buzzer.
-        const double at = (p + 0.03 * noise.Next()) * period;
+        const double at = (p + 0.015 * noise.Next()) * period;
         const float level = kCylinderLevels[p % 4] * (1.0f + 0.08f * noise.Next());
         AddInto(wave.samples, FiringPulse(noise), std::lround(at * kSampleRate), level, true);
     }
-    // A rumble at the crankshaft's half-order, then the pipe's dull top end.
+    // A rumble at the crankshaft's half-order; then the pipe is driven hard, which
+    // rounds the firing peaks and keeps the sound dense between them.
+    const float drive = 2.5f / Peak(wave.samples);
     for (size_t i = 0; i < wave.samples.size(); ++i) {
         wave.samples[i] += 0.1f * std::sin(kTwoPi * static_cast<float>(kFiringHz / 2) * Seconds(i));
+        wave.samples[i] = std::tanh(drive * wave.samples[i]);
     }
     wave.samples = Filtered(wave.samples, FilterType::HighPass, 25.0f, 0.707f);
-    wave.samples = Filtered(wave.samples, FilterType::LowPass, 5000.0f, 0.707f);
+    wave.samples = Filtered(wave.samples, FilterType::LowPass, 8000.0f, 0.707f);
     return StartQuietly(std::move(wave));
 }
 
@@ -176,14 +183,32 @@ Waveform AsphaltSkid(double seconds) {
 }  // namespace
 
 std::vector<ClipRecipe> LoopRecipes() {
+    constexpr double kSeam = 0.0003;  // 13 samples where the loop starts, already quiet
     return {
-        {.name = "Exhaust", .loops = true, .seconds = 2.0, .peak = 0.85f, .render = Exhaust},
-        {.name = "NitroLoop", .loops = true, .seconds = 2.0, .peak = 0.8f, .render = NitroLoop},
-        {.name = "Brake", .loops = true, .seconds = 1.5, .peak = 0.7f, .render = Brake},
+        {.name = "Exhaust",
+         .loops = true,
+         .seconds = 2.0,
+         .peak = 0.85f,
+         .edgeFadeSeconds = kSeam,
+         .render = Exhaust},
+        {.name = "NitroLoop",
+         .loops = true,
+         .seconds = 2.0,
+         .peak = 0.8f,
+         .edgeFadeSeconds = kSeam,
+         .render = NitroLoop},
+        {.name = "Brake",
+         .loops = true,
+         .seconds = 1.5,
+         .peak = 0.7f,
+         .edgeFadeSeconds = kSeam,
+         .render = Brake},
+        // Heard at every lane change: kept under the engine, not over it.
         {.name = "AsphaltSkid",
          .loops = true,
          .seconds = 2.0,
-         .peak = 0.75f,
+         .peak = 0.26f,
+         .edgeFadeSeconds = kSeam,
          .render = AsphaltSkid},
     };
 }

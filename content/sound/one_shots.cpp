@@ -1,5 +1,6 @@
 // The one-shot effects: interface sounds, the countdown, pickups, rewards,
 // hits and the gear change. Each is a few layers (a patch and one note of it).
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ struct OneShot {
     double seconds;
     float peak;
     std::vector<Layer> layers;
+    float drive = 0.0f;  // > 0: saturates the sum this hard, for a denser, louder hit
 };
 
 // --- Building blocks ---
@@ -106,6 +108,46 @@ std::vector<Layer> CoinCascade() {
     return layers;
 }
 
+Patch Clang(float ratio, float index, float decay) {
+    return {.wave = Wave::Sine,
+            .fmRatio = ratio,
+            .fmIndex = index,
+            .fmDecaySeconds = 0.15f,
+            .amp = {.attack = 0.0005f, .decay = decay, .sustain = 0.0f, .release = 0.1f}};
+}
+
+Patch Crunch(float cutoffHz, float decay) {
+    return {.level = 0.0f,
+            .noise = 1.0f,
+            .amp = {.attack = 0.0005f, .decay = decay, .sustain = 0.0f, .release = 0.05f},
+            .filter = {.type = FilterType::BandPass,
+                       .cutoffHz = cutoffHz,
+                       .q = 0.6f,
+                       .envelopeOctaves = 1.5f,
+                       .envelopeSeconds = 0.05f}};
+}
+
+std::vector<Layer> CrashLayers() {
+    std::vector<Layer> layers = {
+        At(Thump(24.0f, 0.15f), 0.0, 0.05f, 70.0f, 0.4f),
+        At(Crunch(1600.0f, 0.3f), 0.0, 0.12f, 0.0f),
+        At(Crunch(3500.0f, 0.2f), 0.012, 0.08f, 0.0f, 0.7f),
+        At(Clang(1.41f, 4.0f, 0.45f), 0.0, 0.05f, 620.0f, 0.7f),
+        At(Clang(2.76f, 3.0f, 0.35f), 0.005, 0.05f, 1150.0f, 0.55f),
+    };
+    // Glass and debris falling after the blow.
+    const struct {
+        double at;
+        float hz, velocity;
+    } shards[] = {{0.06, 4200.0f, 0.35f}, {0.11, 5600.0f, 0.3f}, {0.15, 3700.0f, 0.3f},
+                  {0.22, 6300.0f, 0.25f}, {0.29, 4800.0f, 0.2f}, {0.38, 5200.0f, 0.15f}};
+    for (const auto& shard : shards) {
+        layers.push_back(At(Bell(0.08f), shard.at, 0.01f, shard.hz, shard.velocity));
+        layers.push_back(At(Click(shard.hz * 0.5f, 0.01f), shard.at, 0.005f, 0.0f, shard.velocity));
+    }
+    return layers;
+}
+
 const std::vector<OneShot>& OneShots() {
     static const std::vector<OneShot> shots = {
         {"ForwardButton",
@@ -170,18 +212,10 @@ const std::vector<OneShot>& OneShots() {
          0.65f,
          {At(Whoosh(4000.0f, -3.0f, 1.2f, 0.15f, 0.3f), 0.0, 0.4f, 0.0f),
           At(Blip(Wave::Sine, 0.4f), 0.05, 0.35f, 400.0f, 0.3f, 250.0f)}},
-        {"Hit0",
-         1.0,
-         0.9f,
-         {At(Thump(24.0f, 0.15f), 0.0, 0.05f, 70.0f),
-          At(Whoosh(2500.0f, -1.5f, 0.5f, 0.001f, 0.5f), 0.0, 0.15f, 0.0f, 0.8f),
-          At({.wave = Wave::Sine,
-              .fmRatio = 1.41f,
-              .fmIndex = 3.0f,
-              .fmDecaySeconds = 0.2f,
-              .amp = {.attack = 0.001f, .decay = 0.5f, .sustain = 0.0f, .release = 0.2f}},
-             0.0, 0.1f, 330.0f, 0.35f),
-          At(Whoosh(8000.0f, 0.0f, 0.7f, 0.001f, 0.35f), 0.02, 0.05f, 0.0f, 0.25f)}},
+        // A crash: a crunch of metal and glass, bright enough to cut through on a
+        // phone's speaker, with a thump under it for bigger speakers. Nothing like
+        // the close call's airy whoosh.
+        {"Hit0", 1.0, 0.95f, CrashLayers(), 4.0f},
         {"Gear",
          0.2,
          0.6f,
@@ -199,12 +233,16 @@ const std::vector<OneShot>& OneShots() {
     return shots;
 }
 
-Waveform RenderLayers(const std::vector<Layer>& layers, double seconds) {
+Waveform RenderLayers(const OneShot& shot, double seconds) {
     Waveform wave = Waveform::Silence(seconds);
     Noise noise(0x0de5);
-    for (const Layer& layer : layers) {
+    for (const Layer& layer : shot.layers) {
         AddInto(wave.samples, RenderNote(layer.patch, layer.note, kSampleRate, noise),
                 std::llround(layer.note.start * kSampleRate), 1.0f, false);
+    }
+    if (shot.drive > 0.0f) {
+        const float scale = shot.drive / std::max(Peak(wave.samples), 1e-6f);
+        for (float& v : wave.samples) v = std::tanh(scale * v);
     }
     return wave;
 }
@@ -217,7 +255,7 @@ std::vector<ClipRecipe> OneShotRecipes() {
         recipes.push_back({.name = shot.name,
                            .seconds = shot.seconds,
                            .peak = shot.peak,
-                           .render = [&shot](double s) { return RenderLayers(shot.layers, s); }});
+                           .render = [&shot](double s) { return RenderLayers(shot, s); }});
     }
     return recipes;
 }

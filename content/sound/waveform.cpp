@@ -39,6 +39,18 @@ void AddInto(std::vector<float>& target, const std::vector<float>& mono, ptrdiff
     }
 }
 
+void FadeEdges(Waveform& wave, double seconds) {
+    const size_t frames = wave.frames();
+    const size_t ramp = std::min(FramesFor(seconds, wave.sampleRate), frames / 2);
+    for (size_t i = 0; i < ramp; ++i) {
+        const float gain = std::sin(1.5707964f * static_cast<float>(i) / static_cast<float>(ramp));
+        for (int c = 0; c < wave.channels; ++c) {
+            wave.samples[i * wave.channels + c] *= gain;
+            wave.samples[(frames - 1 - i) * wave.channels + c] *= gain;
+        }
+    }
+}
+
 engine::AudioClip ToClip(std::string name, const Waveform& wave, float peak) {
     const float current = Peak(wave.samples);
     const float scale = current > 0.0f ? peak / current : 0.0f;

@@ -27,6 +27,9 @@ float Peak(const std::vector<float>& samples);
 // the end comes back in at the start when `wrap` is set (for loops), else is dropped.
 void AddInto(std::vector<float>& target, const std::vector<float>& mono, ptrdiff_t startFrame,
              float gain, bool wrap);
+// Fades the first and last `seconds` in and out (a quarter sine each way), so
+// the clip starts and ends on silence: a clip that starts or stops mid-wave clicks.
+void FadeEdges(Waveform& wave, double seconds);
 // Scales to the given peak and rounds to 16-bit (a silent waveform stays silent).
 engine::AudioClip ToClip(std::string name, const Waveform& wave, float peak);
 

@@ -1,6 +1,7 @@
 #include "game/vehicle/audio_manager.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
@@ -40,6 +41,9 @@ void AudioManager::PlayBrakeSound(std::string_view name) {
     PlayContinuous(*brakeSource, brakeSounds, name, 1.0f);
 }
 void AudioManager::PlayAsphaltSkidSound(std::string_view name) {
+    if (!asphaltSkidSource->isPlaying() && Find(asphaltSkidSounds, name)) {
+        asphaltSkidSource->pitch = kSkidPitches[skidStarts++ % std::size(kSkidPitches)];
+    }
     PlayContinuous(*asphaltSkidSource, asphaltSkidSounds, name, kSkidVolumeCap);
 }
 

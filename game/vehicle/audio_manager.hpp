@@ -57,8 +57,14 @@ class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLif
     static const Sound* Find(const std::vector<Sound>& sounds, std::string_view name);
 
   private:
+    // Each slide starts the skid at the next of these pitches, so lane changes
+    // do not all open on the same screech.
+    static constexpr float kSkidPitches[] = {1.0f, 0.93f, 1.06f, 0.97f, 1.1f, 0.9f, 1.03f};
+
     static void PlayContinuous(engine::AudioSource& source, const std::vector<Sound>& sounds,
                                std::string_view name, float volumeCap);
+
+    size_t skidStarts = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 
+#include "content/sound/filter.hpp"
+
 using content::ClipRecipe;
 
 namespace {
@@ -110,15 +112,84 @@ TEST(ClipRecipes, LoopsRunOnFromTheirLastSampleWithoutAClick) {
     }
 }
 
-TEST(ClipRecipes, OneShotsStartAndEndInSilence) {
+TEST(ClipRecipes, EveryClipStartsAndEndsOnSilence) {
     for (const ClipRecipe& recipe : content::ClipRecipes()) {
-        if (recipe.loops) continue;
         SCOPED_TRACE(std::string(recipe.name));
-        const std::vector<int16_t>& s = Clip(recipe).samples();
-        EXPECT_LT(std::abs(s.front()), 100);
+        const engine::AudioClip& clip = Clip(recipe);
+        for (int c = 0; c < clip.channels(); ++c) {
+            const std::vector<int16_t> s = Channel(clip, c);
+            EXPECT_EQ(s.front(), 0);
+            EXPECT_EQ(s.back(), 0);
+        }
+        if (recipe.loops) continue;
+        const std::vector<int16_t>& s = clip.samples();
         const std::vector<int16_t> tail(s.end() - s.size() / 50, s.end());
         EXPECT_LT(Rms(tail), 0.002) << "the sound has died away before the clip ends";
     }
+}
+
+// A phone's speaker gives nothing below about 300 Hz. Played at `pitch`, the
+// clip's frequencies are multiplied by it, so the speaker hears what lies
+// above 300 / pitch in the clip. Levels in dBFS at the default volumes.
+struct Heard {
+    double rms_dB, loudest50ms_dB;
+    size_t loudestAt;  // frame where the loudest 50 ms start
+};
+
+Heard OnAPhone(const char* name, float volume, float pitch = 1.0f) {
+    const engine::AudioClip& clip = Clip(*content::FindClipRecipe(name));
+    std::vector<float> s = [&] {
+        std::vector<float> mono(clip.frames());
+        for (size_t i = 0; i < mono.size(); ++i) {
+            float sum = 0.0f;
+            for (int c = 0; c < clip.channels(); ++c)
+                sum += clip.samples()[i * clip.channels() + c];
+            mono[i] = volume * sum / (32768.0f * clip.channels());
+        }
+        return mono;
+    }();
+    for (int stage = 0; stage < 2; ++stage) {
+        content::Biquad highPass;
+        highPass.Set(content::FilterType::HighPass, 300.0f / pitch, 0.707f, clip.sampleRate());
+        for (float& v : s) v = highPass.Process(v);
+    }
+    auto dB = [](double x) { return 20.0 * std::log10(std::max(x, 1e-9)); };
+    auto rms = [&](size_t from, size_t count) {
+        double sum = 0.0;
+        for (size_t i = from; i < from + count; ++i) sum += static_cast<double>(s[i]) * s[i];
+        return std::sqrt(sum / static_cast<double>(count));
+    };
+    const size_t window = clip.sampleRate() / 20;
+    Heard heard{dB(rms(0, s.size())), -200.0, 0};
+    for (size_t at = 0; at + window <= s.size(); at += window / 4) {
+        if (dB(rms(at, window)) > heard.loudest50ms_dB)
+            heard = {heard.rms_dB, dB(rms(at, window)), at};
+    }
+    return heard;
+}
+
+// "SFX" starts at 0.5; the engine channel is capped at 0.15 and the skid at
+// 0.25; the engine's pitch runs from 0.25 at idle to 1.5, the skid's up to 1.1.
+TEST(ClipRecipes, OnAPhoneTheEngineIsHeardOverTheSkidAtEverySpeed) {
+    const Heard skid = OnAPhone("AsphaltSkid", 0.25f, 1.1f);
+    for (const float pitch : {0.25f, 0.85f, 1.5f}) {
+        SCOPED_TRACE(pitch);
+        const Heard engine = OnAPhone("Exhaust", 0.15f, pitch);
+        EXPECT_GT(engine.rms_dB, -32.0) << "audible on a phone";
+        EXPECT_GT(engine.rms_dB, skid.rms_dB + 2.0);
+    }
+}
+
+TEST(ClipRecipes, OnAPhoneTheCrashIsTheLoudestOneShotAndHitsAtOnce) {
+    const Heard crash = OnAPhone("Hit0", 0.5f);
+    for (const ClipRecipe& recipe : content::ClipRecipes()) {
+        if (recipe.loops || recipe.name == "Hit0") continue;
+        EXPECT_GT(crash.loudest50ms_dB, OnAPhone(recipe.name.data(), 0.5f).loudest50ms_dB + 3.0)
+            << recipe.name;
+    }
+    // The crash is loudest in its first instant; the close call swells.
+    EXPECT_LT(crash.loudestAt, 44100u / 50);
+    EXPECT_GT(OnAPhone("CloseCall", 0.5f).loudestAt, 44100u / 20);
 }
 
 TEST(ClipRecipes, TheSameRecipeAlwaysMakesTheSameSamples) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/audio/audio_system.hpp"
 #include "support/test_engine.hpp"
 
@@ -80,6 +82,22 @@ TEST_F(AudioManagerTest, ContinuousChannelsDoNotRestartWhenCalledEveryFrame) {
     }
     EXPECT_NEAR(manager->engineSource->time(), 1.0f, 0.05f);
     EXPECT_NEAR(manager->nosSource->time(), 1.0f, 0.05f);
+}
+
+TEST_F(AudioManagerTest, EachSkidStartsAtAnotherPitchAndKeepsItWhileItLasts) {
+    std::set<float> pitches;
+    for (int slide = 0; slide < 3; ++slide) {
+        manager->PlayAsphaltSkidSound("AsphaltSkid");
+        const float pitch = manager->asphaltSkidSource->pitch;
+        pitches.insert(pitch);
+        for (int frame = 0; frame < 10; ++frame) {
+            manager->PlayAsphaltSkidSound("AsphaltSkid");
+            engine->RunFrame();
+        }
+        EXPECT_FLOAT_EQ(manager->asphaltSkidSource->pitch, pitch) << "a slide keeps its pitch";
+        manager->asphaltSkidSource->Stop();
+    }
+    EXPECT_EQ(pitches.size(), 3u);
 }
 
 TEST_F(AudioManagerTest, EngineAndSkidVolumesAreCapped) {
