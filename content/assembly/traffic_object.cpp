@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/assembly/shared_assets.hpp"
+#include "content/mesh/palette.hpp"
 
 namespace content {
 namespace {
@@ -20,10 +21,23 @@ int KindIndex(int kind) {
     return kind >= 0 && kind < kTrafficKindCount ? kind : 0;
 }
 
-const TrafficParts& PartsOf(int kind, int quality) {
+std::optional<engine::Color> PaintOf(std::optional<uint32_t> rgb) {
+    if (!rgb) return std::nullopt;
+    return Hex(*rgb & 0xFFFFFFu);
+}
+
+// One key per kind and paint: the kind in the low bits, the paint above them
+// (0 for the kind's own).
+int PartsKey(int kind, std::optional<uint32_t> rgb) {
+    const int paint = rgb ? static_cast<int>(*rgb & 0xFFFFFFu) + 1 : 0;
+    return KindIndex(kind) + kTrafficKindCount * paint;
+}
+
+const TrafficParts& PartsOf(int kind, int quality, std::optional<uint32_t> paintRgb) {
     static KeyedCache<TrafficParts> cache;
-    return cache.Get(KindIndex(kind), ClampQuality(quality), [&] {
-        TrafficModel m = BuildTrafficVehicle(KindIndex(kind), ClampQuality(quality));
+    return cache.Get(PartsKey(kind, paintRgb), ClampQuality(quality), [&] {
+        TrafficModel m =
+            BuildTrafficVehicle(KindIndex(kind), ClampQuality(quality), PaintOf(paintRgb));
         return TrafficParts{.name = m.name,
                             .body = engine::Mesh::Create(std::move(m.body), m.name + " body"),
                             .wheel = engine::Mesh::Create(std::move(m.wheel), m.name + " wheel"),
@@ -35,11 +49,12 @@ const TrafficParts& PartsOf(int kind, int quality) {
 
 }  // namespace
 
-TrafficObject BuildTrafficVehicleObject(int kind, int quality, engine::GameObject* parent) {
+TrafficObject BuildTrafficVehicleObject(int kind, int quality, engine::GameObject* parent,
+                                        std::optional<uint32_t> paintRgb) {
     // No hooks run until the whole object is put together (a live scene would
     // otherwise start effects before their settings are in).
     engine::Engine::BuildScope scope(engine::Engine::Current());
-    const TrafficParts& parts = PartsOf(kind, quality);
+    const TrafficParts& parts = PartsOf(kind, quality, paintRgb);
     const auto& material = Materials().traffic;
     TrafficObject t;
     t.root = &engine::CreateObject(parts.name, parent);

@@ -105,7 +105,8 @@ constexpr CarShape kVan = {.model = "traffic van",
                            .paint = Hex(0xF3F3F0)};
 
 // Bakes a car's paintable body and its separate parts into one mesh.
-TrafficModel FromCar(const CarShape& shape, TrafficKind kind, int quality) {
+TrafficModel FromCar(CarShape shape, TrafficKind kind, int quality, std::optional<Color> paint) {
+    shape.paint = paint.value_or(shape.paint);
     const CarModel car = BuildCar(shape, TrafficCarDetail(quality));
     MeshBuilder b;
     b.Append(car.body, Mat4(1.0f), shape.paint);
@@ -142,12 +143,12 @@ void AddWheels(TrafficModel& m, float radius, float width, std::initializer_list
 }
 
 // Rigid box lorry: cab up front, cargo box behind, wheels under both.
-TrafficModel BuildLorry(int quality) {
+TrafficModel BuildLorry(int quality, std::optional<Color> paint) {
     constexpr float kLength = 8.6f;
     constexpr float kWidth = 2.5f;
     constexpr float kHeight = 3.7f;
     constexpr float kCabLength = 2.1f;
-    const Color cab = Hex(0xD8392B);
+    const Color cab = paint.value_or(Hex(0xD8392B));
     const Color cargo = Hex(0xF1F1EC);
     const float zFront = kLength * 0.5f;
     const float zCabRear = zFront - kCabLength;
@@ -203,12 +204,12 @@ TrafficModel BuildLorry(int quality) {
 }
 
 // City coach: one long box, a dark window band, square arches.
-TrafficModel BuildBus(int quality) {
+TrafficModel BuildBus(int quality, std::optional<Color> paint) {
     constexpr float kLength = 12.0f;
     constexpr float kWidth = 2.55f;
     constexpr float kHeight = 3.2f;
     constexpr float kWheelRadius = 0.5f;
-    const Color paint = Hex(0x1C9C5A);
+    const Color body = paint.value_or(Hex(0x1C9C5A));
     const float zf = kLength * 0.5f;
     const float frontAxle = zf - 2.7f;
     const float rearAxle = -zf + 3.1f;
@@ -217,13 +218,13 @@ TrafficModel BuildBus(int quality) {
     const float bodyBottom = 2.0f * kWheelRadius + 0.1f;
     MeshBuilder b;
     b.Box({0.0f, (bodyBottom + kHeight) * 0.5f, 0.0f}, {kWidth, kHeight - bodyBottom, kLength},
-          paint, MeshBuilder::kBottom);
+          body, MeshBuilder::kBottom);
     // Lower body between and beyond the arches.
     const float spans[][2] = {
         {frontAxle + arch, zf}, {rearAxle + arch, frontAxle - arch}, {-zf, rearAxle - arch}};
     for (const auto& s : spans) {
         b.Box({0.0f, (skirtBottom + bodyBottom) * 0.5f, (s[0] + s[1]) * 0.5f},
-              {kWidth, bodyBottom - skirtBottom, s[1] - s[0]}, paint, MeshBuilder::kTop);
+              {kWidth, bodyBottom - skirtBottom, s[1] - s[0]}, body, MeshBuilder::kTop);
     }
     b.Box({0.0f, bodyBottom - 0.05f, 0.0f}, {kWidth - 0.5f, 0.9f, kLength - 0.3f}, tone::kUnderbody,
           MeshBuilder::kTop);
@@ -252,28 +253,28 @@ TrafficModel BuildBus(int quality) {
     AddWheels(m, kWheelRadius, 0.3f, {frontAxle, rearAxle}, kWidth * 0.5f - 0.2f, quality);
     m.collider = {Vec3(0.0f, (skirtBottom + kHeight) * 0.5f, 0.0f),
                   Vec3(kWidth, kHeight - skirtBottom, kLength)};
-    m.paint = paint;
+    m.paint = body;
     return m;
 }
 
 }  // namespace
 
-TrafficModel BuildTrafficVehicle(int index, int quality) {
+TrafficModel BuildTrafficVehicle(int index, int quality, std::optional<Color> paint) {
     switch (static_cast<TrafficKind>(index)) {
         case TrafficKind::Saloon:
-            return FromCar(kSaloon, TrafficKind::Saloon, quality);
+            return FromCar(kSaloon, TrafficKind::Saloon, quality, paint);
         case TrafficKind::Suv:
-            return FromCar(kSuv, TrafficKind::Suv, quality);
+            return FromCar(kSuv, TrafficKind::Suv, quality, paint);
         case TrafficKind::Van:
-            return FromCar(kVan, TrafficKind::Van, quality);
+            return FromCar(kVan, TrafficKind::Van, quality, paint);
         case TrafficKind::Lorry:
-            return BuildLorry(quality);
+            return BuildLorry(quality, paint);
         case TrafficKind::Bus:
-            return BuildBus(quality);
+            return BuildBus(quality, paint);
         case TrafficKind::Hatchback:
             break;
     }
-    return FromCar(kHatchback, TrafficKind::Hatchback, quality);
+    return FromCar(kHatchback, TrafficKind::Hatchback, quality, paint);
 }
 
 }  // namespace content

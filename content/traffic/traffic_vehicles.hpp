@@ -2,6 +2,7 @@
 // The traffic templates: everyday vehicles at realistic sizes, each in its
 // own colour. Body, glass and lamps are one mesh with colours baked in, so a
 // whole pool of one template draws as one instanced batch.
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ struct TrafficModel {
     engine::Color paint{1.0f};
 };
 
-// Kinds in the order of TrafficKind; an index outside the range builds the hatchback.
-TrafficModel BuildTrafficVehicle(int index, int quality);
+// Kinds in the order of TrafficKind; an index outside the range builds the
+// hatchback. `paint` replaces the kind's own body colour (a lorry's cab).
+TrafficModel BuildTrafficVehicle(int index, int quality,
+                                 std::optional<engine::Color> paint = std::nullopt);
 
 }  // namespace content

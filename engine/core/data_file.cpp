@@ -64,4 +64,18 @@ std::string DataReader::Text(std::string_view path, const std::string& fallback)
     Fail(path, *node, "a text in quotes");
 }
 
+std::vector<int64_t> DataReader::IntegerList(std::string_view path) const {
+    const toml::node* node = table_.at_path(path).node();
+    if (!node) return {};
+    const toml::array* list = node->as_array();
+    if (!list) Fail(path, *node, "a list of whole numbers");
+    std::vector<int64_t> values;
+    for (const toml::node& item : *list) {
+        const auto v = item.value_exact<int64_t>();
+        if (!v) Fail(path, item, "a list of whole numbers");
+        values.push_back(*v);
+    }
+    return values;
+}
+
 }  // namespace engine

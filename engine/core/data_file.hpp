@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +34,8 @@ class DataReader {
     double Number(std::string_view path, double fallback) const;
     int64_t Integer(std::string_view path, int64_t fallback) const;
     std::string Text(std::string_view path, const std::string& fallback) const;
+    // A list of whole numbers; a missing key reads as the empty list.
+    std::vector<int64_t> IntegerList(std::string_view path) const;
 
   private:
     [[noreturn]] void Fail(std::string_view path, const toml::node& node,

@@ -1,6 +1,8 @@
 #include "game/scenes/gameplay_traffic.hpp"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "content/assembly/traffic_object.hpp"
@@ -44,8 +46,10 @@ engine::BoxCollider& AddCloseCallVolume(engine::GameObject& root, const content:
     return volume;
 }
 
-engine::GameObject& BuildTemplateCopy(int kind, int quality, const TrafficTuning& tuning) {
-    const content::TrafficObject car = content::BuildTrafficVehicleObject(kind, quality);
+engine::GameObject& BuildTemplateCopy(int kind, int quality, std::optional<uint32_t> paint,
+                                      const TrafficTuning& tuning) {
+    const content::TrafficObject car =
+        content::BuildTrafficVehicleObject(kind, quality, nullptr, paint);
     engine::GameObject& root = *car.root;
     root.SetTag(Tags::kTrafficCar);
     root.SetLayer(kTrafficCarsLayer);
@@ -65,17 +69,34 @@ engine::GameObject& BuildTemplateCopy(int kind, int quality, const TrafficTuning
     return root;
 }
 
-TrafficCars Record(const engine::DataReader& data, int kind, int quality, TrafficTuning tuning) {
-    const std::string name = kKindNames[static_cast<size_t>(kind)];
-    tuning.speed = static_cast<float>(data.Number(name + ".speed", tuning.speed));
+TrafficCars Record(int kind, int quality, std::optional<uint32_t> paint, int frequency,
+                   const TrafficTuning& tuning) {
     TrafficCars record;
-    record.frequency = static_cast<int>(data.Integer(name + ".frequency", 1));
-    record.trafficCar = {.name = name,
-                         .build = [kind, quality, tuning]() -> engine::GameObject& {
-                             return BuildTemplateCopy(kind, quality, tuning);
+    record.frequency = frequency;
+    record.trafficCar = {.name = kKindNames[static_cast<size_t>(kind)],
+                         .build = [kind, quality, paint, tuning]() -> engine::GameObject& {
+                             return BuildTemplateCopy(kind, quality, paint, tuning);
                          },
                          .position = kParkedPosition};
     return record;
+}
+
+// One record per paint of the kind, or one in the kind's own colour when the
+// data lists none.
+void AddKind(TrafficPooling& pooling, const engine::DataReader& data, int kind, int quality,
+             TrafficTuning tuning) {
+    const std::string name = kKindNames[static_cast<size_t>(kind)];
+    tuning.speed = static_cast<float>(data.Number(name + ".speed", tuning.speed));
+    const int frequency =
+        static_cast<int>(std::max<int64_t>(0, data.Integer(name + ".frequency", 1)));
+    const std::vector<int64_t> paints = data.IntegerList(name + ".paints");
+    if (paints.empty()) {
+        pooling.trafficCars.push_back(Record(kind, quality, std::nullopt, frequency, tuning));
+    }
+    for (const int64_t rgb : paints) {
+        const auto paint = static_cast<uint32_t>(rgb & 0xFFFFFF);
+        pooling.trafficCars.push_back(Record(kind, quality, paint, frequency, tuning));
+    }
 }
 
 }  // namespace
@@ -97,7 +118,7 @@ TrafficPooling& BuildGameplayTraffic(const toml::table& trafficData, int quality
         pooling.trafficLines.push_back(&lane.transform());
     }
     for (int kind = 0; kind < static_cast<int>(kKindNames.size()); ++kind) {
-        pooling.trafficCars.push_back(Record(data, kind, quality, tuning));
+        AddKind(pooling, data, kind, quality, tuning);
     }
     return pooling;
 }

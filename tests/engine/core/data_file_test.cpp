@@ -56,4 +56,18 @@ TEST(DataReader, MissingKeysKeepDefaultsAndWrongKindsStopNamingTheLine) {
                 "tuning.toml:4: driving.ratio should be a whole number");
 }
 
+TEST(DataReader, ListsOfWholeNumbersStopAtTheFirstWrongItem) {
+    testing_support::TempDir dir;
+    const auto r = engine::ParseDataFile(
+        Write(dir, "paints = [0x8FC7E8, 12]\nmixed = [\n  1,\n  2.5,\n]\nsingle = 3\n"));
+    ASSERT_TRUE(r.ok()) << r.error;
+    const engine::DataReader reader(r.table, "traffic.toml");
+    EXPECT_EQ(reader.IntegerList("paints"), (std::vector<int64_t>{0x8FC7E8, 12}));
+    EXPECT_TRUE(reader.IntegerList("missing").empty());
+    EXPECT_EXIT(reader.IntegerList("mixed"), ::testing::ExitedWithCode(1),
+                "traffic.toml:4: mixed should be a list of whole numbers");
+    EXPECT_EXIT(reader.IntegerList("single"), ::testing::ExitedWithCode(1),
+                "traffic.toml:6: single should be a list of whole numbers");
+}
+
 }  // namespace
