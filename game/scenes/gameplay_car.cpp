@@ -1,9 +1,9 @@
 #include "content/assembly/car_body.hpp"
+#include "content/cars/player_cars.hpp"
 #include "content/road/road_layout.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/prefs/player_prefs.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/run/car_profile.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/scenes/tags.hpp"
 #include "game/vehicle/car_audio.hpp"
@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr int kPlayerCars = 10;
 // Between chunk 0's "Respawn" trigger and chunk 1's, so the first recycle
 // comes once the camera has left chunk 0.
 constexpr double kSpawnZ_m = 40.0;
@@ -60,6 +59,14 @@ PlayerFx& WireBody(const content::CarBody& body, PlayerController& car) {
     return fx;
 }
 
+// The paint chosen in the garage, which the profile keeps across launches.
+void PaintAsStored(const content::CarBody& body, int car, const GarageData& garage) {
+    if (!body.paintable) return;
+    const int paint = StoredPaint(car, garage.cars[static_cast<size_t>(car)].colorIndex,
+                                  static_cast<int>(garage.colors.size()));
+    body.paint->color = garage.colors[static_cast<size_t>(paint)];
+}
+
 void AddSpawnPoints(PlayerController& car) {
     for (const float x : content::road::LaneCenters()) {
         engine::GameObject& point = engine::CreateObject("SpawnPoint");
@@ -76,8 +83,7 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     root.transform().SetPosition({content::road::LaneCenterX(1), 0.0, kSpawnZ_m});
     auto& car = root.AddComponent<PlayerController>();
     car.minSpeed = settings.minSpeed;
-    car.acceleration =
-        settings.AccelerationOf(engine::PlayerPrefs::GetInt(ProfileKeys::SelectedCarIndex));
+    car.acceleration = settings.AccelerationOf(StoredSelectedCar(content::kPlayerCarCount));
     car.nosAcceleration = settings.nosAcceleration;
     car.steerSpeed = settings.steerSpeed;
     car.roadSpawner = world.roadSpawner;
@@ -88,9 +94,10 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     world.sky.dome->AddComponent<SkydomeMovement>().playerController = &car;
 
     content::BoxShape collider;
-    for (int i = 0; i < kPlayerCars; ++i) {
+    for (int i = 0; i < content::kPlayerCarCount; ++i) {
         const content::CarBody body = content::BuildPlayerCarBody(i, settings.quality, &root);
         car.playerFxes.push_back(&WireBody(body, car));
+        PaintAsStored(body, i, settings.garage);
         collider.size = glm::max(collider.size, body.collider.size);
         collider.center = body.collider.center;
     }

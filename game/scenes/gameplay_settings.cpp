@@ -40,6 +40,7 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.levelDescriptions = LoadLevelData();
     s.trafficData = engine::LoadDataFile("traffic.toml");
     s.pickupData = engine::LoadDataFile("pickups.toml");
+    s.garage = LoadGarageData();
     s.moreGamesLink = links.Text("moreGames", "");
     s.privacyPolicyLink = links.Text("privacyPolicy", "");
     s.storeDetailsLink = links.Text("storeDetails", "");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/launch_options.hpp"
+#include "game/frontend/car_data.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/scenes/game_options.hpp"
 
@@ -36,6 +37,8 @@ struct GameplaySettings {
     // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml).
     toml::table trafficData;
     toml::table pickupData;
+    // The cars' records and the paint palette (assets/data/cars.toml).
+    GarageData garage;
     // Launch.
     bool autopilot = false;
     int quality = 2;

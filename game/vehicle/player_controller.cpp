@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/modes/mode_numbers.hpp"
+#include "game/run/car_profile.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/vehicle/audio_manager.hpp"
@@ -35,9 +36,9 @@ void PlayerController::Awake() {
         previousPosition = transform().position();
         if (skydome) skydome->SetPosition({0.0, 0.0, transform().position().z + 145.0});
     }
-    selectedCarIndex = PlayerPrefs::GetInt(ProfileKeys::SelectedCarIndex);
+    selectedCarIndex = StoredSelectedCar(static_cast<int>(playerFxes.size()));
     SelectCar(selectedCarIndex);
-    maxSpeed = 30.0f + 2.5f * static_cast<float>(selectedCarIndex);
+    maxSpeed = MaxSpeedOf(selectedCarIndex);
     maxNOSSpeed = maxSpeed + 10.0f;
 }
 

@@ -37,6 +37,9 @@ class PlayerController : public engine::Component {
     std::vector<PlayerFx*> playerFxes;  // one per car, in car-index order
     std::vector<engine::Transform*> spawnPoints;
 
+    // Each car is a little faster than the one before it.
+    static float MaxSpeedOf(int car) { return 30.0f + 2.5f * static_cast<float>(car); }
+
     // State read by the rest of the game.
     float currentSpeed = 0.0f;
     float nos = 100.0f;  // tank, 0..100

@@ -1,0 +1,16 @@
+#pragma once
+// The car keys of the profile as every reader takes them. A stored value that
+// names no car or no paint (an edited or damaged profile) must not crash the
+// menu or the run: the reader falls back, writes the repaired value back so
+// later readers and launches find it sound, and says so with one warning.
+namespace game {
+
+// "SelectedCarIndex", or car 0 when it is outside 0 .. carCount - 1.
+int StoredSelectedCar(int carCount);
+
+// "ColorIndex"+car when the profile has it and it lies in 0 .. paletteSize - 1;
+// `designed` when the key is absent (no warning: the car was never painted) or
+// out of range.
+int StoredPaint(int car, int designed, int paletteSize);
+
+}  // namespace game
