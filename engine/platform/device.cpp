@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -47,9 +48,26 @@ Device& Device::Current() {
 }
 
 void Device::SetScreenSize(int width, int height, float dpi) {
+    const bool resized = width != screenWidth_ || height != screenHeight_;
     screenWidth_ = width;
     screenHeight_ = height;
     if (!dpiOverridden_ && dpi > 0.0f) dpi_ = dpi;
+    // A window resized after a request keeps the requested share of it.
+    if (resized && resolution_ && !isAndroid() && resolution_->width > 0 &&
+        resolution_->height > 0) {
+        resolution_->width = std::max(1, static_cast<int>(std::lround(requestShare_.x * width)));
+        resolution_->height = std::max(1, static_cast<int>(std::lround(requestShare_.y * height)));
+    }
+}
+
+void Device::SetResolution(const Resolution& resolution) {
+    resolution_ = resolution;
+    if (isAndroid()) {
+        windowRequest_ = resolution;
+    } else if (screenWidth_ > 0 && screenHeight_ > 0) {
+        requestShare_ = {static_cast<float>(resolution.width) / static_cast<float>(screenWidth_),
+                         static_cast<float>(resolution.height) / static_cast<float>(screenHeight_)};
+    }
 }
 
 void Device::SetQualityLevel(int level) {

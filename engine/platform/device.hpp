@@ -4,7 +4,10 @@
 // class can be tried on a desktop.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/math.hpp"
 
 namespace engine {
 
@@ -46,10 +49,17 @@ class Device {
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height, float dpi);
 
-    // A resolution request sets the render resolution; the renderer reads it each frame.
-    void SetResolution(const Resolution& resolution) { resolution_ = resolution; }
+    // A resolution request sets the render resolution; the renderer reads it
+    // each frame. On a desktop the window stays as the player has it: the
+    // request is drawn inside it, and when the window is resized later the
+    // render resolution keeps the share of it that was asked for. On Android
+    // the request also sizes the screen (the window, on a desktop that plays
+    // Android): windowRequest() hands it to the window once.
+    void SetResolution(const Resolution& resolution);
     const std::optional<Resolution>& requestedResolution() const { return resolution_; }
+    std::optional<Resolution> TakeWindowRequest() { return std::exchange(windowRequest_, {}); }
 
+    // Seconds of no input before the screen may sleep; kNeverSleep keeps it awake.
     int sleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
     // -1 means the platform default (vsync on a desktop).
@@ -77,6 +87,8 @@ class Device {
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
     std::optional<Resolution> resolution_;
+    Vec2 requestShare_{1.0f};  // of the screen, on a desktop
+    std::optional<Resolution> windowRequest_;
     int sleepTimeout_ = 0;
     int targetFrameRate_ = -1;
     int qualityLevel_ = 2;

@@ -97,8 +97,28 @@ void Window::RefreshSize() {
 // --- Events ---
 
 void Window::BeginFrame() {
+    ApplyDeviceRequests();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void Window::ApplyDeviceRequests() {
+    Device* device = engine_.FindService<Device>();
+    if (!device) return;
+    if (device->sleepTimeout() != appliedSleepTimeout_) {
+        appliedSleepTimeout_ = device->sleepTimeout();
+        appliedSleepTimeout_ == Device::kNeverSleep ? SDL_DisableScreenSaver()
+                                                    : SDL_EnableScreenSaver();
+    }
+    const std::optional<Resolution> request = device->TakeWindowRequest();
+    if (!request || request->width <= 0 || request->height <= 0) return;
+    SetFullscreen(request->fullScreen);
+    if (!request->fullScreen && drawableWidth_ > 0 && drawableHeight_ > 0) {
+        // The request is in pixels; the window is sized in points.
+        SDL_SetWindowSize(window_, request->width * pointsWidth_ / drawableWidth_,
+                          request->height * pointsHeight_ / drawableHeight_);
+        RefreshSize();
+    }
 }
 
 void Window::Handle(const SDL_Event& e) {

@@ -72,6 +72,8 @@ class Window : public Subsystem {
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshSize();
+    // What the device asks of the screen: a size and full screen (Android), never sleeping.
+    void ApplyDeviceRequests();
     void ReadFrame(FrameImage& into) const;
     bool ScreenshotDue() const;
     void WriteKeyScreenshot();
@@ -87,6 +89,7 @@ class Window : public Subsystem {
     int pointsWidth_ = 0;
     int pointsHeight_ = 0;
     bool fullscreen_ = false;
+    int appliedSleepTimeout_ = 0;
 
     std::optional<std::string> screenshotPath_;
     std::optional<double> screenshotAt_;

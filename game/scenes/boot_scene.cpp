@@ -23,12 +23,11 @@ void BuildBootScreen(Preloader& preloader) {
     GameObject& root = canvas.gameObject();
     auto& backdrop = Element("Backdrop", root, UiPlace::Fill()).AddComponent<Image>();
     backdrop.sprite = Sprite::Gradient({0.10f, 0.15f, 0.32f, 1}, {0.02f, 0.03f, 0.07f, 1});
-    auto& glow = Element("Glow", root, UiPlace::At({0.5f, 0.5f}, {1500, 1500}, {0, 120}))
-                     .AddComponent<Image>();
-    glow.sprite = Sprite::MakeCircle();
-    glow.color = {1.0f, 0.55f, 0.15f, 0.06f};
+    // A warm horizon glow under the title, as a highway at dusk.
+    auto& glow =
+        Element("Glow", root, {{0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0}}).AddComponent<Image>();
+    glow.sprite = Sprite::Gradient({1.0f, 0.55f, 0.15f, 0.0f}, {1.0f, 0.45f, 0.10f, 0.16f});
     glow.raycastTarget = false;
-
     Text& title = Label(root, UiPlace::At({0.5f, 0.5f}, {1000, 230}, {0, 150}), "LANESHIFT",
                         FontFace::Display, 230.0f);
     title.settings.bestFit = true;

@@ -6,6 +6,8 @@
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/menu_autopilot.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/fit_grid.hpp"
+#include "game/util/orientation_layout.hpp"
 
 namespace game::menu_ui {
 
@@ -38,7 +40,11 @@ Text& DistanceTile(GameObject& root) {
     return value;
 }
 
-// The smaller buttons along the bottom left: an icon over a caption.
+// Room left at the bottom for the banner advertisement.
+constexpr float kBannerRoom = 100.0f;
+
+// The smaller buttons: a row along the bottom left in landscape, a column down
+// the right edge in portrait, each an icon over a caption.
 void SideButtons(MenuBuild& menu, GameObject& root) {
     MainMenuManager& mm = menu.manager;
     struct Entry {
@@ -53,11 +59,19 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
         {Icon::Lock, "PRIVACY", &MainMenuManager::_PrivacyPolicy},
         {Icon::Star, "RATE US", &MainMenuManager::_RateUs},
     }};
-    for (size_t i = 0; i < kEntries.size(); ++i) {
-        const Entry& e = kEntries[i];
-        const float x = 48.0f + 150.0f * static_cast<float>(i);
-        GameObject& slot = Element(std::string(e.caption) + " Slot", root,
-                                   {{0, 0}, {0, 0}, {0, 0}, {x, 40}, {136, 150}});
+    constexpr Vec2 kSlot{136, 150};
+    constexpr Vec2 kGap{16, 16};
+    GameObject& row = Element("Side Buttons", root, UiPlace::Fill());
+    PlaceByOrientation(
+        row, {{0, 0}, {0, 0}, {0, 0}, {48, kBannerRoom}, {5 * kSlot.x + 4 * kGap.x, kSlot.y}},
+        {{1, 1}, {1, 1}, {1, 1}, {-40, -160}, {kSlot.x, 5 * kSlot.y + 4 * kGap.y}});
+    auto& grid = row.AddComponent<FitGrid>();
+    grid.cellSize = kSlot;
+    grid.gap = kGap;
+    grid.columnChoices = {5, 1};
+    for (const Entry& e : kEntries) {
+        GameObject& slot =
+            Element(std::string(e.caption) + " Slot", row, UiPlace::At({0.5f, 0.5f}, kSlot));
         Button& b =
             RoundIconButton(slot, UiPlace::At({0.5f, 1}, {100, 100}), e.icon, e.icon == Icon::Gift);
         b.gameObject().SetName(std::string(e.caption) + " Button");
@@ -79,13 +93,19 @@ Canvas& BuildMainMenuPanel(MenuBuild& menu) {
     CoinBalance(root);
     SideButtons(menu, root);
 
-    Button& garage = OnClick(TextButton(root, {{1, 0}, {1, 0}, {1, 0}, {-48, 200}, {520, 104}},
-                                        "GARAGE", false, Icon::Car),
-                             [&mm] { mm._Garage(); });
+    // Bottom right where the right thumb rests in landscape, bottom centre in portrait.
+    Button& garage =
+        OnClick(TextButton(root, UiPlace::At({1, 0}, {520, 104}), "GARAGE", false, Icon::Car),
+                [&mm] { mm._Garage(); });
+    PlaceByOrientation(garage.gameObject(),
+                       {{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom + 156}, {520, 104}},
+                       {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom + 176}, {760, 110}});
     garage.gameObject().SetName("Garage Button");
-    Button& play = OnClick(
-        TextButton(root, {{1, 0}, {1, 0}, {1, 0}, {-48, 48}, {520, 136}}, "PLAY", true, Icon::Play),
-        [&mm] { mm._Play(); });
+    Button& play =
+        OnClick(TextButton(root, UiPlace::At({1, 0}, {520, 136}), "PLAY", true, Icon::Play),
+                [&mm] { mm._Play(); });
+    PlaceByOrientation(play.gameObject(), {{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom}, {520, 136}},
+                       {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom}, {760, 150}});
     play.gameObject().SetName("Play Button");
     play.GetComponentInChildren<Text>()->settings.size = 72.0f;
     MarkAutopilotStep(play, AutopilotOrder::kPlay);

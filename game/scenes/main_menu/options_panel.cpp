@@ -3,10 +3,13 @@
 // player's other settings.
 #include <array>
 
+#include "game/frontend/account_summary.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/option.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/fit_grid.hpp"
+#include "game/util/orientation_layout.hpp"
 
 namespace game::menu_ui {
 
@@ -16,6 +19,9 @@ using namespace engine::UiKit;
 namespace {
 
 constexpr Vec2 kCardSize{1240, 800};
+constexpr Vec2 kPortraitCardSize{1000, 1300};
+// Nearly opaque: the showroom behind must not show through the settings.
+constexpr Color kCardColor{0.05f, 0.07f, 0.12f, 0.95f};
 
 // One half of the segmented control: the lit highlight and the caption.
 struct Tab {
@@ -38,10 +44,11 @@ Tab TabButton(GameObject& bar, float x, const char* caption, std::function<void(
     return {&lit.gameObject(), &text};
 }
 
+constexpr Vec2 kQualityCard{340, 400};
+
 GameObject& QualityCard(GameObject& content, int level, const char* name, const char* line) {
-    const float x = (static_cast<float>(level) - 1.0f) * 372.0f;
-    GameObject& o = Element(std::string(name) + " Quality", content,
-                            UiPlace::At({0.5f, 0.5f}, {340, 400}, {x, -10}));
+    GameObject& o =
+        Element(std::string(name) + " Quality", content, UiPlace::At({0.5f, 0.5f}, kQualityCard));
     auto& face = o.AddComponent<Image>();
     face.sprite = Sprite::Rounded(28.0f, 2.0f, Color{1, 1, 1, 0.18f});
     face.color = UiTheme::kGlass;
@@ -72,7 +79,7 @@ GameObject& QualityCard(GameObject& content, int level, const char* name, const 
 GameObject& Ring(GameObject& card) {
     auto& ring = Element("Active", card, UiPlace::Fill({-8, -8}, {-8, -8})).AddComponent<Image>();
     ring.sprite = Sprite::Rounded(34.0f, 6.0f, UiTheme::kAccent);
-    ring.color = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    ring.color = Color{1.0f, 0.64f, 0.12f, 0.14f};
     ring.raycastTarget = false;
     auto& check =
         Element("Check", card, UiPlace::At({1, 1}, {64, 64}, {-18, -18})).AddComponent<Image>();
@@ -84,6 +91,11 @@ GameObject& Ring(GameObject& card) {
 }
 
 void GraphicsTab(GameObject& content) {
+    // Three across in landscape, one above the other in portrait.
+    auto& grid = content.AddComponent<FitGrid>();
+    grid.cellSize = kQualityCard;
+    grid.gap = {32, 32};
+    grid.columnChoices = {3, 1};
     constexpr std::array<const char*, 3> kNames{"LOW", "MEDIUM", "HIGH"};
     constexpr std::array<const char*, 3> kLines{"Smooth on any phone", "Sharper, more effects",
                                                 "Full resolution, every effect"};
@@ -108,25 +120,57 @@ void GraphicsTab(GameObject& content) {
     }
 }
 
-Slider& VolumeRow(GameObject& content, float y, const char* name) {
-    IconImage(content, UiPlace::At({0, 1}, {48, 48}, {40, y}), Icon::Volume, UiTheme::kAccent);
-    Label(content, UiPlace::At({0, 1}, {400, 52}, {104, y + 2}), name, FontFace::Display, 48.0f,
+Slider& VolumeRow(GameObject& column, float y, const char* name) {
+    IconImage(column, UiPlace::At({0, 1}, {48, 48}, {0, y}), Icon::Volume, UiTheme::kAccent);
+    Label(column, UiPlace::At({0, 1}, {400, 52}, {64, y + 2}), name, FontFace::Display, 48.0f,
           UiTheme::kText, TextAnchor::MiddleLeft);
-    return MakeSlider(content, UiPlace::At({0, 1}, {540, 64}, {40, y - 62}), 1.0f);
+    return MakeSlider(column, {{0, 1}, {1, 1}, {0, 1}, {0, y - 62}, {-20, 64}}, 1.0f);
 }
 
+Text& Heading(GameObject& column, const char* text) {
+    return Label(column, {{0, 1}, {1, 1}, {0, 1}, {0, -10}, {0, 40}}, text, FontFace::BodyBold,
+                 24.0f, UiTheme::kTextDim, TextAnchor::MiddleLeft);
+}
+
+// One line of the account summary: a caption and its figure; returns the figure.
+Text& SummaryRow(GameObject& column, int row, Icon icon, const char* caption) {
+    const float y = -70.0f - 84.0f * static_cast<float>(row);
+    Image& strip = Panel(column, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 72}}, caption);
+    strip.color = row % 2 == 0 ? UiTheme::kGlass : Color{1, 1, 1, 0.05f};
+    strip.sprite = Sprite::Rounded(18.0f);
+    strip.raycastTarget = false;
+    GameObject& o = strip.gameObject();
+    IconImage(o, UiPlace::At({0, 0.5f}, {40, 40}, {20, 0}), icon, UiTheme::kAccent);
+    Label(o, {{0, 0}, {0.6f, 1}, {0, 0.5f}, {76, 0}, {-76, 0}}, caption, FontFace::BodyBold, 26.0f,
+          UiTheme::kText, TextAnchor::MiddleLeft);
+    return Label(o, {{0.6f, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-24, 0}}, "0", FontFace::Display,
+                 44.0f, UiTheme::kText, TextAnchor::MiddleRight);
+}
+
+// Sound on the left and the player's account on the right, or one above the
+// other in portrait. The account column leaves room under its rows for the
+// player's other settings.
 void AccountTab(MainMenuManager& mm, GameObject& content) {
-    Label(content, UiPlace::At({0, 1}, {540, 40}, {40, -10}), "SOUND", FontFace::BodyBold, 24.0f,
-          UiTheme::kTextDim, TextAnchor::MiddleLeft);
-    mm.musicSlider = &VolumeRow(content, -70, "MUSIC");
+    GameObject& sound = Element("Sound", content, UiPlace::Fill());
+    PlaceByOrientation(sound, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}},
+                       {{0, 0.55f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Heading(sound, "SOUND");
+    mm.musicSlider = &VolumeRow(sound, -70, "MUSIC");
     mm.musicSlider->onValueChanged.AddPersistentListener([&mm](float v) { mm.MusicVolume(v); });
-    mm.sfxSlider = &VolumeRow(content, -250, "EFFECTS");
+    mm.sfxSlider = &VolumeRow(sound, -250, "EFFECTS");
     mm.sfxSlider->onValueChanged.AddPersistentListener([&mm](float v) { mm.SFXVolume(v); });
-    // The right column holds the player's toggles, one row each.
-    GameObject& toggles =
-        Element("Toggles", content, {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}});
-    Label(toggles, {{0, 1}, {1, 1}, {0, 1}, {20, -10}, {-20, 40}}, "CONTROLS & DISPLAY",
-          FontFace::BodyBold, 24.0f, UiTheme::kTextDim, TextAnchor::MiddleLeft);
+
+    GameObject& account = Element("Account", content, UiPlace::Fill());
+    PlaceByOrientation(account, {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}},
+                       {{0, 0}, {1, 0.55f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Heading(account, "ACCOUNT");
+    auto& summary = content.AddComponent<AccountSummary>();
+    summary.coinsText = &SummaryRow(account, 0, Icon::Coin, "COINS");
+    summary.distanceText = &SummaryRow(account, 1, Icon::Play, "TOTAL DISTANCE");
+    summary.carsText = &SummaryRow(account, 2, Icon::Car, "CARS OWNED");
+    summary.challengesText = &SummaryRow(account, 3, Icon::Star, "CHALLENGES");
+    // Rows of toggles go here, under the summary.
+    Element("Toggles", account, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {0, -400}});
 }
 
 }  // namespace
@@ -139,9 +183,13 @@ Canvas& BuildOptionsPanel(MenuBuild& menu) {
     BackButton(root, [&mm] { mm._CloseOptions(); });
     PanelTitle(root, "OPTIONS");
 
+    CoinBalance(root);
     Image& card = Panel(root, UiPlace::At({0.5f, 0.5f}, kCardSize, {0, -50}), "Options Card");
     card.sprite.cornerRadius = 36.0f;
+    card.color = kCardColor;
     GameObject& o = card.gameObject();
+    PlaceByOrientation(o, UiPlace::At({0.5f, 0.5f}, kCardSize, {0, -50}),
+                       UiPlace::At({0.5f, 0.5f}, kPortraitCardSize, {0, -40}));
     auto& option = root.AddComponent<Option>();
 
     Image& bar = Panel(o, UiPlace::At({0.5f, 1}, {720, 96}, {0, -36}), "Tabs");
@@ -156,7 +204,8 @@ Canvas& BuildOptionsPanel(MenuBuild& menu) {
     option.accountSelected = account.highlight;
     option.accountText = account.caption;
 
-    GameObject& graphicsContent = Element("Graphics Content", o, UiPlace::Fill({0, 0}, {0, 150}));
+    GameObject& graphicsContent =
+        Element("Graphics Content", o, UiPlace::Fill({40, 40}, {40, 150}));
     GraphicsTab(graphicsContent);
     GameObject& accountContent = Element("Account Content", o, UiPlace::Fill({40, 40}, {40, 150}));
     AccountTab(mm, accountContent);

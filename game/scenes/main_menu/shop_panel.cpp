@@ -9,6 +9,8 @@
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/fit_grid.hpp"
+#include "game/util/orientation_layout.hpp"
 
 namespace game::menu_ui {
 
@@ -17,7 +19,9 @@ using namespace engine::UiKit;
 
 namespace {
 
-constexpr Vec2 kCardSize{1400, 820};
+constexpr Vec2 kCardSize{1440, 900};
+constexpr Vec2 kPortraitCardSize{1000, 1560};
+constexpr Vec2 kOfferSize{300, 520};
 
 struct Offer {
     const char* amount;
@@ -27,7 +31,7 @@ struct Offer {
 };
 
 constexpr std::array<Offer, 3> kOffers{{
-    {"500", "FREE COINS", "", 1},
+    {"1,000", "FREE COINS", "", 1},
     {"STARTER", "5,000 COINS + NO ADS", "$2.99", 3},
     {"WEEKEND", "12,000 COINS", "$4.99", 4},
 }};
@@ -43,30 +47,46 @@ constexpr std::array<Offer, 3> kBundles{{
     {"LEGEND", "ALL CARS + 80,000 COINS", "$29.99", 5},
 }};
 
+// Where each coin of a stack sits, as a pile seen from the front: the bottom
+// row first, drawn first, so the coins above overlap it.
+constexpr std::array<Vec2, 5> kPile{{{0, -96}, {-44, -96}, {44, -96}, {-22, -58}, {22, -58}}};
+constexpr std::array<std::array<int, 5>, 5> kPileOrder{{
+    {0, -1, -1, -1, -1},
+    {1, 2, -1, -1, -1},
+    {1, 2, 0, -1, -1},
+    {1, 2, 0, 3, -1},
+    {1, 2, 0, 3, 4},
+}};
+
 void CoinStack(GameObject& card, int coins) {
-    for (int i = 0; i < coins; ++i) {
-        const float x = (static_cast<float>(i) - (coins - 1) * 0.5f) * 38.0f;
-        const float y = -40.0f - static_cast<float>(i % 2) * 14.0f;
-        IconImage(card, UiPlace::At({0.5f, 1}, {96, 96}, {x, y}), Icon::Coin, UiTheme::kAccent);
+    for (int slot : kPileOrder[static_cast<size_t>(coins - 1)]) {
+        if (slot < 0) break;
+        const Vec2 at = kPile[static_cast<size_t>(slot)];
+        // A dark disc under each coin keeps the overlapping edges apart.
+        auto& disc =
+            Element("Coin", card, UiPlace::At({0.5f, 1}, {92, 92}, at)).AddComponent<Image>();
+        disc.sprite = Sprite::MakeCircle(5.0f, UiTheme::kAccent);
+        disc.color = {0.16f, 0.11f, 0.04f, 1.0f};
+        disc.raycastTarget = false;
+        IconImage(disc.gameObject(), UiPlace::Fill({6, 6}, {6, 6}), Icon::Coin, UiTheme::kAccent);
     }
 }
 
 // One offer card; returns its buy button.
-Button& OfferCard(GameObject& content, const Offer& offer, int index, int count,
-                  std::vector<Text*>& prices) {
-    const float width = 300.0f;
-    const float x = (static_cast<float>(index) - (count - 1) * 0.5f) * (width + 24.0f);
-    Image& face = Panel(content, UiPlace::At({0.5f, 0.5f}, {width, 520}, {x, 0}),
+Button& OfferCard(GameObject& content, const Offer& offer, std::vector<Text*>& prices) {
+    const float width = kOfferSize.x;
+    Image& face = Panel(content, UiPlace::At({0.5f, 0.5f}, kOfferSize),
                         std::string(offer.caption) + " Offer");
     face.color = UiTheme::kGlass;
     face.sprite = Sprite::Rounded(28.0f, 2.0f, Color{1, 1, 1, 0.16f});
+    face.raycastTarget = false;
     GameObject& o = face.gameObject();
     CoinStack(o, offer.coinStack);
-    Text& amount = Label(o, UiPlace::At({0.5f, 1}, {width - 24, 86}, {0, -180}), offer.amount,
+    Text& amount = Label(o, UiPlace::At({0.5f, 1}, {width - 24, 86}, {0, -206}), offer.amount,
                          FontFace::Display, 80.0f);
     amount.settings.bestFit = true;
     amount.settings.minSize = 40.0f;
-    Text& caption = Label(o, UiPlace::At({0.5f, 1}, {width - 32, 64}, {0, -268}), offer.caption,
+    Text& caption = Label(o, UiPlace::At({0.5f, 1}, {width - 32, 64}, {0, -290}), offer.caption,
                           FontFace::BodyBold, 24.0f, UiTheme::kTextDim);
     caption.settings.wrap = true;
     const bool free = *offer.price == '\0';
@@ -77,8 +97,15 @@ Button& OfferCard(GameObject& content, const Offer& offer, int index, int count,
     return buy;
 }
 
+// A tab's offers on a grid: a row in landscape, two columns in portrait.
 GameObject& TabContent(GameObject& card, const char* name) {
-    return Element(std::string(name) + " Content", card, UiPlace::Fill({40, 40}, {40, 150}));
+    GameObject& content =
+        Element(std::string(name) + " Content", card, UiPlace::Fill({40, 40}, {40, 280}));
+    auto& grid = content.AddComponent<FitGrid>();
+    grid.cellSize = kOfferSize;
+    grid.gap = {24, 24};
+    grid.columnChoices = {4, 3, 2};
+    return content;
 }
 
 }  // namespace
@@ -93,6 +120,8 @@ Canvas& BuildShopPanel(MenuBuild& menu) {
     card.sprite.cornerRadius = 36.0f;
     card.color = {0.06f, 0.08f, 0.13f, 0.96f};
     GameObject& o = card.gameObject();
+    PlaceByOrientation(o, UiPlace::At({0.5f, 0.5f}, kCardSize, {0, -40}),
+                       UiPlace::At({0.5f, 0.5f}, kPortraitCardSize, {0, -60}));
     GameObject& close =
         OnClick(RoundIconButton(o, UiPlace::At({1, 1}, {88, 88}, {-28, -28}), Icon::Close), [&mm] {
             mm._CloseFreeCash();
@@ -104,7 +133,8 @@ Canvas& BuildShopPanel(MenuBuild& menu) {
 
     auto& shop = root.AddComponent<Shop>();
     menu.shopTabs = &shop;
-    Image& bar = Panel(o, UiPlace::At({0.5f, 1}, {900, 96}, {0, -36}), "Tabs");
+    // Under the title row, across the card.
+    Image& bar = Panel(o, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-80, 96}}, "Tabs");
     bar.color = Color{0.0f, 0.0f, 0.0f, 0.35f};
     bar.sprite = Sprite::Rounded(36.0f);
     struct TabEntry {
@@ -136,17 +166,14 @@ Canvas& BuildShopPanel(MenuBuild& menu) {
     }
 
     GameObject& offers = TabContent(o, "Offers");
-    for (size_t i = 0; i < kOffers.size(); ++i) {
-        Button& b =
-            OfferCard(offers, kOffers[i], static_cast<int>(i), kOffers.size(), shop.offerPrices);
-        if (i == 0) menu.freeCoinsOffer = &b;
+    for (const Offer& offer : kOffers) {
+        Button& b = OfferCard(offers, offer, shop.offerPrices);
+        if (!menu.freeCoinsOffer) menu.freeCoinsOffer = &b;
     }
     GameObject& gold = TabContent(o, "Gold Coins");
-    for (size_t i = 0; i < kGoldCoins.size(); ++i)
-        OfferCard(gold, kGoldCoins[i], static_cast<int>(i), kGoldCoins.size(), shop.goldCoinPrices);
+    for (const Offer& offer : kGoldCoins) OfferCard(gold, offer, shop.goldCoinPrices);
     GameObject& bundles = TabContent(o, "Bundles");
-    for (size_t i = 0; i < kBundles.size(); ++i)
-        OfferCard(bundles, kBundles[i], static_cast<int>(i), kBundles.size(), shop.bundlePrices);
+    for (const Offer& offer : kBundles) OfferCard(bundles, offer, shop.bundlePrices);
     shop.offers = &offers;
     shop.goldCoins = &gold;
     shop.bundles = &bundles;

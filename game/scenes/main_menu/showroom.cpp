@@ -1,8 +1,11 @@
 // The main menu's 3D set: a plinth in the lit studio with the main camera
 // circling it.
 #include "content/gallery/studio.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_settings.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/fit_field_of_view.hpp"
 #include "game/util/rotate_around.hpp"
 
 namespace game::menu_ui {
@@ -15,9 +18,26 @@ constexpr float kPlinthRadius_m = 3.2f;
 // Where the camera starts its circle: behind the car's right shoulder, looking
 // at a point above the car's centre so the car sits low in the picture, under
 // the title and clear of the buttons.
-constexpr DVec3 kCameraStart{5.4, 2.4, 6.6};
-constexpr DVec3 kLookAt{0.0, 0.9, 0.0};
+constexpr DVec3 kCameraStart{6.2, 2.5, 7.6};
+constexpr DVec3 kLookAt{0.0, 0.45, 0.0};
+// A darker studio than the gallery's, so the car and the interface stand out:
+// a night-blue backdrop fading to a lit horizon, a slate floor.
+constexpr Color kZenith{0.04f, 0.06f, 0.11f, 1.0f};
+constexpr Color kHorizon{0.30f, 0.36f, 0.46f, 1.0f};
+constexpr Color kFloor{0.20f, 0.23f, 0.29f, 1.0f};
+
+void DarkenStudio() {
+    RenderSettings& s = RenderSettings::Current();
+    s.skybox->color = kZenith;
+    s.skybox->SetColor("_HorizonColor", kHorizon);
+    s.skybox->SetColor("_GroundColor", kHorizon);
+    s.fogColor = kHorizon;
+    if (GameObject* floor = Engine::Current().Find("Floor"))
+        floor->GetComponent<MeshRenderer>()->sharedMaterial->color = kFloor;
+}
 constexpr float kFieldOfView_deg = 38.0f;
+// The car stays whole across a portrait screen.
+constexpr float kMinAcross_deg = 52.0f;
 
 void SetLayerRecursively(GameObject& o, int layer) {
     o.SetLayer(layer);
@@ -30,10 +50,14 @@ void SetLayerRecursively(GameObject& o, int layer) {
 void BuildShowroom(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
     content::BuildStudio();
+    DarkenStudio();
     GameObject& plinth = content::AddPlinth(DVec3(0.0), kPlinthRadius_m);
     menu.showroomPlinth = &plinth;
     Camera& camera = content::AddGalleryCamera(kCameraStart, kLookAt, kFieldOfView_deg);
     camera.gameObject().SetName("Main Camera");
+    auto& fit = camera.gameObject().AddComponent<FitFieldOfView>();
+    fit.verticalFieldOfView = kFieldOfView_deg;
+    fit.minHorizontalFieldOfView = kMinAcross_deg;
     auto& orbit = camera.gameObject().AddComponent<RotateAround>();
     orbit.target = &plinth;
     mm.MainCamera = &camera;

@@ -8,6 +8,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/platform/device.hpp"
 #include "render_fixture.hpp"
 
 namespace render_test {
@@ -42,6 +43,20 @@ TEST_F(WindowTest, ScreenshotWithoutATimeIsTheLastFrameAtShutdown) {
     EXPECT_FALSE(std::filesystem::exists(path));
     window_->Shutdown();
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(WindowTest, AnAndroidResolutionRequestSizesTheWindowAndNeverSleepingHoldsTheScreenSaver) {
+    Device& device = engine->AddService(
+        std::make_unique<Device>(DeviceOverrides{.platform = RuntimePlatform::Android}));
+    device.SetResolution({kWidth / 2, kHeight / 2, false, 60});
+    device.SetSleepTimeout(Device::kNeverSleep);
+    engine->RunFrame();
+    EXPECT_EQ(window_->drawableWidth(), kWidth / 2);
+    EXPECT_EQ(window_->drawableHeight(), kHeight / 2);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    device.SetSleepTimeout(30);
+    engine->RunFrame();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 TEST_F(WindowTest, ClosingTheWindowAsksTheEngineToQuit) {

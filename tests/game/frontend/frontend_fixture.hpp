@@ -28,6 +28,8 @@ struct Launch {
     bool autopilot = false;
     bool fromPreloader = false;  // the process-wide flag as an earlier boot left it
     std::function<void(engine::Prefs&)> profile;  // written before the first scene
+    // An offscreen window of this size and a renderer, for pictures.
+    std::optional<engine::Vec2> window;
 };
 
 class FrontEnd {
@@ -42,6 +44,12 @@ class FrontEnd {
         g.autopilot = launch.autopilot;
         o.device.platform = launch.platform;
         o.device.systemMemoryMb = launch.memoryMb;
+        if (launch.window) {
+            o.screenshotPath = "/dev/null";
+            o.screenshotAt = 1.0e9;
+            o.windowWidth = static_cast<int>(launch.window->x);
+            o.windowHeight = static_cast<int>(launch.window->y);
+        }
         engine::AddEngineServices(engine, o);
         if (launch.profile) launch.profile(engine.Service<engine::Prefs>());
         game::InstallGame(engine, o, g);

@@ -1,0 +1,20 @@
+#include "game/frontend/account_summary.hpp"
+
+#include <string>
+
+#include "engine/prefs/player_prefs.hpp"
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace game {
+
+namespace PlayerPrefs = engine::PlayerPrefs;
+
+void AccountSummary::OnEnable() {
+    coinsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::Currency));
+    distanceText->text = FormatKilometres(PlayerPrefs::GetFloat(ProfileKeys::TotalDistance));
+    carsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
+    challengesText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::LevelReached)) + "/15";
+}
+
+}  // namespace game

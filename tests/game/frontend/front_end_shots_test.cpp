@@ -1,0 +1,80 @@
+// The screenshots under docs/ of the boot screen, the main menu, the options
+// tabs and the shop, in landscape and portrait. Drawn in software, so only
+// when asked: LANESHIFT_WRITE_DOCS=1 build/debug/tests/test_game_frontend
+// --gtest_filter='FrontEndShots*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/platform/window.hpp"
+#include "frontend_fixture.hpp"
+#include "game/frontend/option.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace {
+
+using namespace game;
+using frontend_fixture::FrontEnd;
+
+struct Orientation {
+    const char* suffix;
+    engine::Vec2 window;
+};
+constexpr Orientation kOrientations[] = {{"", {1280, 720}}, {"-portrait", {720, 1280}}};
+
+class FrontEndShots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
+        if (!write || std::string(write) != "1")
+            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
+    }
+
+    static void Shot(FrontEnd& game, const std::string& file) {
+        engine::Window& window = game.engine.Service<engine::Window>();
+        window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + file, 0.0);
+        game.engine.RunFrame();
+        EXPECT_TRUE(window.screenshotWritten()) << file;
+    }
+
+    // A player with some progress, so the labels show real figures.
+    static void Progress(engine::Prefs& p) {
+        p.SetInt(ProfileKeys::FirstTime, 1);
+        p.SetInt(ProfileKeys::Currency, 12450);
+        p.SetFloat(ProfileKeys::TotalDistance, 86.37f);
+        p.SetFloat(ProfileKeys::Music, 0.6f);
+        p.SetFloat(ProfileKeys::SFX, 0.8f);
+        p.SetInt(ProfileKeys::SelectedCarIndex, 3);
+    }
+};
+
+TEST_F(FrontEndShots, TheBootScreen) {
+    for (const Orientation& o : kOrientations) {
+        FrontEnd game({.profile = Progress, .window = o.window});
+        game.Run(2.3);  // a later launch: the count is done and the caption reads LOADING AD...
+        Shot(game, std::string("front-boot") + o.suffix + ".png");
+    }
+}
+
+TEST_F(FrontEndShots, TheMainMenuOptionsAndShop) {
+    for (const Orientation& o : kOrientations) {
+        FrontEnd game(
+            {.scene = SceneIndex::kMainMenu, .profile = Progress, .window = o.window});
+        const std::string s = o.suffix;
+        game.Run(1.5);
+        Shot(game, "front-menu" + s + ".png");
+        game.menu()._Options();
+        game.Run(0.3);
+        Shot(game, "front-options-graphics" + s + ".png");
+        game.engine.FindObjectOfType<Option>()->_Account();
+        game.Run(0.3);
+        Shot(game, "front-options-account" + s + ".png");
+        game.menu()._CloseOptions();
+        game.menu()._FreeCash();
+        game.Run(0.3);
+        Shot(game, "front-shop" + s + ".png");
+    }
+}
+
+}  // namespace
