@@ -1,125 +1,177 @@
 #include "game/run/autopilot.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "game/modes/challenge_levels.hpp"
+#include "game/modes/challenges.hpp"
+#include "game/modes/mode_numbers.hpp"
+#include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "game/vehicle/ui_controller.hpp"
+#include "game/world/pickup.hpp"
+#include "game/world/pickup_pooling.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
 
 namespace game {
 namespace {
 
-constexpr float kLaneTolerance_m = 0.25f;
-constexpr float kBrakeSeconds = 0.6f;
-constexpr float kClearRoad_m = 1.0e6f;
-// A car counts as in a lane when it is this close to the lane's centre.
-constexpr float kLaneHalfWidth_m = 2.6f;
-// How far ahead the autopilot looks: this many seconds at its speed, at least the minimum.
-constexpr float kLookAheadSeconds = 3.0f;
-constexpr float kMinLookAhead_m = 35.0f;
-constexpr float kBrakeDistance_m = 18.0f;
-// A lane is free to move into when nothing is this far behind to this far ahead of the car.
-constexpr float kBesideBehind_m = 9.0f;
-constexpr float kBesideAhead_m = 14.0f;
+using autopilot::RoadBox;
+
+// Android steers with buttons whose input ramps: stop pressing this close to the lane.
+constexpr float kButtonLaneTolerance_m = 0.25f;
+// Traffic further than this behind the car cannot reach it.
+constexpr float kBehindIgnored_m = 30.0f;
+constexpr float kUnknownPickupHalf_m = 1.0f;
+
+// What a pickup is worth, in metres of road given up to reach it.
+constexpr float kCoinValue = 3.0f;
+constexpr float kStarValue = 40.0f;
+constexpr float kStarLevelStarValue = 150.0f;
+constexpr float kColourValue = 2.0f;
+constexpr float kNitroValueWhenLow = 25.0f;
+constexpr float kNitroValue = 5.0f;
+constexpr float kLowTank = 50.0f;
+// What a second on the oncoming side is worth in a level timed there.
+constexpr float kOncomingSidePerSecond = 15.0f;
+
+bool LevelChecks(const ChallengeLevel& level, LevelCheck check) {
+    return std::any_of(level.steps.begin(), level.steps.end(),
+                       [check](const LevelStep& s) { return s.check == check; });
+}
+
+// The object's box from above, its z measured from `originZ`.
+RoadBox BoxOf(const engine::WorldBounds& b, double originZ, float speedZ) {
+    const engine::DVec3 e = b.extents();
+    return {.x = static_cast<float>(b.center.x),
+            .z = static_cast<float>(b.center.z - originZ),
+            .halfX = static_cast<float>(e.x),
+            .halfZ = static_cast<float>(e.z),
+            .speedZ = speedZ};
+}
 
 }  // namespace
 
-void Autopilot::Start() {
-    targetLane_ = NearestLane();
-    StartRoutine(Drive());
+autopilot::Wishes Autopilot::ModeWishes() const {
+    autopilot::Wishes w;
+    if (engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != GameMode::kChallenge ||
+        !Challenges::Instance) {
+        return w;
+    }
+    const ChallengeLevel& level = ChallengeLevelFor(Challenges::Instance->level());
+    w.nitroAllowed = !LevelChecks(level, LevelCheck::FailOnNitro);
+    if (LevelChecks(level, LevelCheck::TimerOnOncomingSide)) {
+        w.oncomingSideValue = kOncomingSidePerSecond;
+    }
+    return w;
 }
 
-engine::Routine Autopilot::Drive() {
-    for (;;) {
-        co_await engine::WaitSeconds(laneChangeEverySeconds * engine::Random::Range(0.6f, 1.4f));
-        // A change of lane, one lane over, when that lane is free.
-        const int lane = NearestLane() + (engine::Random::Value() < 0.5f ? -1 : 1);
-        if (CanEnter(lane) && ClearFrom(lane, 0.0f) > kMinLookAhead_m * 2.0f) targetLane_ = lane;
-        if (engine::Random::Value() < brakeChance) {
-            braking_ = true;
-            co_await engine::WaitSeconds(kBrakeSeconds);
-            braking_ = false;
+float Autopilot::PickupValue(int type) const {
+    switch (static_cast<PickupType>(type)) {
+        case PickupType::NOS:
+            return wishes_.nitroAllowed && car->nos < kLowTank ? kNitroValueWhenLow : kNitroValue;
+        case PickupType::COLOR:
+            return kColourValue;
+        case PickupType::COIN:
+            return kCoinValue;
+        case PickupType::STAR:
+            return engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge
+                       ? kStarLevelStarValue
+                       : kStarValue;
+    }
+    return 0.0f;
+}
+
+autopilot::World Autopilot::Look() const {
+    autopilot::World world;
+    const double originZ = car->transform().position().z;
+    const auto* body = car->GetComponent<engine::Collider>();
+    world.car.box = body ? BoxOf(body->bounds(), originZ, car->currentSpeed)
+                         : RoadBox{.x = static_cast<float>(car->transform().position().x)};
+    world.car.box.speedZ = car->currentSpeed;
+    world.car.nos = car->nos;
+    world.car.nosOn = car->usingNos();
+    world.car.brakeInput = input->brake ? input->brake->input : 0.0f;
+    world.car.buttonRamp = input->brake ? input->brake->sensitivity : world.car.buttonRamp;
+    world.car.maxSpeed = car->maxSpeed;
+    world.car.maxNosSpeed = car->maxNOSSpeed;
+    world.car.minSpeed = car->minSpeed;
+    world.car.acceleration = car->acceleration;
+    world.car.nosAcceleration = car->nosAcceleration;
+    world.car.steerSpeed = car->steerSpeed;
+    if (traffic) {
+        for (const TrafficCar* other : traffic->pool()) {
+            if (!other->gameObject().activeInHierarchy() || !other->bodyCollider ||
+                !other->bodyCollider->enabled()) {
+                continue;  // parked, or a wreck the car drives through
+            }
+            const float speedZ = static_cast<float>(other->transform().forward().z) * other->speed;
+            const RoadBox box = BoxOf(other->bodyCollider->bounds(), originZ, speedZ);
+            if (box.z > -kBehindIgnored_m) world.traffic.push_back(box);
         }
     }
-}
-
-float Autopilot::ClearFrom(int lane, float fromAhead) const {
-    if (!traffic) return kClearRoad_m;
-    const float laneX = laneCentersX[static_cast<size_t>(lane)];
-    const engine::DVec3 self = car->transform().position();
-    float clear = kClearRoad_m;
-    for (const TrafficCar* other : traffic->pool()) {
-        if (!other->gameObject().activeInHierarchy()) continue;
-        const engine::DVec3 p = other->transform().position();
-        const float ahead = static_cast<float>(p.z - self.z);
-        if (std::fabs(static_cast<float>(p.x) - laneX) < kLaneHalfWidth_m && ahead > fromAhead) {
-            clear = std::min(clear, std::max(ahead, 0.0f));
+    for (const PickupPooling* pool : pickups) {
+        for (const Pickup* p : pool->pool()) {
+            if (!p->gameObject().activeInHierarchy()) continue;
+            const auto* trigger = p->GetComponent<engine::Collider>();
+            RoadBox box =
+                trigger ? BoxOf(trigger->bounds(), originZ, 0.0f)
+                        : RoadBox{.x = static_cast<float>(p->transform().position().x),
+                                  .z = static_cast<float>(p->transform().position().z - originZ),
+                                  .halfX = kUnknownPickupHalf_m,
+                                  .halfZ = kUnknownPickupHalf_m};
+            if (box.z < 0.0f) continue;
+            world.pickups.push_back({box, PickupValue(static_cast<int>(p->pickupType))});
         }
     }
-    return clear;
-}
-
-bool Autopilot::CanEnter(int lane) const {
-    return lane >= 0 && lane < static_cast<int>(laneCentersX.size()) &&
-           ClearFrom(lane, -kBesideBehind_m) > kBesideAhead_m;
-}
-
-int Autopilot::NearestLane() const {
-    const float x = static_cast<float>(car->transform().position().x);
-    int nearest = 0;
-    for (size_t lane = 1; lane < laneCentersX.size(); ++lane) {
-        if (std::fabs(laneCentersX[lane] - x) <
-            std::fabs(laneCentersX[static_cast<size_t>(nearest)] - x)) {
-            nearest = static_cast<int>(lane);
-        }
-    }
-    return nearest;
-}
-
-void Autopilot::AvoidTraffic() {
-    const float lookAhead = std::max(kMinLookAhead_m, car->currentSpeed * kLookAheadSeconds);
-    const int current = NearestLane();
-    // Half-way into a lane that filled up beside the car: back out.
-    if (targetLane_ != current && !CanEnter(targetLane_)) targetLane_ = current;
-    const float room = ClearFrom(targetLane_, 0.0f);
-    mustBrake_ = false;
-    if (room >= lookAhead) return;
-    int best = targetLane_;
-    float bestRoom = room;
-    for (const int lane : {current - 1, current + 1}) {
-        if (!CanEnter(lane)) continue;
-        const float laneRoom = ClearFrom(lane, 0.0f);
-        if (laneRoom > bestRoom) {
-            best = lane;
-            bestRoom = laneRoom;
-        }
-    }
-    targetLane_ = best;
-    mustBrake_ = bestRoom < kBrakeDistance_m;
+    world.laneCentersX = laneCentersX;
+    world.wishes = wishes_;
+    return world;
 }
 
 void Autopilot::Update() {
-    AvoidTraffic();
-    const bool brake = braking_ || mustBrake_;
-    // Nitro whenever its button shows: a hidden button takes no finger.
-    Hold(input->nos, !brake && input->nos->gameObject().activeInHierarchy());
-    Hold(input->brake, brake);
-    const float offset = laneCentersX[static_cast<size_t>(targetLane_)] -
-                         static_cast<float>(car->transform().position().x);
-    Steer(std::fabs(offset) < kLaneTolerance_m ? 0.0f : (offset > 0.0f ? 1.0f : -1.0f));
+    const float dt = engine::Time::deltaTime();
+    untilReplan_ -= dt;
+    sincePlan_ += dt;
+    const bool replan = untilReplan_ <= 0.0f;
+    // Asked again at each plan: the level is known only once its component has started.
+    if (replan) wishes_ = ModeWishes();
+    const autopilot::World world = Look();
+    if (replan) {
+        plan_ = autopilot::Choose(world, plan_.lane);
+        untilReplan_ = replanEverySeconds;
+        sincePlan_ = 0.0f;
+    }
+    const autopilot::Pedals pedals = autopilot::SpeedRule(world.car, world.traffic, plan_.throttle,
+                                                          wishes_.nitroAllowed, sincePlan_);
+    // A hidden nitro button takes no finger.
+    Hold(input->nos, pedals.nitro && input->nos->gameObject().activeInHierarchy());
+    Hold(input->brake, pedals.brake);
+    // Until the plan's start the car keeps to the lane it is in.
+    const int lane = sincePlan_ >= plan_.startSeconds
+                         ? plan_.lane
+                         : autopilot::NearestLane(laneCentersX, world.car.box.x);
+    Steer(laneCentersX[static_cast<size_t>(lane)]);
 }
 
-void Autopilot::Steer(float amount) {
+void Autopilot::Steer(float targetX) {
+    const float offset = targetX - static_cast<float>(car->transform().position().x);
     if (engine::Device::Current().isAndroid()) {
-        Hold(input->right, amount > 0.0f);
-        Hold(input->left, amount < 0.0f);
+        const bool far = std::fabs(offset) >= kButtonLaneTolerance_m;
+        Hold(input->right, far && offset > 0.0f);
+        Hold(input->left, far && offset < 0.0f);
     } else if (auto* devices = engine::InputSystem::Current()) {
-        devices->SetAxisOverride("Horizontal", amount);
+        // Just enough to arrive this frame, so the car settles on the lane's centre.
+        const float frameStep = car->steerSpeed * std::max(engine::Time::deltaTime(), 1.0e-4f);
+        devices->SetAxisOverride("Horizontal", std::clamp(offset / frameStep, -1.0f, 1.0f));
     }
 }
 

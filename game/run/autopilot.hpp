@@ -1,14 +1,17 @@
 #pragma once
-// A scripted driver for demos, soak runs and benchmarks: holds the hold
-// buttons as a player would — nitro whenever it is there, a change of lane now
-// and then, an occasional brake — and steers with the axis where the platform
-// steers with it.
+// A scripted driver for demos, soak runs and benchmarks. Ten times a second it
+// looks a few seconds ahead (autopilot_planner) and picks a lane, when to move
+// over and how hard to drive; each frame it holds the hold buttons as a player
+// would, and steers with the axis where the platform steers with it. In
+// challenge mode it plays for the level's objective where it can.
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "game/run/autopilot_planner.hpp"
 
 namespace game {
 
+class PickupPooling;
 class PlayerInput;
 class PlayerController;
 class TrafficPooling;
@@ -21,32 +24,27 @@ class Autopilot : public engine::Component {
 
     PlayerInput* input = nullptr;
     PlayerController* car = nullptr;
-    TrafficPooling* traffic = nullptr;  // optional: the cars to steer around
-    std::vector<float> laneCentersX;    // lanes it may drive in
-    float laneChangeEverySeconds = 4.0f;
-    float brakeChance = 0.15f;  // per lane change
+    TrafficPooling* traffic = nullptr;    // optional: the cars to steer around
+    std::vector<PickupPooling*> pickups;  // pools of pickups worth steering for
+    std::vector<float> laneCentersX;      // lanes it may drive in
+    float replanEverySeconds = 0.1f;
 
-    void Start() override;
     void Update() override;
     void OnDisable() override;
 
+    const autopilot::Plan& plan() const { return plan_; }
+
   private:
-    engine::Routine Drive();
-    void Steer(float amount);
-    // Metres of free road in a lane from `fromAhead` metres ahead of the car on
-    // (negative: from beside or behind it); a large number when clear.
-    float ClearFrom(int lane, float fromAhead) const;
-    // Whether the car could move into a lane now without touching a car beside it.
-    bool CanEnter(int lane) const;
-    int NearestLane() const;
-    // Keeps out of a lane with traffic close ahead: moves one lane over when
-    // that lane is free beside the car and has more room, brakes otherwise.
-    void AvoidTraffic();
+    autopilot::World Look() const;
+    autopilot::Wishes ModeWishes() const;
+    float PickupValue(int type) const;
+    void Steer(float targetX);
     static void Hold(UIController* button, bool held);
 
-    int targetLane_ = 0;
-    bool braking_ = false;    // the occasional brake of a player
-    bool mustBrake_ = false;  // every lane blocked close ahead
+    autopilot::Wishes wishes_;
+    autopilot::Plan plan_;
+    float sincePlan_ = 0.0f;  // scaled seconds since the plan was chosen
+    float untilReplan_ = 0.0f;
 };
 
 }  // namespace game

@@ -31,13 +31,15 @@ engine::GameObject& BuildFinishLine(double z) {
 
 }  // namespace
 
-void BuildChallengeScenery(const GameplaySettings& settings, GameManager& gm) {
+PickupPooling& BuildChallengeScenery(const GameplaySettings& settings, GameManager& gm) {
     Challenges& challenges = *gm.challenges->GetComponent<Challenges>();
     PlayerController& car = *gm.playerController;
     challenges.playerController = &car;
     challenges.finishLine = &BuildFinishLine(car.transform().position().z + settings.finishLine_m);
-    challenges.starPickup = &BuildStarPickups(settings).gameObject();
+    PickupPooling& stars = BuildStarPickups(settings);
+    challenges.starPickup = &stars.gameObject();
     challenges.descriptions = settings.levelDescriptions;
+    return stars;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ class Light;
 namespace game {
 
 class GameManager;
+class PickupPooling;
 class PlayerController;
 class RoadSpawner;
 class SkyboxBlender;
@@ -27,7 +28,7 @@ GameplayWorld BuildGameplayWorld(const GameplaySettings& settings);
 // The player car with its ten bodies, input, sound and collider.
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
 // The finish line and the stars of the challenge levels, wired into the
-// Challenges component of the run's interface.
-void BuildChallengeScenery(const GameplaySettings& settings, GameManager& gm);
+// Challenges component of the run's interface; returns the stars, for the autopilot.
+PickupPooling& BuildChallengeScenery(const GameplaySettings& settings, GameManager& gm);
 
 }  // namespace game

@@ -78,11 +78,13 @@ GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController
     return gm;
 }
 
-void AddAutopilot(PlayerController& car, TrafficPooling& traffic) {
+void AddAutopilot(PlayerController& car, TrafficPooling& traffic,
+                  std::vector<PickupPooling*> pickups) {
     auto& pilot = car.gameObject().AddComponent<Autopilot>();
     pilot.input = car.playerInput;
     pilot.car = &car;
     pilot.traffic = &traffic;
+    pilot.pickups = std::move(pickups);
     const auto lanes = content::road::LaneCenters();
     pilot.laneCentersX.assign(lanes.begin(), lanes.end());
 }
@@ -98,9 +100,9 @@ void BuildGameplayScene(GameplaySettings settings) {
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     TrafficPooling& traffic = BuildGameplayTraffic(settings.trafficData, settings.quality);
-    BuildGameplayPickups(settings);
-    BuildChallengeScenery(settings, gm);
-    if (settings.autopilot) AddAutopilot(car, traffic);
+    PickupPooling& pickups = BuildGameplayPickups(settings);
+    PickupPooling& stars = BuildChallengeScenery(settings, gm);
+    if (settings.autopilot) AddAutopilot(car, traffic, {&pickups, &stars});
 }
 
 }  // namespace
