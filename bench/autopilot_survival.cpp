@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/random.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
@@ -40,10 +41,12 @@ struct RunFigures {
 
 RunFigures Drive(const Settings& s, uint64_t seed) {
     engine::LaunchOptions options = testing_support::HeadlessOptions();
-    options.autopilot = true;
     options.seed = seed;
-    options.car = s.car;
-    testing_support::HeadlessGame game(options, game::SceneIndex::kGameplay);
+    engine::Random::InitState(seed);  // the headless game leaves the seed to its caller
+    game::GameOptions gameOptions = testing_support::HeadlessGameOptions();
+    gameOptions.autopilot = true;
+    gameOptions.car = s.car;
+    testing_support::HeadlessGame game(options, gameOptions, game::SceneIndex::kGameplay);
     engine::Prefs& prefs = game.engine.Service<engine::Prefs>();
     prefs.SetInt(game::ProfileKeys::ModeType, s.twoWay ? 1 : 0);
     if (s.level >= 0) {

@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "game/scenes/game_setup.hpp"
@@ -34,8 +33,6 @@ struct HeadlessGame {
         : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
         engine::Log::SetMinimumLevel(engine::Log::Level::Error);
         options.profileInMemory = true;
-        // As the launch does: a seeded game plays the same whatever ran before it.
-        if (options.seed) engine::Random::InitState(*options.seed);
         engine::AddEngineServices(engine, options);
         game::InstallGame(engine, options, gameOptions);
         engine.LoadSceneNow(scene);

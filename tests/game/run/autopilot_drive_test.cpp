@@ -3,6 +3,7 @@
 // star level it completes by steering for the stars.
 #include <gtest/gtest.h>
 
+#include "engine/core/random.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
@@ -17,9 +18,11 @@ using namespace game;
 
 testing_support::HeadlessGame AutopilotGame(uint64_t seed) {
     engine::LaunchOptions options = testing_support::HeadlessOptions();
-    options.autopilot = true;
     options.seed = seed;
-    return testing_support::HeadlessGame(options);
+    engine::Random::InitState(seed);  // the headless game leaves the seed to its caller
+    game::GameOptions gameOptions = testing_support::HeadlessGameOptions();
+    gameOptions.autopilot = true;
+    return testing_support::HeadlessGame(options, gameOptions);
 }
 
 TEST(AutopilotDrive, ThreeMinutesOfOneWayTrafficNearTopSpeedWithNitro) {
