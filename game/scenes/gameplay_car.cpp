@@ -17,6 +17,7 @@
 namespace game {
 namespace {
 
+constexpr int kStartLane = 2;
 // Between chunk 0's "Respawn" trigger and chunk 1's, so the first recycle
 // comes once the camera has left chunk 0.
 constexpr double kSpawnZ_m = 40.0;
@@ -80,7 +81,9 @@ void AddSpawnPoints(PlayerController& car) {
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world) {
     engine::GameObject& root = engine::CreateObject("PlayerCar");
     root.SetTag(Tags::kPlayer);
-    root.transform().SetPosition({content::road::LaneCenterX(1), 0.0, kSpawnZ_m});
+    // A challenge run starts here (other modes draw a spawn point): in a lane
+    // on the forward side, out of the way of oncoming traffic.
+    root.transform().SetPosition({content::road::LaneCenterX(kStartLane), 0.0, kSpawnZ_m});
     auto& car = root.AddComponent<PlayerController>();
     car.minSpeed = settings.minSpeed;
     car.acceleration = settings.AccelerationOf(StoredSelectedCar(content::kPlayerCarCount));

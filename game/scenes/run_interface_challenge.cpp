@@ -1,7 +1,8 @@
-// The challenge objective: a card under the top bar with the level's number
-// and description, and under it the counters the level shows (stars, the
-// timer, close calls) side by side. In portrait it drops below the health
-// and speed cards, which leave no room beside it there.
+// The challenge objective: a card down the left side, under the health bar,
+// with the level's number and description, and under it the counters the
+// level shows (stars, the timer, close calls) side by side. There it clears
+// the top cards, the close-call flash in the middle and the steering buttons
+// in landscape and in portrait alike.
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface_parts.hpp"
@@ -13,40 +14,57 @@ using namespace engine::UiKit;
 
 namespace {
 
-constexpr float kObjectiveWidth = 680.0f;
-constexpr float kDescriptionHeight = 124.0f;
-constexpr float kCounterHeight = 80.0f;
+// Narrow enough to clear the close-call flash on a 4:3 tablet held sideways.
+constexpr float kObjectiveWidth = 500.0f;
+constexpr Vec2 kObjectivePosition{40.0f, -372.0f};
+constexpr float kDescriptionHeight = 110.0f;
+constexpr float kCounterGap = 10.0f;
+constexpr float kCounterHeight = 72.0f;
 
-// A glass chip with an optional icon or caption before its value; starts hidden.
+// A glass chip with an icon or a small caption before its value; starts hidden.
+struct ChipLook {
+    const char* name;
+    float width;
+    std::optional<Icon> icon;
+    const char* caption;  // may be empty; wraps onto two lines in `captionWidth`
+    float captionWidth;
+    const char* value;
+};
+
 struct Chip {
     GameObject* root = nullptr;
     Text* value = nullptr;
 };
 
-Chip CounterChip(GameObject& row, const std::string& name, float width, const char* caption,
-                 std::optional<Icon> icon, const std::string& value) {
-    Image& chip = Panel(row, UiPlace::At({0.5f, 0.5f}, {width, kCounterHeight}), name);
+Chip CounterChip(GameObject& row, const ChipLook& look) {
+    Image& chip = Panel(row, UiPlace::At({0, 0.5f}, {look.width, kCounterHeight}), look.name);
     chip.sprite = Sprite::Rounded(kCounterHeight / 2, 3.0f, UiTheme::kAccent);
     chip.raycastTarget = false;
     GameObject& o = chip.gameObject();
-    float lead = 30.0f;
-    if (icon) {
-        IconImage(o, UiPlace::At({0, 0.5f}, {46, 46}, {24, 0}), *icon, UiTheme::kAccent);
-        lead = 82.0f;
+    float lead = 26.0f;
+    if (look.icon) {
+        IconImage(o, UiPlace::At({0, 0.5f}, {42, 42}, {20, 0}), *look.icon, UiTheme::kAccent);
+        lead = 72.0f;
     }
-    if (caption) {
-        Label(o, UiPlace::At({0, 0.5f}, {120, 40}, {lead, 0}), caption, FontFace::BodyBold, 22.0f,
-              UiTheme::kTextDim, TextAnchor::MiddleLeft);
+    if (*look.caption) {
+        Text& caption =
+            Label(o, UiPlace::At({0, 0.5f}, {look.captionWidth, 48}, {lead, 0}), look.caption,
+                  FontFace::BodyBold, 17.0f, UiTheme::kTextDim, TextAnchor::MiddleLeft);
+        caption.settings.wrap = true;
+        caption.settings.lineSpacing = 0.9f;
+        lead += look.captionWidth;
     }
-    Text& v = Label(o, {{0, 0}, {1, 1}, {1, 0.5f}, {-28, 0}, {-lead - 28, 0}}, value,
-                    FontFace::Display, 56.0f, UiTheme::kText, TextAnchor::MiddleRight);
+    Text& v = Label(o, {{0, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-lead - 30, 0}}, look.value,
+                    FontFace::Display, 48.0f, UiTheme::kText, TextAnchor::MiddleRight);
+    v.settings.bestFit = true;
+    v.settings.minSize = 30.0f;
     v.shadowColor = UiTheme::kShadow;
     o.SetActive(false);
     return {&o, &v};
 }
 
 void Description(Challenges& c, GameObject& objective) {
-    Image& card = Panel(objective, UiPlace::At({0.5f, 1}, {kObjectiveWidth, kDescriptionHeight}),
+    Image& card = Panel(objective, UiPlace::At({0, 1}, {kObjectiveWidth, kDescriptionHeight}),
                         "Level Description");
     card.sprite.cornerRadius = 30.0f;
     card.raycastTarget = false;
@@ -56,13 +74,13 @@ void Description(Challenges& c, GameObject& objective) {
     stripe.sprite = Sprite::Rounded(4.0f);
     stripe.color = UiTheme::kAccent;
     stripe.raycastTarget = false;
-    c.levelNumberText = &Label(o, {{0, 1}, {1, 1}, {0, 1}, {40, -14}, {-64, 40}}, "LEVEL 1",
-                               FontFace::Display, 38.0f, UiTheme::kAccent, TextAnchor::MiddleLeft);
-    Text& text = Label(o, {{0, 0}, {1, 1}, {0, 0}, {40, 12}, {-64, -62}}, "", FontFace::BodyBold,
-                       26.0f, UiTheme::kText, TextAnchor::UpperLeft);
+    c.levelNumberText = &Label(o, {{0, 1}, {1, 1}, {0, 1}, {40, -10}, {-64, 38}}, "LEVEL 1",
+                               FontFace::Display, 36.0f, UiTheme::kAccent, TextAnchor::MiddleLeft);
+    Text& text = Label(o, {{0, 0}, {1, 1}, {0, 0}, {40, 10}, {-64, -56}}, "", FontFace::BodyBold,
+                       22.0f, UiTheme::kText, TextAnchor::UpperLeft);
     text.settings.wrap = true;
     text.settings.bestFit = true;
-    text.settings.minSize = 18.0f;
+    text.settings.minSize = 16.0f;
     c.levelDescriptionText = &text;
     c.levelDescriptionGO = &o;
     o.SetActive(false);
@@ -73,14 +91,14 @@ void Counters(Challenges& c, GameObject& objective) {
         "Counters", objective,
         UiPlace::At({0.5f, 1}, {kObjectiveWidth, kCounterHeight}, {0, -kDescriptionHeight - 14}));
     row.AddComponent<RowOfActive>().gap = 16.0f;
-    const Chip stars = CounterChip(row, "Stars", 210, nullptr, Icon::Star, "0/3");
+    const Chip stars = CounterChip(row, {"Stars", 190, Icon::Star, "", 0, "0/3"});
     c.starPickupUI = stars.root;
     c.startPickupText = stars.value;
-    const Chip timer = CounterChip(row, "Timer", 260, "TIME", std::nullopt, "45 sec");
+    const Chip timer = CounterChip(row, {"Timer", 210, std::nullopt, "TIME", 50, "45 sec"});
     c.timeGO = timer.root;
     c.timeText = timer.value;
     const Chip closeCalls =
-        CounterChip(row, "Close Calls", 330, "CLOSE CALLS", std::nullopt, "0 /10");
+        CounterChip(row, {"Close Calls", 280, std::nullopt, "CLOSE CALLS", 70, "0 /10"});
     c.closeCallGO = closeCalls.root;
     c.closeCallText = closeCalls.value;
 }
@@ -92,10 +110,8 @@ void BuildChallengePanel(GameManager& gm, GameObject& hud) {
     auto& challenges = panel.AddComponent<Challenges>();
     GameObject& objective = Element(
         "Objective", panel,
-        UiPlace::At({0.5f, 1}, {kObjectiveWidth, kDescriptionHeight + 14 + kCounterHeight}));
-    auto& place = objective.AddComponent<OrientationPlace>();
-    place.landscape = {0, -196};
-    place.portrait = {0, -372};
+        UiPlace::At({0, 1}, {kObjectiveWidth, kDescriptionHeight + kCounterGap + kCounterHeight},
+                    kObjectivePosition));
     objective.SetActive(false);
     challenges.objectiveContent = &objective;
     Description(challenges, objective);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "engine/core/time.hpp"
 #include "game/run/game_manager.hpp"
@@ -76,26 +75,12 @@ void Name(Component& component, const std::string& name) {
 
 // ---------------------------------------------------------------------------
 
-void OrientationPlace::LateUpdate() {
-    const Transform* parent = transform().parent();
-    const auto* area = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    if (!area) return;
-    auto* rect = GetComponent<RectTransform>();
-    rect->anchoredPosition = area->rect().width() >= minLandscapeWidth ? landscape : portrait;
-}
-
 void RowOfActive::LateUpdate() {
-    std::vector<RectTransform*> row;
-    float width = 0.0f;
+    float x = 0.0f;
     for (Transform* child : transform().children()) {
         auto* rect = child->gameObject().GetComponent<RectTransform>();
         if (!rect || !child->gameObject().activeSelf()) continue;
-        width += rect->sizeDelta.x + (row.empty() ? 0.0f : gap);
-        row.push_back(rect);
-    }
-    float x = -width * 0.5f;
-    for (RectTransform* rect : row) {
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->anchorMin = rect->anchorMax = {0.0f, 0.5f};
         rect->pivot = {0.0f, 0.5f};
         rect->anchoredPosition = {x, 0.0f};
         x += rect->sizeDelta.x + gap;

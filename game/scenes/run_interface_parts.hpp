@@ -97,19 +97,8 @@ class GlassCracks : public engine::Graphic {
     void Populate(engine::UiBatch& batch, const engine::UiDrawContext& where) override;
 };
 
-// Moves its element between two anchored positions: the landscape one while
-// the canvas is at least `minLandscapeWidth` layout units wide, the portrait
-// one on narrower screens, where the top corners leave no room beside it.
-class OrientationPlace : public engine::Component {
-  public:
-    Vec2 landscape{0.0f};
-    Vec2 portrait{0.0f};
-    float minLandscapeWidth = 1600.0f;
-    void LateUpdate() override;
-};
-
-// Lines up the active children side by side, centred, `gap` apart, so
-// whichever widgets a screen shows sit together.
+// Lines up the active children side by side from the left edge, `gap`
+// apart, so whichever widgets a screen shows sit together.
 class RowOfActive : public engine::Component {
   public:
     float gap = 16.0f;
@@ -118,7 +107,7 @@ class RowOfActive : public engine::Component {
 
 // The builders of each screen, called by BuildRunInterface.
 void BuildHud(GameManager& gm, PlayerInput& input);
-// The challenge objective under the top bar, on `gm.challenges`.
+// The challenge objective down the left side, on `gm.challenges`.
 void BuildChallengePanel(GameManager& gm, engine::GameObject& hud);
 void BuildCountdown(GameManager& gm);
 void BuildPause(GameManager& gm);

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/prefs/prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_input.hpp"
 #include "support/offscreen_gl.hpp"
@@ -41,6 +43,7 @@ struct RunUi {
     explicit RunUi(Vec2 screen, bool draw = false)
         : ui(engine->AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = draw}))) {
         ui.SetScreenSize(screen);
+        engine->AddService(std::make_unique<Prefs>());  // the challenge panel reads its level
         Engine::BuildScope scope(*engine);
         GameObject& holder = CreateObject("Run");
         holder.SetActive(false);
@@ -73,6 +76,18 @@ struct RunUi {
         ui.SubmitPointer({id, {c.x * scale, ui.screenSize().y - c.y * scale}, phase});
     }
 };
+
+// The challenge panel as a level shows it: the description and the given counters.
+using ChallengeWidget = GameObject* game::Challenges::*;
+game::Challenges& ShowChallenge(RunUi& run, std::initializer_list<ChallengeWidget> counters) {
+    auto& c = *run.gm->challenges->GetComponent<game::Challenges>();
+    c.SetEnabled(false);  // no run to check: only its widgets show
+    run.gm->challenges->SetActive(true);
+    c.objectiveContent->SetActive(true);
+    c.levelDescriptionGO->SetActive(true);
+    for (ChallengeWidget w : counters) (c.*w)->SetActive(true);
+    return c;
+}
 
 bool Inside(const UiRect& inner, const UiRect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -194,6 +209,8 @@ TEST(RunInterface, LayoutHoldsOnPhonesAndTabletsInBothOrientations) {
     const char* hudCards[] = {"Pause Button", "Camera Button", "Distance Card",
                               "Health Bar",   "Speed Card",    "Close Call"};
     const char* cards[] = {"Pause Card", "Options Card", "Game Over Card", "Revive Card"};
+    // The widest challenge objective: a level with a timer and close calls.
+    const char* objective[] = {"Level Description", "Timer", "Close Calls"};
     for (Vec2 screen : screens) {
         SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
         RunUi run(screen);
@@ -201,11 +218,14 @@ TEST(RunInterface, LayoutHoldsOnPhonesAndTabletsInBothOrientations) {
         run.gm->revive->SetActive(true);
         run.gm->healthBarHolder->SetActive(true);
         run.gm->closeCall->SetActive(true);
+        ShowChallenge(run, {&game::Challenges::timeGO, &game::Challenges::closeCallGO});
+        run.engine->RunFrame();  // the counters line up
         run.ui.Layout();
         const UiRect screenRect = run.CanvasRect();
 
         std::vector<UiRect> taken;
         for (const char* name : hudCards) taken.push_back(run.RectOf(name));
+        for (const char* name : objective) taken.push_back(run.RectOf(name));
         for (UIController* hold : run.holdButtons()) {
             const UiRect r = run.RectOf(hold->gameObject());
             EXPECT_TRUE(Inside(r, screenRect)) << hold->gameObject().name();
@@ -294,6 +314,17 @@ void FillRun(GameManager& gm) {
     gm.percentageText->text = "64%";
 }
 
+// The display of a challenge level with a timer and close calls, mid-run.
+void ChallengeHud(RunUi& r) {
+    r.Show(r.gm->gameplay);
+    game::Challenges& c =
+        ShowChallenge(r, {&game::Challenges::timeGO, &game::Challenges::closeCallGO});
+    c.levelNumberText->text = "LEVEL 8";
+    c.levelDescriptionText->text = "Make 10 close calls within 60 seconds.";
+    c.timeText->text = "44 sec";
+    c.closeCallText->text = "4 /10";
+}
+
 struct Shot {
     const char* file;
     void (*arrange)(RunUi&);
@@ -321,6 +352,7 @@ const Shot kLandscapeShots[] = {
     {"run-crashed.png", [](RunUi& r) { r.Show(r.gm->crashed); }},
     {"run-gameover.png", [](RunUi& r) { r.Show(r.gm->gameover); }},
     {"run-loading.png", [](RunUi& r) { r.Show(r.gm->loading); }},
+    {"run-challenge.png", [](RunUi& r) { ChallengeHud(r); }},
 };
 
 // Draws one arrangement after the animations have settled; the pixels top-down.
@@ -361,7 +393,8 @@ TEST(RunInterfaceDrawing, EveryPanelDrawsInLandscapeAndTheHudInPortrait) {
         for (const Shot& shot : kLandscapeShots) {
             const float covered = Covered(Draw(gl, run, shot, docs));
             // The display leaves the road visible; the panels veil it.
-            if (shot.file == std::string("run-hud.png")) {
+            const std::string file = shot.file;
+            if (file == "run-hud.png" || file == "run-challenge.png") {
                 EXPECT_GT(covered, 0.05f) << shot.file;
                 EXPECT_LT(covered, 0.5f) << shot.file;
             } else {
@@ -375,6 +408,7 @@ TEST(RunInterfaceDrawing, EveryPanelDrawsInLandscapeAndTheHudInPortrait) {
     FillRun(*run.gm);
     const Shot portrait{"run-hud-portrait.png", kLandscapeShots[0].arrange};
     const std::vector<uint8_t> pixels = Draw(gl, run, portrait, docs);
+    Draw(gl, run, {"run-challenge-portrait.png", ChallengeHud}, docs);
     // The big nitro button's accent face near the bottom-right corner.
     const UiRect nitro = run.RectOf(run.input->nos->gameObject());
     const size_t x = static_cast<size_t>(nitro.center().x);
