@@ -7,12 +7,18 @@
 #include <functional>
 
 #include "engine/platform/window.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
+#include "game/modes/challenges.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/autopilot.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "game/world/pickup.hpp"
+#include "game/world/pickup_pooling.hpp"
 #include "game/world/skybox_blender.hpp"
 #include "support/headless_game.hpp"
 
@@ -128,6 +134,57 @@ TEST_F(DocShots, ASmallPhoneShowsNoParticlesOrTrails) {
     Play(game, {
                    {9.0, [&] { car.RefillNOS(); }, 0.6, "play-2048mb-nitro.png"},
                });
+}
+
+// A challenge run from a profile set to challenge mode at `level`.
+void PlayLevel(testing_support::HeadlessGame& game, int level) {
+    engine::PlayerPrefs::SetInt(ProfileKeys::CurrentMode, GameMode::kChallenge);
+    engine::PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, level);
+    engine::PlayerPrefs::SetInt(ProfileKeys::LevelReached, level);
+    game.engine.LoadSceneNow(2);
+}
+
+TEST_F(DocShots, ChallengeLevels) {
+    {
+        testing_support::HeadlessGame game(Options(), GameOptions(false));
+        PlayLevel(game, 1);
+        GameManager& gm = *GameManager::Instance;
+        PlayerController& car = *gm.playerController;
+        auto* stars = gm.challenges->GetComponent<Challenges>()->starPickup;
+        // A star just ahead in the car's lane, and one already collected.
+        auto placeStar = [&] {
+            engine::Transform& star = stars->GetComponent<PickupPooling>()->pool()[0]->transform();
+            star.SetPosition(car.transform().position() + engine::DVec3(0.0, 0.0, 38.0));
+            gm.OnStarPickup();
+        };
+        Play(game, {{7.0, placeStar, 0.3, "play-challenge-stars.png"}});
+    }
+    {
+        testing_support::HeadlessGame game(Options(), GameOptions(false));
+        PlayLevel(game, 2);
+        GameManager& gm = *GameManager::Instance;
+        PlayerController& car = *gm.playerController;
+        const double finishZ =
+            gm.challenges->GetComponent<Challenges>()->finishLine->transform().position().z;
+        auto nearTheLine = [&] { car.transform().SetPosition({1.75, 0.0, finishZ - 110.0}); };
+        Play(game, {
+                       {8.0, nearTheLine, 2.2, "play-challenge-race.png"},
+                       {0.0, nullptr, 0.9, "play-level-completed.png"},
+                       {0.0, nullptr, 3.5, "play-level-completed-gameover.png"},
+                   });
+    }
+    {
+        testing_support::HeadlessGame game(Options(), GameOptions(true));
+        PlayLevel(game, 7);
+        GameManager& gm = *GameManager::Instance;
+        auto threeHits = [&] {
+            for (int i = 0; i < 3; ++i) gm.UpdateHealth();
+        };
+        Play(game, {
+                       {14.0, nullptr, 0.0, "play-challenge-closecalls.png"},
+                       {0.0, threeHits, 5.6, "play-level-failed.png"},
+                   });
+    }
 }
 
 }  // namespace
