@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/device.hpp"
@@ -23,6 +24,7 @@
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/world/traffic_car.hpp"
 
 namespace game {
 
@@ -339,14 +341,32 @@ void GameManager::OnRevive() {
     engine::DVec3 local = car.localPosition();
     local.x = 0.0;
     car.SetLocalPosition(local);
-    _rigidbody->isKinematic = false;
-    bodyCollider->isTrigger = false;
+    StartRoutine(SolidWhenClear());
     hitCount = 0.0f;
     maxHitCount = 1.0f;
     healthBarFillImage->fillAmount = 0.5f;
     hitCountText->text = FormatShort(hitCount) + "/" + FormatShort(maxHitCount);
     EnablePanel(gameplay);
     SetTimeScale(1.0f);
+}
+
+// Re-centred onto the middle of the road, a revived car may sit inside the
+// traffic it drove through during the offer: it stays a ghost until it is
+// clear of every car, so the revive is not lost in the same moment.
+engine::Routine GameManager::SolidWhenClear() {
+    while (OverlapsTraffic() && !gameOver) co_await engine::NextFrame();
+    if (gameOver) co_return;  // a level that ended meanwhile keeps its ghost
+    _rigidbody->isKinematic = false;
+    bodyCollider->isTrigger = false;
+}
+
+bool GameManager::OverlapsTraffic() const {
+    const engine::WorldBounds car = bodyCollider->bounds();
+    for (const TrafficCar* traffic : engine::Engine::Current().FindObjectsOfType<TrafficCar>()) {
+        const engine::Collider& body = *traffic->bodyCollider;
+        if (body.isActiveAndEnabled() && body.bounds().Intersects(car)) return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------

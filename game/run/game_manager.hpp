@@ -131,6 +131,8 @@ class GameManager : public engine::Singleton<GameManager> {
     engine::Routine LoadGame(float seconds);
     engine::Routine EnableGameOverPanel();
     engine::Routine LoadScene(int sceneIndex, float seconds);
+    engine::Routine SolidWhenClear();
+    bool OverlapsTraffic() const;
     void EndRun(const std::string& reasonText);
     void CalculateScore();
     void ShowInterstitialOrFallback();

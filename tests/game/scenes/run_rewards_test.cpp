@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_system.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -12,6 +13,7 @@
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/world/traffic_car.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/headless_game.hpp"
 
@@ -88,6 +90,22 @@ TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
     gm().UpdateHealth();
     EXPECT_TRUE(gm().gameOver) << "the next hit ends it again";
     EXPECT_TRUE(gm().revive->activeInHierarchy()) << "and a revive is offered again";
+}
+
+TEST_F(RunRewardsTest, ARevivedCarInsideTrafficStaysAGhostUntilItIsClear) {
+    Crash();
+    auto cars = game.engine.FindObjectsOfType<TrafficCar>();
+    ASSERT_FALSE(cars.empty());
+    engine::Transform& car = gm().playerController->transform();
+    engine::Transform& blocker = cars.front()->transform();
+    blocker.SetPosition({0.0, blocker.position().y, car.position().z});
+    gm().OnRevive();
+    EXPECT_TRUE(gm().bodyCollider->isTrigger) << "revived inside a traffic car";
+    EXPECT_FALSE(gm().gameOver);
+    blocker.SetPosition({0.0, blocker.position().y, car.position().z + 400.0});
+    for (TrafficCar* other : cars) other->gameObject().SetActive(false);
+    game.engine.RunFrame();
+    EXPECT_FALSE(gm().bodyCollider->isTrigger) << "solid again once clear";
 }
 
 TEST_F(RunRewardsTest, DoubleCoinsPayTheRunsTotalOnceMore) {

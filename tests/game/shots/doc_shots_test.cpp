@@ -9,6 +9,7 @@
 #include "engine/platform/window.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/autopilot.hpp"
@@ -20,6 +21,7 @@
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/skybox_blender.hpp"
+#include "sdk/ad_runtime.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -48,9 +50,10 @@ class DocShots : public ::testing::Test {
         if (memoryMb) o.device.systemMemoryMb = memoryMb;
         return o;
     }
-    static game::GameOptions GameOptions(bool autopilot) {
+    static game::GameOptions GameOptions(bool autopilot, const char* ads = "never") {
         game::GameOptions o = testing_support::HeadlessGameOptions();
         o.autopilot = autopilot;
+        o.ads = ads;
         o.car = 3;
         return o;
     }
@@ -185,6 +188,29 @@ TEST_F(DocShots, ChallengeLevels) {
                        {0.0, threeHits, 5.6, "play-level-failed.png"},
                    });
     }
+}
+
+// The revive offer counting, the video it offers, and the run going on after it.
+TEST_F(DocShots, ARunRevivedByAWatchedVideo) {
+    testing_support::HeadlessGame game(Options(), GameOptions(true, "always"));
+    GameManager& gm = *GameManager::Instance;
+    sdk::AdOverlay& overlay = sdk::AdRuntime::Current().overlay();
+    auto watch = [&] {
+        while (!overlay.countdownDone()) game.engine.RunFrame();
+        overlay.Close();
+    };
+    Play(game,
+         {
+             {9.0,
+              [&] {
+                  if (overlay.showing()) overlay.Close();
+                  for (int i = 0; i < 3; ++i) gm.UpdateHealth();
+              },
+              2.2, "play-revive-counting.png"},
+             {0.0, [&] { gm.revive->GetComponentInChildren<engine::Button>()->onClick.Invoke(); },
+              1.0, "play-revive-video.png"},
+             {0.0, watch, 1.5, "play-revived.png"},
+         });
 }
 
 }  // namespace
