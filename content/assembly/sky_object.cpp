@@ -1,6 +1,5 @@
 #include "content/assembly/sky_object.hpp"
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -18,32 +17,25 @@ constexpr int kSkyWidth[] = {256, 512, 1024};
 
 using PhaseMaterials = std::array<MaterialList, kDayPhaseCount>;
 
-std::shared_ptr<engine::Material> MaterialFor(const SkyMaterial& look, SkyImage image) {
+// The looks bake side by side in the background; the first frame waits only
+// for the look it shows, and the others are ready long before a phase change.
+std::shared_ptr<engine::Material> MaterialFor(const SkyMaterial& look, int width) {
     auto material = MakeMaterial(look.name, engine::Shader::Sky);
     // The texture carries the whole look; the shader's own gradient stays white.
     material->SetColor("_HorizonColor", engine::Color(1.0f));
     material->SetColor("_GroundColor", engine::Color(1.0f));
-    material->mainTexture = engine::Texture::Create(
-        image.width, image.height, std::move(image.rgba), engine::Texture::Wrap::Repeat);
+    material->mainTexture = engine::Texture::CreateBaked(
+        width, width / 2, [&look, width] { return BakeSkyTexture(look, width, width / 2).rgba; },
+        engine::Texture::Wrap::Repeat);
     return material;
 }
 
-// The textures are pure functions of their looks, so they bake side by side:
-// on several cores the start-up costs one texture instead of six.
 const PhaseMaterials& SkyMaterialsFor(int quality) {
     static KeyedCache<PhaseMaterials> cache;
     return cache.Get(quality, 0, [&] {
-        const int width = kSkyWidth[quality];
-        std::vector<std::future<SkyImage>> bakes;
-        for (const SkyMaterial& look : SkyMaterials()) {
-            bakes.push_back(std::async(std::launch::async, [&look, width] {
-                return BakeSkyTexture(look, width, width / 2);
-            }));
-        }
         PhaseMaterials out;
-        size_t i = 0;
         for (const SkyMaterial& look : SkyMaterials()) {
-            out[static_cast<size_t>(look.phase)].push_back(MaterialFor(look, bakes[i++].get()));
+            out[static_cast<size_t>(look.phase)].push_back(MaterialFor(look, kSkyWidth[quality]));
         }
         return out;
     });

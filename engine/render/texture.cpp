@@ -1,6 +1,7 @@
 #include "engine/render/texture.hpp"
 
 #include <atomic>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/gl_api.hpp"
@@ -20,6 +21,29 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap, Fi
       wrap_(wrap),
       filter_(filter),
       id_(nextTextureId++) {
+    PixelsForUpload();
+}
+
+Texture::Texture(int width, int height, Bake bake, Wrap wrap, Filter filter)
+    : width_(width),
+      height_(height),
+      bake_(std::move(bake)),
+      pending_(std::async(std::launch::async, bake_)),
+      wrap_(wrap),
+      filter_(filter),
+      id_(nextTextureId++) {}
+
+std::shared_ptr<Texture> Texture::CreateBaked(int width, int height, Bake bake, Wrap wrap,
+                                              Filter filter) {
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(bake), wrap, filter));
+}
+
+const std::vector<uint8_t>& Texture::PixelsForUpload() const {
+    if (pending_.valid()) {
+        rgba_ = pending_.get();
+    } else if (rgba_.empty() && bake_) {
+        rgba_ = bake_();
+    }
     const size_t expected = static_cast<size_t>(width_ > 0 ? width_ : 0) *
                             static_cast<size_t>(height_ > 0 ? height_ : 0) * 4;
     if (expected == 0 || rgba_.size() != expected) {
@@ -27,6 +51,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap, Fi
         width_ = height_ = 1;
         rgba_.assign(4, 255);
     }
+    return rgba_;
 }
 
 Texture::~Texture() {
@@ -41,24 +66,31 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint
 uint32_t Texture::Bind(uint32_t unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (handle_ == 0 || context_ != GlContext::LiveId()) {
-        glGenTextures(1, &handle_);
-        context_ = GlContext::LiveId();
-        glBindTexture(GL_TEXTURE_2D, handle_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba_.data());
-        const GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        const bool linear = filter_ == Filter::Linear;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-        if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+        Upload();
     } else {
         glBindTexture(GL_TEXTURE_2D, handle_);
     }
     return handle_;
+}
+
+void Texture::Upload() const {
+    const std::vector<uint8_t>& pixels = PixelsForUpload();
+    glGenTextures(1, &handle_);
+    context_ = GlContext::LiveId();
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    const GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const bool linear = filter_ == Filter::Linear;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+    // A baked texture can bake again; only the driver's copy stays.
+    if (bake_) std::vector<uint8_t>().swap(rgba_);
 }
 
 }  // namespace engine

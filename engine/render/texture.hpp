@@ -2,6 +2,8 @@
 // An RGBA8 texture made by code (content/ and the interface make their own).
 // Uploaded by the renderer at first use; shared like meshes.
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -22,18 +24,32 @@ class Texture {
                                            Wrap wrap = Wrap::Repeat,
                                            Filter filter = Filter::Linear);
 
+    using Bake = std::function<std::vector<uint8_t>()>;
+    // A texture whose pixels `bake` makes, on a thread of its own from now on:
+    // the first use waits only for what is not done yet, and the pixels go
+    // once the driver has its copy (another context bakes them again).
+    static std::shared_ptr<Texture> CreateBaked(int width, int height, Bake bake,
+                                                Wrap wrap = Wrap::Repeat,
+                                                Filter filter = Filter::Linear);
+
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return rgba_; }
     uint32_t id() const { return id_; }
 
     // The GL texture, made on first call while a context is live.
     uint32_t Bind(uint32_t unit) const;
 
   private:
-    int width_;
-    int height_;
-    std::vector<uint8_t> rgba_;
+    Texture(int width, int height, Bake bake, Wrap wrap, Filter filter);
+    // The pixels to upload, checked against the size; white when they do not match.
+    const std::vector<uint8_t>& PixelsForUpload() const;
+    void Upload() const;
+
+    mutable int width_;
+    mutable int height_;
+    mutable std::vector<uint8_t> rgba_;
+    Bake bake_;
+    mutable std::future<std::vector<uint8_t>> pending_;
     Wrap wrap_;
     Filter filter_;
     uint32_t id_;

@@ -1,4 +1,6 @@
 // Pixel checks of what a camera shows: placement, culling, materials, light.
+#include <atomic>
+
 #include "render_fixture.hpp"
 
 namespace render_test {
@@ -224,18 +226,49 @@ TEST_F(RenderFixture, SkyDomeRendererDrawsBehindEverything) {
 namespace render_test {
 namespace {
 
-TEST_F(RenderFixture, TexturedMaterialShowsItsTexture) {
-    AddCamera();
+// Two texels side by side: red on the left, green on the right.
+const std::vector<uint8_t> kRedGreen = {230, 20, 20, 255, 20, 230, 20, 255};
+constexpr Color kRed(0.9f, 0.08f, 0.08f, 1);
+constexpr Color kGreen(0.08f, 0.9f, 0.08f, 1);
+
+void AddTexturedQuad(Engine& engine, std::shared_ptr<Texture> texture) {
     auto material = Material::Create(Shader::Unlit);
-    // Two texels side by side: red on the left, green on the right.
-    material->mainTexture = Texture::Create(2, 1, {230, 20, 20, 255, 20, 230, 20, 255},
-                                            Texture::Wrap::Clamp, Texture::Filter::Nearest);
-    GameObject& quad = engine->CreateObject("quad");
+    material->mainTexture = std::move(texture);
+    GameObject& quad = engine.CreateObject("quad");
     quad.transform().SetPosition(DVec3(0.0, 0.0, 2.0));
     quad.AddComponent<MeshRenderer>(Mesh::Create(MakeQuadMesh(Vec2(2.0f))), material);
+}
+
+TEST_F(RenderFixture, TexturedMaterialShowsItsTexture) {
+    AddCamera();
+    AddTexturedQuad(
+        *engine, Texture::Create(2, 1, kRedGreen, Texture::Wrap::Clamp, Texture::Filter::Nearest));
     const FrameImage frame = Frame();
-    EXPECT_TRUE(Near(frame.Pixel(kCenterX - 20, kCenterY), Color(0.9f, 0.08f, 0.08f, 1)));
-    EXPECT_TRUE(Near(frame.Pixel(kCenterX + 20, kCenterY), Color(0.08f, 0.9f, 0.08f, 1)));
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX - 20, kCenterY), kRed));
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX + 20, kCenterY), kGreen));
+}
+
+TEST_F(RenderFixture, ABakedTextureShowsWhatItsBakeMadeAndBakesOnce) {
+    AddCamera();
+    std::atomic<int> bakes{0};
+    AddTexturedQuad(*engine, Texture::CreateBaked(
+                                 2, 1,
+                                 [&] {
+                                     ++bakes;
+                                     return kRedGreen;
+                                 },
+                                 Texture::Wrap::Clamp, Texture::Filter::Nearest));
+    Frame();
+    const FrameImage frame = Frame();
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX - 20, kCenterY), kRed));
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX + 20, kCenterY), kGreen));
+    EXPECT_EQ(bakes, 1);  // the pixels went after the upload; the driver's copy serves
+}
+
+TEST_F(RenderFixture, ABakeOfTheWrongSizeShowsWhite) {
+    AddCamera();
+    AddTexturedQuad(*engine, Texture::CreateBaked(4, 4, [] { return kRedGreen; }));
+    EXPECT_TRUE(Near(Frame().Pixel(kCenterX, kCenterY), Color(1.0f)));
 }
 
 }  // namespace
