@@ -35,6 +35,9 @@ bool Window::Open(std::string* error) {
         return false;
     }
     sdlStarted_ = true;
+    // SDL_VIDEODRIVER=offscreen in the environment chooses the driver too.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    settings_.offscreen = settings_.offscreen || (driver && std::string(driver) == "offscreen");
     // A machine without controller support still runs with keys and touch.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Info(std::string("no game controller support: ") + SDL_GetError());

@@ -5,14 +5,24 @@
 namespace game {
 namespace {
 
+// Music pieces are long: each loads when it starts (AudioManager::PlayMusic).
+// Short sounds load at once, so none waits for the disk in the middle of a run.
 std::vector<Sound> ReadList(const toml::table& sounds, std::string_view channel,
                             engine::AudioClipLibrary& clips) {
+    const bool loadOnPlay = channel == "music";
     std::vector<Sound> list;
     if (const toml::array* entries = sounds[channel].as_array()) {
         for (const toml::node& entry : *entries) {
             const std::string name = entry.at_path("name").value_or(std::string());
             const std::string clip = entry.at_path("clip").value_or(name);
-            list.push_back({name, clips.Get(clip)});
+            if (!loadOnPlay) {
+                list.push_back({name, clips.Get(clip)});
+                continue;
+            }
+            list.push_back({name, nullptr, [path = clips.folder() / (clip + ".wav")] {
+                                return std::make_shared<const engine::AudioClip>(
+                                    engine::AudioClip::LoadWav(path));
+                            }});
         }
     }
     return list;

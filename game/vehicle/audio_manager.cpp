@@ -12,9 +12,16 @@ const Sound* AudioManager::Find(const std::vector<Sound>& sounds, std::string_vi
 }
 
 void AudioManager::PlayMusic(std::string_view name) {
-    const Sound* s = Find(musicSounds, name);
-    if (!s) return;
-    musicSource->clip = s->clip;
+    const Sound* found = Find(musicSounds, name);
+    if (!found) return;
+    for (Sound& piece : musicSounds) {
+        if (&piece == found) {
+            if (!piece.clip && piece.load) piece.clip = piece.load();
+        } else if (piece.load) {
+            piece.clip.reset();
+        }
+    }
+    musicSource->clip = found->clip;
     musicSource->Play();
 }
 

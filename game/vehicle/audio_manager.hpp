@@ -2,6 +2,7 @@
 // Every sound of the game goes through this one long-lived manager: callers
 // name a sound, the manager finds it in the channel's list and plays it on the
 // channel's source. It survives scene loads; a later copy removes itself.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +15,13 @@
 namespace game {
 
 struct Sound {
+    using Load = std::function<std::shared_ptr<const engine::AudioClip>()>;
+
     std::string name;  // compared exactly, case included
     std::shared_ptr<const engine::AudioClip> clip;
+    // A music piece with a `load` is read when it starts and let go when
+    // another piece starts: only the one playing takes memory.
+    Load load;
 };
 
 class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLifetime::Persistent> {
@@ -38,7 +44,8 @@ class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLif
     engine::AudioSource* engineSource = nullptr;
     engine::AudioSource* asphaltSkidSource = nullptr;
 
-    // Restarts the piece from the beginning, even the one already playing.
+    // Restarts the piece from the beginning, even the one already playing;
+    // pieces that load when they start let go of the others.
     void PlayMusic(std::string_view name);
     // One-shots overlap freely.
     void PlaySFX(std::string_view name);

@@ -68,6 +68,34 @@ TEST_F(AudioManagerTest, PlayMusicRestartsTheSamePiece) {
     EXPECT_LT(manager->musicSource->time(), 0.01f);
 }
 
+TEST_F(AudioManagerTest, MusicThatLoadsOnPlayHoldsOnlyThePiecePlaying) {
+    int loads = 0;
+    const auto loader = [&loads](const std::string& name) {
+        return [&loads, name] {
+            ++loads;
+            return Tone(name);
+        };
+    };
+    manager->musicSounds = {{"MainMenu", nullptr, loader("MainMenu")},
+                            {"Gameplay", nullptr, loader("Gameplay")}};
+    std::vector<Sound>& music = manager->musicSounds;
+    EXPECT_EQ(loads, 0);
+    manager->PlayMusic("MainMenu");
+    manager->PlayMusic("MainMenu");  // restarts the piece it already holds
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(music[0].clip);
+    EXPECT_EQ(manager->musicSource->clip, music[0].clip);
+    EXPECT_TRUE(manager->musicSource->isPlaying());
+
+    const std::weak_ptr<const engine::AudioClip> menuPiece = music[0].clip;
+    manager->PlayMusic("Gameplay");
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(manager->musicSource->clip->name(), "Gameplay");
+    EXPECT_FALSE(music[0].clip);
+    engine->RunFrame();
+    EXPECT_TRUE(menuPiece.expired());  // nothing else holds the piece that stopped
+}
+
 TEST_F(AudioManagerTest, TwoOneShotsInOneFrameBothSound) {
     manager->PlaySFX("Hit0");
     manager->PlaySFX("Gear");
