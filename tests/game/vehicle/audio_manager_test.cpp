@@ -92,8 +92,8 @@ TEST_F(AudioManagerTest, MusicThatLoadsOnPlayHoldsOnlyThePiecePlaying) {
     EXPECT_EQ(loads, 2);
     EXPECT_EQ(manager->musicSource->clip->name(), "Gameplay");
     EXPECT_FALSE(music[0].clip);
-    engine->RunFrame();
-    EXPECT_TRUE(menuPiece.expired());  // nothing else holds the piece that stopped
+    engine.RunSeconds(0.1);            // the stopped piece's fade-out
+    EXPECT_TRUE(menuPiece.expired());  // nothing else holds it
 }
 
 TEST_F(AudioManagerTest, TwoOneShotsInOneFrameBothSound) {
