@@ -1,8 +1,10 @@
 # Helpers that keep each folder's CMakeLists short: a library is every .cpp
 # under its folders, a test program is every .cpp in one folder of tests/.
 
+# LINK is what the library's users see too; PRIVATE_LINK stays inside it (the
+# engine's third-party libraries), so no header of theirs reaches a layer above.
 function(laneshift_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINK;PRIVATE_LINK" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -20,6 +22,9 @@ function(laneshift_library name)
   endif()
   target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} ${scope} ${ARG_LINK})
+  if(ARG_PRIVATE_LINK)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LINK})
+  endif()
 endfunction()
 
 # One test executable per folder under tests/, so a broken test in one
@@ -39,10 +44,14 @@ function(laneshift_test_folder dir)
   set(layer_library_sdk laneshift_sdk)
   set(layer_library_game laneshift_game)
   set(layer_library_app laneshift_game)
-  # The support sources go into every test program (not through a library), so
+  # The support objects (compiled once) go into every test program whole, so
   # the headless environment they set up at start-up is always linked in.
-  add_executable(${name} ${sources} ${LANESHIFT_TEST_SUPPORT})
-  target_link_libraries(${name} PRIVATE laneshift_testing ${layer_library_${layer}})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE laneshift_test_support ${layer_library_${layer}})
+  # The engine's own tests reach under it, to the libraries it wraps.
+  if(layer STREQUAL "engine")
+    target_link_libraries(${name} PRIVATE laneshift_platform_libs)
+  endif()
   if(layer STREQUAL "app")
     add_dependencies(${name} laneshift)
   endif()

@@ -89,21 +89,21 @@ void BuildBanner(AdOverlayView& view) {
 }  // namespace
 
 void AdOverlayView::LateUpdate() {
-    const AdPresentation* card = overlay->card();
-    cardCanvas->SetEnabled(card != nullptr);
-    if (card) ShowCard(*card);
+    const AdPresentation* shown = overlay->card();
+    cardCanvas->SetEnabled(shown != nullptr);
+    if (shown) ShowCard(*shown);
     ShowBanner();
 }
 
-void AdOverlayView::ShowCard(const AdPresentation& card) {
-    networkLabel->text = Upper(card.network);
-    noticeLabel->text = NoticeText(card);
-    countdownLabel->text = CountdownText(*overlay, card);
+void AdOverlayView::ShowCard(const AdPresentation& shown) {
+    networkLabel->text = Upper(shown.network);
+    noticeLabel->text = NoticeText(shown);
+    countdownLabel->text = CountdownText(*overlay, shown);
     countdownBar->fillAmount =
-        card.seconds > 0.0 ? static_cast<float>(1.0 - overlay->remainingSeconds() / card.seconds)
-                           : 1.0f;
+        shown.seconds > 0.0 ? static_cast<float>(1.0 - overlay->remainingSeconds() / shown.seconds)
+                            : 1.0f;
     // A skippable advertisement offers skip, and close only once it has run out.
-    const bool skippable = card.skipAfterSeconds.has_value();
+    const bool skippable = shown.skipAfterSeconds.has_value();
     closeButton->gameObject().SetActive(!skippable || overlay->countdownDone());
     skipButton->gameObject().SetActive(overlay->canSkip());
 }

@@ -39,7 +39,7 @@ class AdOverlayView : public engine::Component {
     void LateUpdate() override;
 
   private:
-    void ShowCard(const AdPresentation& card);
+    void ShowCard(const AdPresentation& shown);
     void ShowBanner();
 };
 

@@ -61,8 +61,8 @@ void FailShow(const Recipient<IShowListener>& listener, const std::string& place
 }  // namespace
 
 void Advertisement::Initialize(const std::string& gameId, bool testMode,
-                               IInitializationListener* l) {
-    const Recipient listener(l);
+                               IInitializationListener* given) {
+    const Recipient listener(given);
     AdRuntime& runtime = AdRuntime::Current();
     const double delay = runtime.settings().initialiseSeconds;
     if (!AllDigits(gameId)) {
@@ -101,8 +101,8 @@ bool Advertisement::IsReady(const std::string& placementId) {
     return it != network.placements.end() && it->second.ready;
 }
 
-void Advertisement::Load(const std::string& placementId, ILoadListener* l) {
-    const Recipient listener(l);
+void Advertisement::Load(const std::string& placementId, ILoadListener* given) {
+    const Recipient listener(given);
     SecondaryNetwork& network = Network();
     if (!network.initialized) {
         Tell(listener, 0.0, [placementId](ILoadListener& l) {
@@ -125,8 +125,8 @@ void Advertisement::Load(const std::string& placementId, ILoadListener* l) {
     });
 }
 
-void Advertisement::Show(const std::string& placementId, IShowListener* l) {
-    const Recipient listener(l);
+void Advertisement::Show(const std::string& placementId, IShowListener* given) {
+    const Recipient listener(given);
     SecondaryNetwork& network = Network();
     if (!network.initialized) {
         return FailShow(listener, placementId, ShowError::NotInitialized, "not initialised");

@@ -90,14 +90,14 @@ void TextLayout::Compute(std::string_view utf8, const TextSettings& settings, Ve
         return (font.ascent - font.descent) * scale +
                static_cast<float>(std::max<size_t>(lineRanges_.size(), 1) - 1) * lineStep;
     };
-    auto layoutAt = [&](float size) {
-        BreakLines(settings, rectSize.x, size / base, font);
+    auto layoutAt = [&](float atSize) {
+        BreakLines(settings, rectSize.x, atSize / base, font);
         float widest = 0.0f;
         for (const Line& l : lineRanges_) widest = std::max(widest, l.width);
-        return Vec2{widest, blockHeight(size / base)};
+        return Vec2{widest, blockHeight(atSize / base)};
     };
-    float size = std::max(settings.size, 0.0f);
-    Vec2 extent = layoutAt(size);
+    size = std::max(settings.size, 0.0f);
+    extent = layoutAt(size);
     constexpr float kSlack = 0.01f;
     auto fits = [&](Vec2 e) { return e.x <= rectSize.x + kSlack && e.y <= rectSize.y + kSlack; };
     if (settings.bestFit && !fits(extent)) {
@@ -114,9 +114,7 @@ void TextLayout::Compute(std::string_view utf8, const TextSettings& settings, Ve
         size = lo;
         extent = layoutAt(size);
     }
-    this->size = size;
     lines = static_cast<int>(lineRanges_.size());
-    this->extent = extent;
 
     const float scale = size / base;
     const float lineStep = font.lineHeight() * scale * settings.lineSpacing;

@@ -33,7 +33,7 @@ bool Outside(double cameraZ, double z);
 class PoolWindow {
   public:
     // `owner` names the pool in warnings.
-    explicit PoolWindow(std::string owner) : owner(std::move(owner)) {}
+    explicit PoolWindow(std::string name) : owner(std::move(name)) {}
 
     // Takes the object tagged as main camera; warns when there is none, and
     // the pool then stays parked.

@@ -1,44 +1,38 @@
 // The laneshift executable as a user or CI runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 
+#include "support/run_command.hpp"
+
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using Outcome = testing_support::CommandOutcome;
 
 Outcome Launch(const std::string& args) {
-    const std::string command = std::string(LANESHIFT_BINARY) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome outcome{-1, {}};
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        outcome.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return outcome;
+    return testing_support::RunCommand(std::string(LANESHIFT_BINARY) + " " + args + " 2>/dev/null");
 }
 
 TEST(Executable, HeadlessReportCountsFramesAndSimulatedSeconds) {
     const Outcome r = Launch("--headless --frames 120 --report");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"frames\":120"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"seconds\":2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"seconds\":2,"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.front(), '{');
 }
 
-TEST(Executable, SameSeedGivesTheSameRun) {
-    const Outcome a = Launch("--headless --seconds 3 --seed 11 --report");
-    const Outcome b = Launch("--headless --seconds 3 --seed 11 --report");
+// Long enough for the countdown to end and the autopilot to meet traffic, so
+// the seed has something to change.
+TEST(Executable, SameSeedGivesTheSameRunAndAnotherSeedAnother) {
+    const std::string run = "--headless --scene 2 --autopilot --seconds 12 --report --seed ";
+    const Outcome a = Launch(run + "11");
+    const Outcome b = Launch(run + "11");
+    const Outcome c = Launch(run + "12");
+    ASSERT_NE(a.out.find("\"gameState\":\"playing\""), std::string::npos) << a.out;
     EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out);
 }
 
 TEST(Executable, HelpAndVersionExitCleanly) {

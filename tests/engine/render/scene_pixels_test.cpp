@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // camera turned towards the box, so planar depth is the full 22.4 too.
         CullCase{"planar distance", 8, 0xffffffffu, 21.0f, false, 1000.0f, false},
         CullCase{"beyond the far clip", 0, 0xffffffffu, 0.0f, false, 15.0f, false}),
-    [](const ::testing::TestParamInfo<CullCase>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<CullCase>& testInfo) {
+        std::string name = testInfo.param.name;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         }

@@ -140,8 +140,9 @@ TEST_P(Objective, EndsTheRunAsTheLevelsChecksSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenge, Objective, ::testing::ValuesIn(ObjectiveCases()),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) + info.param.name;
+                         [](const auto& testInfo) {
+                             return "Level" + std::to_string(testInfo.param.level) +
+                                    testInfo.param.name;
                          });
 
 struct CounterCase {
@@ -190,8 +191,8 @@ TEST_P(TimedLevel, FailsWhenItsTimeRunsOut) {
 INSTANTIATE_TEST_SUITE_P(Challenge, TimedLevel,
                          ::testing::Values(Timed{2, 45}, Timed{5, 120}, Timed{6, 100}, Timed{7, 60},
                                            Timed{10, 60}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const auto& testInfo) {
+                             return "Level" + std::to_string(testInfo.param.level);
                          });
 
 TEST_F(Challenge, TheTimerRunsInScaledTime) {
@@ -235,8 +236,8 @@ TEST_P(OncomingSide, CountsOnlyAtXZeroOrLessAndCompletesAtZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenge, OncomingSide, ::testing::Values(Timed{4, 10}, Timed{8, 15}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const auto& testInfo) {
+                             return "Level" + std::to_string(testInfo.param.level);
                          });
 
 TEST_F(Challenge, CrossingTheFinishLineCompletesTheRace) {

@@ -89,19 +89,19 @@ class RunFixture : public ::testing::Test {
         }
     }
 
-    PlayerFx& BuildBody(GameObject& car, int index) {
-        GameObject& body = CreateObject("Body" + std::to_string(index), &car);
-        auto& fx = body.AddComponent<PlayerFx>();
-        fx.hoodPivot = &CreateObject("Hood", &body).transform();
+    PlayerFx& BuildBody(GameObject& carObject, int index) {
+        GameObject& carBody = CreateObject("Body" + std::to_string(index), &carObject);
+        auto& fx = carBody.AddComponent<PlayerFx>();
+        fx.hoodPivot = &CreateObject("Hood", &carBody).transform();
         fx.hoodPivot->SetLocalPosition({0.0, 1.2, 0.5});
-        fx.goldenParticleEffect = &CreateObject("Golden", &body);
-        fx.flames = {&CreateObject("Flame", &body)};
-        fx.nosBodies = {&CreateObject("NosBody", &body)};
-        fx.brakeLights = {&CreateObject("BrakeLamp", &body)};
+        fx.goldenParticleEffect = &CreateObject("Golden", &carBody);
+        fx.flames = {&CreateObject("Flame", &carBody)};
+        fx.nosBodies = {&CreateObject("NosBody", &carBody)};
+        fx.brakeLights = {&CreateObject("BrakeLamp", &carBody)};
         for (const char* side : {"SkidLeft", "SkidRight"}) {
-            fx.skidmarks.push_back(&CreateObject(side, &body).AddComponent<TrailRenderer>());
+            fx.skidmarks.push_back(&CreateObject(side, &carBody).AddComponent<TrailRenderer>());
         }
-        auto& gear = CreateObject("GearBurst", &body).AddComponent<ParticleSystem>();
+        auto& gear = CreateObject("GearBurst", &carBody).AddComponent<ParticleSystem>();
         gear.playOnAwake = false;
         fx.gearVFX = {&gear};
         fx.contactSparkle = {.name = "Spark", .build = []() -> GameObject& {
