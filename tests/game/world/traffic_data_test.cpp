@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Traffic, TrafficData,
                          ::testing::Values(Mode{GameMode::kEndless, 24},
                                            Mode{GameMode::kNoDamage, 24},
                                            Mode{GameMode::kChallenge, 36}),
-                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
+                         [](const auto& testInfo) {
+                             return "Mode" + std::to_string(testInfo.param.mode);
+                         });
 
 }  // namespace
