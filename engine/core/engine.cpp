@@ -35,7 +35,21 @@ bool Engine::HasCurrent() {
 }
 
 // ---------------------------------------------------------------------------
-// The frame. Every phase of the game's frame is here, in order.
+// The frame. Every phase of the game's frame is here, in order; the
+// component lifecycle (Awake, OnEnable, OnDisable) is in component_lifecycle.cpp.
+//
+// Within a phase, services run in the order they were added to the engine,
+// and components in execution order, then creation order. What the game
+// relies on from the service order (AddEngineServices, then the game's own):
+// - the input system and the platform bridge come before the interface, so
+//   pointer routing sees this frame's presses;
+// - the renderer draws its cameras before the interface draws its canvases,
+//   so labels, captions and panels lie over the scene;
+// - the ad runtime is added by the game after every engine service: its
+//   callbacks reach the game at the end of phase 1, after input and before
+//   any FixedUpdate or Update, and its overlay is a canvas above all others;
+// - the window presents last, after every draw and AfterGUI overlay.
+// tests/engine/core/frame_order_test.cpp records one frame of every phase.
 
 void Engine::RunFrame() {
     RunFrame(clock_->NextFrameSeconds());
@@ -128,107 +142,6 @@ RoutineScheduler::Clocks Engine::Clocks() const {
 
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, bool isDelayedCall) {
     return routines_.Start(owner, std::move(routine), isDelayedCall, Clocks());
-}
-
-// ---------------------------------------------------------------------------
-// Component lifecycle.
-
-void Engine::ComponentAdded(Component& c) {
-    if (buildDepth_ > 0) {
-        c.pendingBuild_ = true;
-        buildQueue_.push_back(&c);
-        return;
-    }
-    Reconcile(c);
-}
-
-void Engine::ComponentEnabledChanged(Component& c) {
-    if (!c.pendingBuild_) Reconcile(c);
-}
-
-void Engine::Awaken(Component& c) {
-    c.awoken_ = true;
-    c.Awake();
-}
-
-// Brings a component's hooks in line with its state: Awake the first time its
-// object is active, then OnEnable or OnDisable when whether it runs changes.
-void Engine::Reconcile(Component& c) {
-    if (c.destroyed_ || c.pendingBuild_) return;
-    const GameObject& o = c.gameObject();
-    if (o.activeInHierarchy() && !c.awoken_) Awaken(c);
-    const bool shouldRun = c.enabled_ && o.activeInHierarchy() && !c.destroyed_;
-    if (shouldRun != c.live_) SetLive(c, shouldRun);
-}
-
-void Engine::SetLive(Component& c, bool live) {
-    c.live_ = live;
-    if (!live) {
-        for (auto& list : phases_) list.MarkDirty();
-        c.OnDisable();
-        return;
-    }
-    for (int p = 0; p < ComponentTraits::kPhaseCount; ++p) {
-        if (c.traits_.hasPhase[p] && !c.inPhase_[p]) {
-            c.inPhase_[p] = true;
-            phases_[p].Add({c.traits_.executionOrder, c.creationIndex_, &c});
-        }
-    }
-    if (!c.started_ && !c.startQueued_) {
-        c.startQueued_ = true;
-        startQueue_.push_back(&c);
-    }
-    c.OnEnable();
-}
-
-void Engine::EndBuild() {
-    if (--buildDepth_ > 0) return;
-    std::vector<Component*> batch;
-    batch.swap(buildQueue_);
-    for (Component* c : batch) c->pendingBuild_ = false;
-    // All Awakes before any OnEnable, so every component of the batch (and any
-    // singleton Instance it sets) exists when the first OnEnable runs.
-    for (Component* c : batch) {
-        if (!c->destroyed_ && !c->awoken_ && c->gameObject().activeInHierarchy()) Awaken(*c);
-    }
-    for (Component* c : batch) Reconcile(*c);
-}
-
-std::vector<GameObject*>& Engine::AcquireSubtreeList() {
-    if (subtreeLists_.size() <= static_cast<size_t>(subtreeDepth_)) subtreeLists_.emplace_back();
-    std::vector<GameObject*>& list = subtreeLists_[static_cast<size_t>(subtreeDepth_)];
-    list.clear();
-    return list;
-}
-
-void Engine::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
-    out.push_back(&root);
-    for (size_t i = out.size() - 1; i < out.size(); ++i) {
-        for (Transform* child : out[i]->transform().children()) out.push_back(&child->gameObject());
-    }
-}
-
-void Engine::HierarchyActivityChanged(GameObject& root) {
-    std::vector<GameObject*>& subtree = AcquireSubtreeList();
-    ++subtreeDepth_;
-    CollectSubtree(root, subtree);  // breadth first: parents before children
-    for (GameObject* o : subtree) {
-        const Transform* parent = o->transform().parent();
-        const bool parentActive = !parent || parent->gameObject().activeInHierarchy();
-        const bool active = o->activeSelf_ && parentActive;
-        if (o->activeInHierarchy_ == active) continue;
-        o->activeInHierarchy_ = active;
-        if (active) continue;
-        for (const auto& c : o->components_) {
-            if (c->routineCount_ > 0) routines_.StopAll(*c, RoutineScheduler::Which::Routines);
-        }
-    }
-    // Hooks run after the flags are settled, so a hook sees a consistent tree.
-    for (size_t i = 0; i < subtree.size(); ++i) {
-        GameObject* o = subtree[i];
-        for (size_t k = 0; k < o->components_.size(); ++k) Reconcile(*o->components_[k]);
-    }
-    --subtreeDepth_;
 }
 
 // ---------------------------------------------------------------------------

@@ -65,6 +65,8 @@ bool GpuProgram::Build(const char* vertexSource, const char* fragmentSource, std
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
         *error = "link: " + InfoLog(program_, true);
+        glDeleteProgram(program_);
+        program_ = 0;  // a program that failed to link is no program
         return false;
     }
     const GLuint frame = glGetUniformBlockIndex(program_, "Frame");

@@ -58,42 +58,6 @@ void main() {
 }
 )";
 
-uint32_t Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("ui: shader does not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-uint32_t Link() {
-    const uint32_t vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const uint32_t fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return 0;
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("ui: shader program does not link");
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 void Attribute(GLuint index, GLint size, GLenum type, bool normalized, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, type, normalized ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
@@ -119,11 +83,15 @@ struct SavedState {
 }  // namespace
 
 UiRenderer::UiRenderer(const SdfAtlas& atlas) {
-    program_ = Link();
-    if (!program_) return;
-    screenUniform_ = glGetUniformLocation(program_, "uScreen");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
+    std::string error;
+    if (!program_.Build(kVertexShader, kFragmentShader, &error)) {
+        Log::Error("ui: shader program does not build: " + error);
+        return;
+    }
+    const GLuint program = program_.handle();
+    screenUniform_ = glGetUniformLocation(program, "uScreen");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uAtlas"), 0);
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -150,16 +118,15 @@ UiRenderer::UiRenderer(const SdfAtlas& atlas) {
 }
 
 UiRenderer::~UiRenderer() {
-    if (!program_) return;
+    if (!ok()) return;
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &texture_);
-    glDeleteProgram(program_);
 }
 
 int UiRenderer::Draw(const UiBatch& batch, int width, int height) {
-    if (!program_ || batch.empty() || width <= 0 || height <= 0) return 0;
+    if (!ok() || batch.empty() || width <= 0 || height <= 0) return 0;
     SavedState saved;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -167,7 +134,7 @@ int UiRenderer::Draw(const UiBatch& batch, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
+    glUseProgram(program_.handle());
     glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);

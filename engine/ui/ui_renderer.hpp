@@ -4,6 +4,7 @@
 // used and destroyed.
 #include <cstdint>
 
+#include "engine/render/gpu_program.hpp"
 #include "engine/ui/sdf_atlas.hpp"
 #include "engine/ui/ui_batch.hpp"
 
@@ -16,12 +17,12 @@ class UiRenderer {
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    bool ok() const { return program_ != 0; }
+    bool ok() const { return program_.handle() != 0; }
     // Draws over whatever is in the bound framebuffer; returns the draw calls made.
     int Draw(const UiBatch& batch, int framebufferWidth, int framebufferHeight);
 
   private:
-    uint32_t program_ = 0;
+    GpuProgram program_;
     uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, texture_ = 0;
     int screenUniform_ = -1;
 };
