@@ -22,6 +22,7 @@ inline constexpr const char* CurrentLevel = "CurrentLevel";            // int, 0
 inline constexpr const char* LevelReached = "LevelReached";            // int, 0-based
 inline constexpr const char* TempCurrentLevel = "TempCurrentLevel";    // int, 0..14
 inline constexpr const char* GraphicsState = "GraphicsState";          // int, 0 low .. 2 high
+inline constexpr const char* ShowFps = "ShowFps";                      // int, 1 = frame rate shown
 
 // Bases of the indexed keys: the base followed by the index in decimal.
 inline constexpr const char* CarEqquiped = "CarEqquiped";  // int, 1 = car owned

@@ -11,6 +11,7 @@ engine::CommandLineOptions GameOptionTable(GameOptions& o) {
     };
     return {
         {"--autopilot", "", "a scripted driver plays the run", Flag(o.autopilot)},
+        {"--fps", "", "show the frame rate (stored, like the options' switch)", Flag(o.fps)},
         {"--car", "N", "drive car N (0 hatchback .. 9 supercar); stored as the selected car",
          Number<int>(0, content::kPlayerCarCount - 1, [&o](int n) { o.car = n; })},
         {"--ads", "always|never|random", "whether the stand-in ad networks fill",

@@ -10,6 +10,7 @@ namespace game {
 
 struct GameOptions {
     bool autopilot = false;                   // a scripted driver plays the run
+    bool fps = false;                         // show the frame rate; stored as the choice
     std::optional<int> car;                   // stored as the selected car at launch
     std::optional<std::string> ads;           // always | never | random
     std::optional<std::string> audition;      // a folder to write clips to, or "play"

@@ -8,6 +8,7 @@ namespace game {
 void LaunchChoices::Apply() const {
     if (car) engine::PlayerPrefs::SetInt(ProfileKeys::SelectedCarIndex, *car);
     if (quality) engine::PlayerPrefs::SetInt(ProfileKeys::GraphicsState, *quality);
+    if (showFrameRate) engine::PlayerPrefs::SetInt(ProfileKeys::ShowFps, 1);
 }
 
 }  // namespace game

@@ -11,9 +11,10 @@ namespace game {
 struct LaunchChoices {
     std::optional<int> car;
     std::optional<int> quality;
+    bool showFrameRate = false;
 
     static LaunchChoices From(const engine::LaunchOptions& options, const GameOptions& game) {
-        return {game.car, options.quality};
+        return {game.car, options.quality, game.fps};
     }
     // Writes them into the current engine's profile.
     void Apply() const;

@@ -6,6 +6,8 @@
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_managers_setup.hpp"
 #include "game/scenes/audio_manager_setup.hpp"
+#include "game/util/fps.hpp"
+#include "game/util/frame_rate_switch.hpp"
 
 namespace game {
 
@@ -15,6 +17,10 @@ void BuildPersistentManagersOnce() {
     static engine::AudioClipLibrary clips(engine::Assets::Path("audio"));
     BuildAudioManager(engine::LoadDataFile("sounds.toml"), clips);
     BuildAdManagers(engine::LoadDataFile("ads.toml"));
+    engine::GameObject& frameRate = engine::CreateObject("Frame Rate");
+    frameRate.AddComponent<Fps>().SetEnabled(false);
+    frameRate.AddComponent<FrameRateSwitch>();
+    engine::DontDestroyOnLoad(frameRate);
 }
 
 }  // namespace game

@@ -92,6 +92,7 @@ Canvas& BuildMainMenuPanel(MenuBuild& menu) {
     mm.totalDistanceText = &DistanceTile(root);
     CoinBalance(root);
     SideButtons(menu, root);
+    BuildPromoCard(root);
 
     // Bottom right where the right thumb rests in landscape, bottom centre in portrait.
     Button& garage =

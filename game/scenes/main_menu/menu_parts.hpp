@@ -54,6 +54,13 @@ engine::Image& Veil(engine::GameObject& canvas, float alpha);
 // The menu's rewarded buttons (the shop's free coins) and its back key.
 void BindMenuRewards(MenuBuild& menu);
 
+// The cross-promotion card on the main menu panel; the panel's web links are
+// shown only online and click as they open.
+void BuildPromoCard(engine::GameObject& menuRoot);
+
+// The options' switch for the frame-rate label, in a row of the toggles.
+void FrameRateToggle(engine::GameObject& toggles);
+
 // The panels, one builder each.
 engine::Canvas& BuildMainMenuPanel(MenuBuild& menu);
 engine::Canvas& BuildOptionsPanel(MenuBuild& menu);

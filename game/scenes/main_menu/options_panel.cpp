@@ -170,7 +170,8 @@ void AccountTab(MainMenuManager& mm, GameObject& content) {
     summary.carsText = &SummaryRow(account, 2, Icon::Car, "CARS OWNED");
     summary.challengesText = &SummaryRow(account, 3, Icon::Star, "CHALLENGES");
     // Rows of toggles go here, under the summary.
-    Element("Toggles", account, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {0, -400}});
+    FrameRateToggle(
+        Element("Toggles", account, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {0, -400}}));
 }
 
 }  // namespace

@@ -18,10 +18,11 @@ engine::ParseResult Parse(GameOptions& o, std::vector<const char*> args) {
 TEST(GameOptions, EveryOptionReachesItsFieldBesideTheEnginesOwn) {
     GameOptions o;
     const engine::ParseResult r =
-        Parse(o, {"--autopilot", "--car", "9", "--headless", "--ads=never", "--audition", "play",
-                  "--gallery", "content", "--gallery-shots", "/tmp/shots", "--seed", "4"});
+        Parse(o, {"--autopilot", "--fps", "--car", "9", "--headless", "--ads=never", "--audition",
+                  "play", "--gallery", "content", "--gallery-shots", "/tmp/shots", "--seed", "4"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(o.autopilot);
+    EXPECT_TRUE(o.fps);
     EXPECT_EQ(o.car, 9);
     EXPECT_EQ(o.ads, "never");
     EXPECT_EQ(o.audition, "play");
@@ -42,6 +43,7 @@ TEST(GameOptions, BadValuesNameTheProblem) {
         {{"--ads", "sometimes"}, "--ads expects always|never|random"},
         {{"--gallery", "menu"}, "--gallery expects ui|render|content"},
         {{"--autopilot=yes"}, "--autopilot takes no value"},
+        {{"--fps=1"}, "--fps takes no value"},
         {{"--audition", ""}, "--audition expects a value"},
     };
     for (const auto& c : cases) {
