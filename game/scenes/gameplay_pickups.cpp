@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "content/assembly/pickup_idle.hpp"
 #include "content/assembly/pickup_object.hpp"
 #include "content/road/road_layout.hpp"
 #include "engine/core/data_file.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "game/util/rotate.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/show_after_time.hpp"
@@ -53,6 +55,12 @@ engine::GameObject& BuildPickup(const KindEntry& entry, int quality,
     trigger.isTrigger = true;
     trigger.center = parts.trigger.center;
     trigger.size = parts.trigger.size;
+    // The spin runs on real time, so pickups keep turning through a pause and slow motion.
+    auto& idle = *parts.model->GetComponent<content::PickupIdle>();
+    auto& spin = parts.model->AddComponent<Rotate>();
+    spin.speed = idle.motion.spin_deg_per_s;
+    spin._axis = Rotate::Y;
+    idle.motion.spin_deg_per_s = 0.0f;
     auto& pickup = parts.root->AddComponent<Pickup>();
     pickup.pickupType = entry.type;
     pickup.pickupEffect = parts.burst;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/scenes/gameplay_pickups.hpp"
+#include "game/util/rotate.hpp"
 #include "game/world/show_after_time.hpp"
 #include "pickup_fixture.hpp"
 
@@ -88,6 +89,23 @@ TEST_F(CoinRowTest, ARowCollectedCoinByCoinComesBackWholeAfterItsDelayInScaledTi
     for (int i = 0; i < 10; ++i) e->RunFrame();  // 0.1 scaled seconds on
     for (GameObject* coin : row.pickups) EXPECT_TRUE(coin->activeSelf());
     EXPECT_EQ(car->collectedCoins, 5) << "coming back collects nothing";
+    Time::SetTimeScale(1.0f);
+}
+
+// The game's pickups turn on real time: still turning while the game is paused.
+TEST_F(CoinRowTest, PickupsKeepTurningWhileTimeStandsStill) {
+    GamePickups();
+    gm->gameStarted = true;
+    e->RunFrame();  // the pool brings its copies ahead
+    Time::SetTimeScale(0.0f);
+    std::vector<std::pair<Transform*, Quat>> models;
+    for (Rotate* spin : e->FindObjectsOfType<Rotate>()) {
+        EXPECT_GT(spin->speed, 0.0f);
+        models.emplace_back(&spin->transform(), spin->transform().localRotation());
+    }
+    ASSERT_FALSE(models.empty());
+    e.RunSeconds(0.25);
+    for (const auto& [model, before] : models) EXPECT_NE(model->localRotation(), before);
     Time::SetTimeScale(1.0f);
 }
 
