@@ -1,6 +1,6 @@
 // Challenge levels in the whole gameplay scene, from a profile set to
-// challenge mode: the race level's finish line and the star levels' stars are
-// on the road.
+// challenge mode: the autopilot clears level 0, the race level's finish line
+// and the star levels' stars are on the road.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,6 +49,18 @@ class ChallengeScene : public ::testing::Test {
     PlayerController* car = nullptr;
     Challenges* challenges = nullptr;
 };
+
+TEST_F(ChallengeScene, TheAutopilotClearsLevelZeroAndUnlocksTheNext) {
+    Play(0, true);
+    for (int frame = 0; frame < 60 * 120 && !gm->gameOver; ++frame) game->engine.RunFrame();
+    ASSERT_TRUE(gm->gameOver);
+    EXPECT_EQ(gm->beforeReasonText->text, "LEVEL COMPLETED!");
+    EXPECT_GE(car->distance, 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::LevelReached), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 1);
+    EXPECT_TRUE(gm->nextButton->activeSelf());
+    EXPECT_TRUE(gm->crashed->enabled()) << "a completed level skips the revive offer";
+}
 
 TEST_F(ChallengeScene, TheRaceLevelsFinishLineSpansTheRoadAheadOfTheStart) {
     Play(2, false);
