@@ -5,6 +5,7 @@
 #include "engine/render/render_settings.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/change_color.hpp"
 #include "game/util/fit_field_of_view.hpp"
 #include "game/util/rotate_around.hpp"
 
@@ -39,6 +40,17 @@ constexpr float kFieldOfView_deg = 38.0f;
 // The car stays whole across a portrait screen.
 constexpr float kMinAcross_deg = 52.0f;
 
+// A lit step around the plinth's foot whose colour drifts, as show floors glow.
+void NeonRim() {
+    constexpr float kRadius_m = kPlinthRadius_m + 0.3f;
+    GameObject& rim = content::AddPlinth(DVec3(0.0), kRadius_m);
+    rim.SetName("Neon Rim");
+    rim.transform().SetLocalScale(Vec3(kRadius_m, 0.5f, kRadius_m));
+    auto material = Material::Create(Shader::Unlit, Color{0.2f, 0.7f, 1.0f, 1.0f});
+    rim.GetComponent<MeshRenderer>()->sharedMaterial = material;
+    rim.AddComponent<ChangeColor>()._materialToChange = material;
+}
+
 void SetLayerRecursively(GameObject& o, int layer) {
     o.SetLayer(layer);
     for (Transform* child : o.transform().children())
@@ -53,6 +65,7 @@ void BuildShowroom(MenuBuild& menu) {
     DarkenStudio();
     GameObject& plinth = content::AddPlinth(DVec3(0.0), kPlinthRadius_m);
     menu.showroomPlinth = &plinth;
+    NeonRim();
     Camera& camera = content::AddGalleryCamera(kCameraStart, kLookAt, kFieldOfView_deg);
     camera.gameObject().SetName("Main Camera");
     auto& fit = camera.gameObject().AddComponent<FitFieldOfView>();

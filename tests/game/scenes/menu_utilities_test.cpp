@@ -5,6 +5,7 @@
 
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -80,6 +81,19 @@ TEST(MenuUtilities, TheOptionsSwitchShowsAndHidesTheFrameRate) {
     toggle.onClick.Invoke();
     game.engine.RunFrame();
     EXPECT_FALSE(label.enabled());
+}
+
+TEST(MenuUtilities, TheShowroomRimDriftsToANewColourEveryFiveSeconds) {
+    testing_support::HeadlessGame game = MenuOnline(true);
+    game.engine.RunFrame();
+    const engine::Material& rim =
+        *Named("Neon Rim").GetComponent<engine::MeshRenderer>()->sharedMaterial;
+    const engine::Color first = rim.color;
+    game.engine.RunFrames(static_cast<int>(4.9 * 60));
+    EXPECT_EQ(rim.color, first);
+    game.engine.RunFrames(static_cast<int>(1.2 * 60));
+    EXPECT_NE(rim.color, first);
+    EXPECT_EQ(rim.color.a, 1.0f);
 }
 
 }  // namespace
