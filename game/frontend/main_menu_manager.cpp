@@ -40,6 +40,8 @@ void MainMenuManager::Start() {
     // A run leaves its engine loop on the source.
     if (audio.engineSource->clip) audio.engineSource->clip = nullptr;
     engine::Device& device = engine::Device::Current();
+    // The full-screen flag sizes a phone's screen; a desktop keeps the window
+    // the player has and draws the size asked for inside it (Device::SetResolution).
     device.SetResolution({.width = PlayerPrefs::GetInt(ProfileKeys::Width),
                           .height = PlayerPrefs::GetInt(ProfileKeys::Height),
                           .fullScreen = true,

@@ -10,6 +10,7 @@
 #include "game/frontend/preloader.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
+#include "sdk/analytics.hpp"
 
 namespace {
 
@@ -139,9 +140,12 @@ TEST(Boot, TheBootSceneHoldsThePersistentManagersAndStartsTheAnalytics) {
     game.engine.RunFrame();
     ASSERT_NE(AudioManager::Instance, nullptr);
     AudioManager* audio = AudioManager::Instance;
-    ASSERT_NE(game.engine.Find("AnalyticsManager"), nullptr);
+    EXPECT_TRUE(sdk::Analytics::isInitialized());
+    EXPECT_EQ(sdk::Analytics::initializeCalls(), 1);
     game.Run(5.2);
     ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
+    game.engine.RunFrame();
+    EXPECT_EQ(sdk::Analytics::initializeCalls(), 2) << "the main menu holds one too";
     EXPECT_EQ(AudioManager::Instance, audio) << "it survives the scene load";
     EXPECT_NE(game.engine.Find("AdsManager"), nullptr);
     EXPECT_NE(game.engine.Find("FallbackAdsManager"), nullptr);
