@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "content/cars/player_cars.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/fallback_ads_manager.hpp"
+#include "game/frontend/car_selection.hpp"
 #include "game/frontend/loading_count.hpp"
 #include "game/frontend/preloader.hpp"
+#include "game/run/car_profile.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
@@ -161,7 +164,8 @@ void MainMenuManager::_CloseModeSelection() {
 void MainMenuManager::_CloseCarSelection() {
     Interstitial();
     PlaySound("BackButton");
-    // garage: the stored car is shown again here
+    gameObject().GetComponent<CarSelection>()->SelectCar(
+        StoredSelectedCar(content::kPlayerCarCount));
     EnablePanel(mainmenu);
 }
 

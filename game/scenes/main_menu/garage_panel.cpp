@@ -1,20 +1,41 @@
-// The garage panel and its two cameras (the car camera that shows the
-// showroom car on its own, and the interface camera), and the selected car on
-// the showroom's plinth.
+// The garage: its car and interface cameras, the ten showcase cars on the
+// showroom's plinth (the main menu shows the selected one too), the browsing
+// view and the painting view, all handed to the CarSelection on the main menu
+// controller's object.
+#include <array>
+#include <string>
+
 #include "content/assembly/car_body.hpp"
-#include "engine/prefs/player_prefs.hpp"
+#include "content/assembly/effect_objects.hpp"
+#include "content/cars/player_cars.hpp"
 #include "engine/render/quality.hpp"
+#include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 
 namespace game::menu_ui {
 
 using namespace engine;
+using namespace engine::UiKit;
 
 namespace {
 
+// Drawn only by the interface camera, so the paint burst shows over the car in
+// the garage and never in the main menu's picture.
+constexpr int kGarageEffectsLayer = 12;
 constexpr double kPlinthTop_m = 0.08;
+// The car camera looks at the car's nose from the front right, from a point
+// whose z grows away from the car, so the per-car offsets move it back.
+constexpr DVec3 kCarCameraAt{3.9, 1.55, 6.3};
+constexpr DVec3 kCarCameraLookAt{0.35, 0.55, 0.0};
+constexpr float kCarCameraFieldOfView_deg = 34.0f;
+// The burst rises round the car's middle.
+constexpr DVec3 kPaintBurstAt{0.0, 0.9, 0.0};
+
+constexpr float kTile = 76.0f;  // the car list's round tiles
+constexpr float kTileStep = 92.0f;
+constexpr float kSwatch = 92.0f;  // the palette's round swatches
+constexpr float kSwatchStep = 112.0f;
 
 void SetLayerRecursively(GameObject& o, int layer) {
     o.SetLayer(layer);
@@ -22,44 +43,209 @@ void SetLayerRecursively(GameObject& o, int layer) {
         SetLayerRecursively(child->gameObject(), layer);
 }
 
-void ShowroomCar(GameObject& plinth) {
-    const int car = PlayerPrefs::GetInt(ProfileKeys::SelectedCarIndex);
-    const content::CarBody body = content::BuildPlayerCarBody(car, CurrentQualityLevel());
-    body.root->SetName("Showroom Car");
-    // Beside the plinth rather than under it: the plinth is scaled to its radius.
-    body.root->transform().SetPosition(plinth.transform().position() +
-                                       DVec3(0.0, kPlinthTop_m, 0.0));
-    SetLayerRecursively(*body.root, MainMenuManager::kPlayerLayer);
+void ShowcaseCars(CarSelection& garage, GameObject& plinth) {
+    const DVec3 onPlinth = plinth.transform().position() + DVec3(0.0, kPlinthTop_m, 0.0);
+    for (int i = 0; i < content::kPlayerCarCount; ++i) {
+        const content::CarBody body = content::BuildPlayerCarBody(i, CurrentQualityLevel());
+        body.root->SetName("Showcase " + body.root->name());
+        body.root->transform().SetPosition(onPlinth);
+        SetLayerRecursively(*body.root, MainMenuManager::kPlayerLayer);
+        body.root->SetActive(false);
+        garage.cars.push_back(body.root);
+        garage.bodyMaterials.push_back(body.paint);
+    }
 }
 
-GameObject& CarCamera(const MainMenuManager& mm) {
-    GameObject& o = CreateObject("CarCamera");
-    o.transform().SetPositionAndRotation(mm.MainCamera->transform().position(),
-                                         mm.MainCamera->transform().rotation());
-    auto& camera = o.AddComponent<Camera>();
-    camera.fieldOfView = mm.MainCamera->fieldOfView;
-    camera.cullingMask = 1u << MainMenuManager::kPlayerLayer;
-    camera.clearFlags = CameraClearFlags::Depth;
-    camera.depth = 1.0f;
-    o.SetActive(false);
-    return o;
+// The car camera draws the whole studio itself, so the car and its floor are
+// seen from the same place; the interface camera rides on it and adds the
+// garage's effects on top.
+void Cameras(MainMenuManager& mm, CarSelection& garage) {
+    GameObject& carCamera = CreateObject("CarCamera");
+    carCamera.transform().SetPosition(kCarCameraAt);
+    carCamera.transform().LookAt(kCarCameraLookAt);
+    auto& camera = carCamera.AddComponent<Camera>();
+    camera.fieldOfView = kCarCameraFieldOfView_deg;
+    camera.cullingMask = ~(1u << kGarageEffectsLayer);
+    camera.clearFlags = mm.MainCamera->clearFlags;
+    camera.backgroundColor = mm.MainCamera->backgroundColor;
+    camera.depth = mm.MainCamera->depth + 1.0f;
+
+    GameObject& uiCamera = CreateObject("UICamera", &carCamera);
+    auto& overlay = uiCamera.AddComponent<Camera>();
+    overlay.fieldOfView = camera.fieldOfView;
+    overlay.cullingMask = 1u << kGarageEffectsLayer;
+    overlay.clearFlags = CameraClearFlags::Depth;
+    overlay.depth = camera.depth + 1.0f;
+
+    ParticleSystem& burst = content::CreateEffect(content::Effect::PaintBurst, nullptr, false);
+    burst.transform().SetPosition(garage.cars.front()->transform().position() + kPaintBurstAt);
+    SetLayerRecursively(burst.gameObject(), kGarageEffectsLayer);
+    garage._particleSystem = &burst;
+    garage._particleSystems = {&burst};
+
+    carCamera.SetActive(false);
+    uiCamera.SetActive(false);
+    mm.CarCamera = &carCamera;
+    mm.UICamera = &uiCamera;
+    garage.CarCamera = &carCamera;
+}
+
+// A round button with the halo that marks it as the chosen one behind it.
+struct RoundChoice {
+    Button& button;
+    GameObject& halo;
+};
+
+RoundChoice RoundTile(GameObject& parent, const std::string& name, Vec2 at, float size,
+                      Color fill) {
+    GameObject& slot =
+        Element(name, parent, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, at, {size, size}});
+    auto& halo = Element("Selected", slot, UiPlace::At({0.5f, 0.5f}, Vec2(size + 20.0f)))
+                     .AddComponent<Image>();
+    halo.sprite = Sprite::MakeCircle();
+    halo.color = UiTheme::kAccent;
+    halo.raycastTarget = false;
+    GameObject& o = Element(name + " Button", slot, UiPlace::Fill());
+    auto& image = o.AddComponent<Image>();
+    image.sprite = Sprite::MakeCircle(3.0f, Color{1.0f, 1.0f, 1.0f, 0.28f});
+    image.color = fill;
+    auto& button = o.AddComponent<Button>();
+    button.targetGraphic = &image;
+    return {button, halo.gameObject()};
+}
+
+// Where the browsed car is in the line-up, and which cars are still locked.
+void CarList(CarSelection& garage, GameObject& view) {
+    const int count = content::kPlayerCarCount;
+    const float width = kTileStep * static_cast<float>(count - 1) + kTile;
+    GameObject& strip = Element("Car List", view, UiPlace::At({0.5f, 1}, {width, kTile}, {0, -46}));
+    for (int i = 0; i < count; ++i) {
+        const float x = kTileStep * static_cast<float>(i) + kTile * 0.5f;
+        const RoundChoice tile = RoundTile(strip, "Car " + std::to_string(i), {x, 0}, kTile,
+                                           Color{0.05f, 0.07f, 0.12f, 1.0f});
+        OnClick(tile.button, [&garage, i] { garage._SelectCar(i); });
+        GameObject& o = tile.button.gameObject();
+        Label(o, UiPlace::Fill(), std::to_string(i + 1), FontFace::Display, 40.0f);
+        garage.carSelectedImages.push_back(&tile.halo);
+        Image& badge = Panel(o, UiPlace::At({1, 0}, {34, 34}, {4, -4}), "Locked");
+        badge.sprite = Sprite::MakeCircle();
+        badge.color = UiTheme::kAccentDeep;
+        badge.raycastTarget = false;
+        IconImage(badge.gameObject(), UiPlace::Fill({7, 7}, {7, 7}), Icon::Lock, UiTheme::kInk);
+        garage.lockedImages.push_back(&badge.gameObject());
+    }
+}
+
+// Name, a line of character and the top speed: what buying buys.
+void CarCard(CarSelection& garage, GameObject& view) {
+    Image& card = Panel(view, {{0, 0}, {0, 0}, {0, 0}, {48, 48}, {640, 268}}, "Car Card");
+    card.raycastTarget = false;
+    GameObject& o = card.gameObject();
+    garage.carNameText = &Label(o, {{0, 1}, {1, 1}, {0, 1}, {36, -18}, {-72, 100}}, "",
+                                FontFace::Display, 96.0f, UiTheme::kText, TextAnchor::MiddleLeft);
+    garage.carTaglineText =
+        &Label(o, {{0, 1}, {1, 1}, {0, 1}, {38, -118}, {-72, 40}}, "", FontFace::Body, 28.0f,
+               UiTheme::kTextDim, TextAnchor::MiddleLeft);
+    Label(o, {{0, 0}, {0, 0}, {0, 0}, {38, 72}, {300, 30}}, "TOP SPEED", FontFace::BodyBold, 22.0f,
+          UiTheme::kTextDim, TextAnchor::MiddleLeft);
+    garage.topSpeedText = &Label(o, {{1, 0}, {1, 0}, {1, 0}, {-36, 68}, {260, 44}}, "",
+                                 FontFace::Display, 44.0f, UiTheme::kText, TextAnchor::MiddleRight);
+    garage.topSpeedFill = &Bar(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {-72, 18}}, 0.0f);
+}
+
+// The four buttons share two places: BUY over SELECT and WATCH over PAINT,
+// since a car shows one pair or the other.
+void ActionButtons(CarSelection& garage, GameObject& view) {
+    const UiPlace primary{{1, 0}, {1, 0}, {1, 0}, {-48, 48}, {480, 132}};
+    const UiPlace secondary{{1, 0}, {1, 0}, {1, 0}, {-48, 200}, {480, 100}};
+    Button& buy =
+        OnClick(TextButton(view, primary, "0", true, Icon::Coin), [&garage] { garage._Buy(); });
+    buy.gameObject().SetName("Buy Button");
+    garage.priceText = buy.GetComponentInChildren<Text>();
+    garage.priceText->settings.size = 64.0f;
+    garage.buyButton = &buy.gameObject();
+
+    // Bound to the car-unlock reward by the rewarded advertisements.
+    Button& watch = TextButton(view, secondary, "WATCH", false, Icon::Play);
+    watch.gameObject().SetName("Watch Video Button");
+    Text& watchCaption = *watch.GetComponentInChildren<Text>();
+    watchCaption.settings.alignment = TextAnchor::MiddleLeft;
+    garage.carAdCountText =
+        &Label(watch.gameObject(), UiPlace::Fill({200, 0}, {28, 0}), "0/0", FontFace::Display,
+               44.0f, UiTheme::kAccent, TextAnchor::MiddleRight);
+    garage.watchVideoButton = &watch.gameObject();
+
+    Button& select = OnClick(TextButton(view, primary, "SELECT", true, Icon::Check),
+                             [&garage] { garage._Select(); });
+    select.GetComponentInChildren<Text>()->settings.size = 64.0f;
+    garage.selectButton = &select.gameObject();
+    Button& paint = OnClick(TextButton(view, secondary, "PAINT", false, Icon::Car),
+                            [&garage] { garage._Customize(); });
+    garage.customizationButton = &paint.gameObject();
+}
+
+void BrowseArrows(CarSelection& garage, GameObject& view) {
+    OnClick(RoundIconButton(view, UiPlace::At({0, 0.5f}, {120, 120}, {40, 40}), Icon::ArrowLeft),
+            [&garage] { garage._Previous(); })
+        .gameObject()
+        .SetName("Previous Car");
+    OnClick(RoundIconButton(view, UiPlace::At({1, 0.5f}, {120, 120}, {-40, 40}), Icon::ArrowRight),
+            [&garage] { garage._Next(); })
+        .gameObject()
+        .SetName("Next Car");
+}
+
+GameObject& BrowsingView(MainMenuManager& mm, CarSelection& garage, GameObject& root) {
+    GameObject& view = Element("Garage View", root, UiPlace::Fill());
+    BackButton(view, [&mm] { mm._CloseCarSelection(); });
+    PanelTitle(view, "GARAGE");
+    CarList(garage, view);
+    BrowseArrows(garage, view);
+    CarCard(garage, view);
+    ActionButtons(garage, view);
+    return view;
+}
+
+// A row of round swatches under the car, the chosen one ringed.
+GameObject& PaintingView(CarSelection& garage, GameObject& root, const GarageData& data) {
+    GameObject& view = Element("Paint View", root, UiPlace::Fill());
+    BackButton(view, [&garage] { garage._CloseCustomize(); });
+    PanelTitle(view, "PAINT");
+    const int count = static_cast<int>(data.colors.size());
+    const float width = kSwatchStep * static_cast<float>(count - 1) + kSwatch + 64.0f;
+    Image& tray =
+        Panel(view, UiPlace::At({0.5f, 0}, {width, kSwatch + 64.0f}, {0, 190}), "Palette");
+    tray.raycastTarget = false;
+    for (int i = 0; i < count; ++i) {
+        const float x = 32.0f + kSwatchStep * static_cast<float>(i) + kSwatch * 0.5f;
+        const RoundChoice swatch = RoundTile(tray.gameObject(), "Paint " + std::to_string(i),
+                                             {x, 0}, kSwatch, data.colors[static_cast<size_t>(i)]);
+        OnClick(swatch.button, [&garage, i] { garage._SetColor(i); });
+        garage.selectedImages.push_back(&swatch.halo);
+    }
+    Button& done = OnClick(TextButton(view, {{1, 0}, {1, 0}, {1, 0}, {-48, 48}, {400, 120}}, "DONE",
+                                      true, Icon::Check),
+                           [&garage] { garage._CloseCustomize(); });
+    done.gameObject().SetName("Done Button");
+    view.SetActive(false);
+    return view;
 }
 
 }  // namespace
 
 Canvas& BuildGaragePanel(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
-    ShowroomCar(*menu.showroomPlinth);
-    mm.CarCamera = &CarCamera(mm);
-    // The interface draws over every camera by itself; this object only marks
-    // the garage's interface view for the switch.
-    mm.UICamera = &CreateObject("UICamera");
-    mm.UICamera->SetActive(false);
+    CarSelection& garage = mm.gameObject().AddComponent<CarSelection>();
+    garage.carDatas = menu.settings.garage.cars;
+    garage.colors = menu.settings.garage.colors;
+    garage.shop = menu.shopTabs;
+    ShowcaseCars(garage, *menu.showroomPlinth);
+    Cameras(mm, garage);
 
     Canvas& canvas = PanelCanvas("Garage", kPanelOrder);
     GameObject& root = canvas.gameObject();
-    BackButton(root, [&mm] { mm._CloseCarSelection(); });
-    PanelTitle(root, "GARAGE");
+    garage.garage = &BrowsingView(mm, garage, root);
+    garage.customization = &PaintingView(garage, root, menu.settings.garage);
     CoinBalance(root);
     return canvas;
 }

@@ -1,0 +1,191 @@
+#include "game/frontend/car_selection.hpp"
+
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/shop.hpp"
+#include "game/run/car_profile.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/vehicle/audio_manager.hpp"
+#include "game/vehicle/player_controller.hpp"
+
+namespace game {
+namespace {
+
+namespace PlayerPrefs = engine::PlayerPrefs;
+
+void PlaySound(const char* name) {
+    AudioManager::Instance->PlaySFX(name);
+}
+
+void ActivateOnly(const std::vector<engine::GameObject*>& objects, size_t index) {
+    for (engine::GameObject* o : objects) o->SetActive(false);
+    objects[index]->SetActive(true);
+}
+
+}  // namespace
+
+float CarSelection::CameraOffsetOf(int car) {
+    if (car == kUnpaintableCar) return 1.0f;
+    if (car == kUnpaintableCar - 1) return 0.25f;
+    return 0.0f;
+}
+
+void CarSelection::Awake() {
+    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(0), 1);
+    selectedCarIndex = StoredSelectedCar(carCount());
+    tempCarIndex = selectedCarIndex;
+    originalOffset = CarCamera->transform().localPosition().z;
+    SelectCar(selectedCarIndex);
+    GetColors();
+    SetColor(selectedCarIndex);
+}
+
+bool CarSelection::Owned(int car) const {
+    return PlayerPrefs::GetInt(ProfileKeys::CarEqquipedKey(car)) == 1;
+}
+
+void CarSelection::SelectCar(int index) {
+    tempCarIndex = index;
+    engine::Transform& camera = CarCamera->transform();
+    engine::DVec3 at = camera.localPosition();
+    at.z = originalOffset + CameraOffsetOf(index);
+    camera.SetLocalPosition(at);
+    for (engine::GameObject* car : cars) car->SetActive(false);
+    const CarData& record = carDatas[static_cast<size_t>(index)];
+    const int watched = PlayerPrefs::GetInt(ProfileKeys::CarADCountKey(index));
+    carNameText->text = record.carName;
+    carAdCountText->text = std::to_string(watched) + "/" + std::to_string(record.adCount);
+    cars[static_cast<size_t>(index)]->SetActive(true);
+    const bool available = Owned(index) || watched >= record.adCount;
+    if (!available) priceText->text = std::to_string(record.price);
+    ShowButtons(available);
+    ActivateOnly(carSelectedImages, static_cast<size_t>(index));
+    SetLockedImage();
+    if (index == kUnpaintableCar) customizationButton->SetActive(false);
+    ShowSpecs(index);
+    SetColor(index);
+}
+
+void CarSelection::ShowButtons(bool available) {
+    buyButton->SetActive(!available);
+    watchVideoButton->SetActive(!available);
+    selectButton->SetActive(available);
+    customizationButton->SetActive(available);
+}
+
+void CarSelection::SetLockedImage() {
+    for (int car = 0; car < carCount(); ++car) {
+        lockedImages[static_cast<size_t>(car)]->SetActive(!Owned(car));
+    }
+}
+
+void CarSelection::ShowSpecs(int car) {
+    if (carTaglineText) carTaglineText->text = carDatas[static_cast<size_t>(car)].tagline;
+    const float top = PlayerController::MaxSpeedOf(car);
+    if (topSpeedFill) topSpeedFill->fillAmount = top / PlayerController::MaxSpeedOf(carCount() - 1);
+    if (topSpeedText)
+        topSpeedText->text = std::to_string(static_cast<int>(top * kSpeedDisplayFactor)) + " KM/H";
+}
+
+void CarSelection::GetColors() {
+    const int paletteSize = static_cast<int>(colors.size());
+    for (size_t car = 0; car < carDatas.size(); ++car) {
+        CarData& record = carDatas[car];
+        record.colorIndex = StoredPaint(static_cast<int>(car), record.colorIndex, paletteSize);
+    }
+}
+
+void CarSelection::SetColor(int carIndex) {
+    if (carIndex == kUnpaintableCar) return;
+    const size_t paint = static_cast<size_t>(carDatas[static_cast<size_t>(carIndex)].colorIndex);
+    ActivateOnly(selectedImages, paint);
+    const std::shared_ptr<engine::Material>& body = bodyMaterials[static_cast<size_t>(carIndex)];
+    StartRoutine(LerpFunction(body, body->color, colors[paint], kPaintSeconds));
+    if (engine::Device::Current().systemMemoryMb() < kPaintBurstMemoryMb) return;
+    for (engine::ParticleSystem* effect : _particleSystems) effect->startColor = colors[paint];
+    _particleSystem->Play();
+}
+
+engine::Routine CarSelection::LerpFunction(std::shared_ptr<engine::Material> material,
+                                           engine::Color startValue, engine::Color endValue,
+                                           float duration) {
+    float t = 0.0f;
+    while (t < duration) {
+        material->color = glm::mix(startValue, endValue, t / duration);
+        t += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    material->color = endValue;
+}
+
+void CarSelection::OnCarUnlock() {
+    const std::string key = ProfileKeys::CarADCountKey(tempCarIndex);
+    const int watched = PlayerPrefs::GetInt(key) + 1;
+    PlayerPrefs::SetInt(key, watched);
+    if (watched >= carDatas[static_cast<size_t>(tempCarIndex)].adCount) {
+        PlaySound("Purchase");
+        PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(tempCarIndex), 1);
+    }
+    SelectCar(tempCarIndex);
+}
+
+void CarSelection::_Next() {
+    PlaySound("ForwardButton");
+    SelectCar(tempCarIndex + 1 < carCount() ? tempCarIndex + 1 : 0);
+}
+
+void CarSelection::_Previous() {
+    PlaySound("ForwardButton");
+    SelectCar(tempCarIndex > 0 ? tempCarIndex - 1 : carCount() - 1);
+}
+
+void CarSelection::_SelectCar(int index) {
+    PlaySound("ForwardButton");
+    SelectCar(index >= 0 && index < carCount() ? index : 0);
+}
+
+void CarSelection::_Buy() {
+    const int price = carDatas[static_cast<size_t>(tempCarIndex)].price;
+    const int coins = PlayerPrefs::GetInt(ProfileKeys::Currency);
+    if (coins < price) {
+        MainMenuManager::Instance->_FreeCash();
+        shop->_GolsCoins();
+        return;
+    }
+    PlaySound("Purchase");
+    PlayerPrefs::SetInt(ProfileKeys::Currency, coins - price);
+    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(tempCarIndex), 1);
+    SelectCar(tempCarIndex);
+}
+
+void CarSelection::_Select() {
+    if (Owned(tempCarIndex)) PlayerPrefs::SetInt(ProfileKeys::SelectedCarIndex, tempCarIndex);
+    MainMenuManager::Instance->_Play();
+}
+
+void CarSelection::_Customize() {
+    PlaySound("ForwardButton");
+    garage->SetActive(false);
+    customization->SetActive(true);
+}
+
+void CarSelection::_CloseCustomize() {
+    PlaySound("BackButton");
+    customization->SetActive(false);
+    garage->SetActive(true);
+}
+
+void CarSelection::_SetColor(int colorIndex) {
+    PlaySound("Spray");
+    PlayerPrefs::SetInt(ProfileKeys::ColorIndexKey(tempCarIndex), colorIndex);
+    GetColors();
+    SetColor(tempCarIndex);
+}
+
+}  // namespace game

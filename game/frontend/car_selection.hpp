@@ -1,0 +1,98 @@
+#pragma once
+// The garage: browses the cars, buys one with coins or unlocks it by watched
+// rewarded advertisements, paints it from the palette and chooses the car the
+// runs use. Sits on the main menu controller's object and also keeps the
+// showcase car the main menu displays. Everything the player owns or chose is
+// in the profile under per-car keys.
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/frontend/car_data.hpp"
+
+namespace game {
+
+class Shop;
+
+class CarSelection : public engine::Component {
+  public:
+    // The supercar wears its own livery and is framed from further away, as
+    // is the long mid-engined car before it.
+    static constexpr int kUnpaintableCar = 9;
+    // Painting blends the body colour over this many scaled seconds.
+    static constexpr float kPaintSeconds = 1.0f;
+    // Devices below this much memory get no paint burst.
+    static constexpr int kPaintBurstMemoryMb = 3072;
+    // How much further along z the car camera sits for a car; 0 for most.
+    static float CameraOffsetOf(int car);
+
+    engine::GameObject* CarCamera = nullptr;      // its z is set per car
+    engine::GameObject* garage = nullptr;         // browsing view: price and the four buttons
+    engine::GameObject* customization = nullptr;  // painting view with the palette
+    Shop* shop = nullptr;  // opened on its gold coins tab when coins are short
+    engine::Text* priceText = nullptr;
+    engine::Text* carNameText = nullptr;
+    engine::Text* carAdCountText = nullptr;  // watched "/" needed, as 2/5
+    engine::GameObject* buyButton = nullptr;
+    engine::GameObject* watchVideoButton = nullptr;
+    engine::GameObject* selectButton = nullptr;
+    engine::GameObject* customizationButton = nullptr;
+    engine::ParticleSystem* _particleSystem = nullptr;  // played after a paint change
+    std::vector<engine::GameObject*> cars;              // showcase models; one active
+    std::vector<CarData> carDatas;
+    std::vector<engine::Color> colors;                             // the palette
+    std::vector<std::shared_ptr<engine::Material>> bodyMaterials;  // painting changes them
+    std::vector<engine::GameObject*> selectedImages;               // palette marks, by paint
+    std::vector<engine::GameObject*> carSelectedImages;            // car list marks, by car
+    std::vector<engine::GameObject*> lockedImages;                 // lock marks, by car
+    std::vector<engine::ParticleSystem*> _particleSystems;         // start colour follows the paint
+    // The scene may add a line of character and a top-speed bar; null leaves them out.
+    engine::Text* carTaglineText = nullptr;
+    engine::Image* topSpeedFill = nullptr;
+    engine::Text* topSpeedText = nullptr;
+
+    // Car 0 owned, the stored car on show in its stored paint.
+    void Awake() override;
+
+    // Makes `index` the browsed car and shows it, its price or its buttons.
+    void SelectCar(int index);
+    // Counts one watched car-unlock advertisement for the browsed car.
+    void OnCarUnlock();
+    // Reads the chosen paints from the profile into the records.
+    void GetColors();
+    // Shows a car's paint: palette mark, a one-second blend, and the burst.
+    void SetColor(int carIndex);
+    // Blends a material's colour per channel, one step a frame.
+    engine::Routine LerpFunction(std::shared_ptr<engine::Material> material,
+                                 engine::Color startValue, engine::Color endValue, float duration);
+
+    void _Next();
+    void _Previous();
+    // An index past the last car gives car 0.
+    void _SelectCar(int index);
+    void _Buy();
+    void _Select();
+    void _Customize();
+    void _CloseCustomize();
+    void _SetColor(int colorIndex);
+
+    int browsedCar() const { return tempCarIndex; }
+
+  private:
+    int carCount() const { return static_cast<int>(cars.size()); }
+    bool Owned(int car) const;
+    void ShowButtons(bool available);
+    void SetLockedImage();
+    void ShowSpecs(int car);
+
+    int selectedCarIndex = 0;
+    int tempCarIndex = 0;
+    double originalOffset = 0.0;
+};
+
+}  // namespace game

@@ -1,0 +1,249 @@
+// The garage in the main menu scene: browsing with wrap-around, buying with
+// the exact price or a coin short, unlocking by advertisements, painting with
+// and without the burst, choosing the run's car, and a damaged profile.
+#include <gtest/gtest.h>
+
+#include "content/assembly/car_body.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "frontend_fixture.hpp"
+#include "game/frontend/car_selection.hpp"
+#include "game/frontend/shop.hpp"
+#include "game/run/profile_keys.hpp"
+#include "support/test_engine.hpp"
+
+namespace {
+
+using namespace game;
+using frontend_fixture::FrontEnd;
+using frontend_fixture::Launch;
+namespace Keys = game::ProfileKeys;
+
+// The garage opened from the main menu on a profile a test writes.
+struct Garage {
+    explicit Garage(std::function<void(engine::Prefs&)> profile = {}, int memoryMb = 4096)
+        : game(Launch{.scene = SceneIndex::kMainMenu, .memoryMb = memoryMb, .profile = profile}) {
+        game.Run(0.1);
+        game.menu()._Garage();
+        game.Run(1.2);  // the button's sound has ended and the opening paint settled
+    }
+    CarSelection& cs() { return *game.menu().GetComponent<CarSelection>(); }
+    bool Shown(engine::GameObject* o) { return o->activeInHierarchy(); }
+    int ActiveCar() {
+        int active = -1;
+        for (size_t i = 0; i < cs().cars.size(); ++i) {
+            if (cs().cars[i]->activeSelf()) {
+                EXPECT_EQ(active, -1) << "one showcase car at a time";
+                active = static_cast<int>(i);
+            }
+        }
+        return active;
+    }
+    double CameraZ() { return cs().CarCamera->transform().localPosition().z; }
+    FrontEnd game;
+};
+
+TEST(GarageTest, BrowsingWrapsBothWaysAndAnIndexPastTheEndGivesCarZero) {
+    Garage g;
+    CarSelection& cs = g.cs();
+    ASSERT_EQ(cs.cars.size(), 10u);
+    EXPECT_EQ(g.ActiveCar(), 0);
+    cs._Previous();
+    EXPECT_EQ(g.ActiveCar(), 9);
+    EXPECT_EQ(cs.carNameText->text, "APEX");
+    EXPECT_TRUE(cs.carSelectedImages[9]->activeSelf());
+    EXPECT_FALSE(cs.carSelectedImages[0]->activeSelf());
+    cs._Next();
+    EXPECT_EQ(g.ActiveCar(), 0);
+    cs._Next();
+    EXPECT_EQ(cs.browsedCar(), 1);
+    cs._SelectCar(10);
+    EXPECT_EQ(g.ActiveCar(), 0);
+    cs._SelectCar(4);
+    EXPECT_EQ(g.ActiveCar(), 4);
+    EXPECT_EQ(g.game.Sounding("ForwardButton"), 5) << "each browse";
+}
+
+TEST(GarageTest, CarNineAndCarEightSitFurtherAwayAndCarNineCannotBePainted) {
+    Garage g([](engine::Prefs& p) {
+        for (const int car : {3, 8, 9}) p.SetInt(Keys::CarEqquipedKey(car), 1);
+    });
+    CarSelection& cs = g.cs();
+    const double base = g.CameraZ();
+    struct Case {
+        int car;
+        double offset;
+        bool paintable;
+    };
+    for (const Case c : {Case{9, 1.0, false}, Case{8, 0.25, true}, Case{3, 0.0, true},
+                         Case{9, 1.0, false}, Case{0, 0.0, true}}) {
+        cs._SelectCar(c.car);
+        EXPECT_NEAR(g.CameraZ(), base + c.offset, 1e-9) << c.car;
+        EXPECT_EQ(cs.customizationButton->activeSelf(), c.paintable) << c.car;
+    }
+    cs._SelectCar(9);
+    const engine::Color livery = cs.bodyMaterials[9]->color;
+    cs._SetColor(3);
+    g.game.Run(1.5);
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::ColorIndexKey(9)), 3) << "the choice is stored";
+    EXPECT_EQ(cs.bodyMaterials[9]->color, livery) << "but the livery stays";
+}
+
+TEST(GarageTest, TheExactPriceBuysAndOneCoinShortOpensTheShopOnGoldCoins) {
+    const int price = LoadGarageData().cars[2].price;
+    for (const int coins : {price, price - 1}) {
+        Garage g([coins](engine::Prefs& p) { p.SetInt(Keys::Currency, coins); });
+        CarSelection& cs = g.cs();
+        cs._SelectCar(2);
+        ASSERT_TRUE(cs.buyButton->activeSelf());
+        EXPECT_TRUE(cs.watchVideoButton->activeSelf());
+        EXPECT_FALSE(cs.selectButton->activeSelf());
+        EXPECT_EQ(cs.priceText->text, std::to_string(price));
+        EXPECT_TRUE(cs.lockedImages[2]->activeSelf());
+        cs.shop->_Offers();
+        g.game.Run(0.5);
+        cs._Buy();
+        const bool bought = coins == price;
+        EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), bought ? 0 : coins);
+        EXPECT_EQ(g.game.prefs().GetInt(Keys::CarEqquipedKey(2)), bought ? 1 : 0);
+        EXPECT_EQ(g.game.Sounding("Purchase"), bought ? 1 : 0);
+        EXPECT_EQ(g.game.menu().shop->enabled(), !bought);
+        EXPECT_TRUE(g.game.menu().carselection->enabled()) << "the garage stays under the shop";
+        EXPECT_EQ(cs.shop->goldCoins->activeSelf(), !bought);
+        EXPECT_EQ(g.game.Sounding("ForwardButton"), bought ? 0 : 2) << "shop and its tab";
+        EXPECT_EQ(cs.selectButton->activeSelf(), bought);
+        EXPECT_EQ(cs.buyButton->activeSelf(), !bought);
+        EXPECT_EQ(cs.lockedImages[2]->activeSelf(), !bought);
+    }
+}
+
+TEST(GarageTest, TheLastRequiredAdvertisementMakesTheCarOwnedAndSelectable) {
+    const int needed = LoadGarageData().cars[3].adCount;
+    Garage g([needed](engine::Prefs& p) { p.SetInt(Keys::CarADCountKey(3), needed - 2); });
+    CarSelection& cs = g.cs();
+    cs._SelectCar(3);
+    EXPECT_EQ(cs.carAdCountText->text, std::to_string(needed - 2) + "/" + std::to_string(needed));
+    cs.OnCarUnlock();
+    EXPECT_EQ(g.game.Sounding("Purchase"), 0);
+    EXPECT_TRUE(cs.watchVideoButton->activeSelf());
+    cs._Select();
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::SelectedCarIndex), 0) << "not owned: nothing stored";
+    EXPECT_TRUE(g.game.menu().modeselection->enabled()) << "mode selection opens anyway";
+
+    g.game.menu()._CloseModeSelection();
+    g.game.menu()._Garage();
+    cs._SelectCar(3);
+    cs.OnCarUnlock();
+    EXPECT_EQ(g.game.Sounding("Purchase"), 1);
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::CarEqquipedKey(3)), 1);
+    EXPECT_EQ(cs.carAdCountText->text, std::to_string(needed) + "/" + std::to_string(needed));
+    EXPECT_FALSE(cs.watchVideoButton->activeSelf());
+    EXPECT_FALSE(cs.buyButton->activeSelf());
+    EXPECT_FALSE(cs.lockedImages[3]->activeSelf());
+    cs._Select();
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::SelectedCarIndex), 3);
+}
+
+TEST(GarageTest, LeavingWhileBrowsingAndReopeningShowsTheSelectedCar) {
+    Garage g([](engine::Prefs& p) {
+        p.SetInt(Keys::CarEqquipedKey(5), 1);
+        p.SetInt(Keys::SelectedCarIndex, 5);
+    });
+    CarSelection& cs = g.cs();
+    EXPECT_EQ(g.ActiveCar(), 5) << "the garage opens on the stored car";
+    cs._SelectCar(7);
+    g.game.menu()._CloseCarSelection();
+    EXPECT_EQ(g.ActiveCar(), 5) << "the main menu shows the selected car again";
+    g.game.menu()._Garage();
+    EXPECT_EQ(cs.browsedCar(), 5);
+    EXPECT_EQ(cs.carNameText->text, LoadGarageData().cars[5].carName);
+    EXPECT_TRUE(cs.selectButton->activeSelf());
+}
+
+TEST(GarageTest, PaintingBlendsOverASecondWithTheBurstOnlyFrom3072Mb) {
+    for (const int memoryMb : {4096, 3072, 3071}) {
+        Garage g({}, memoryMb);
+        CarSelection& cs = g.cs();
+        cs._Customize();
+        EXPECT_TRUE(cs.customization->activeSelf());
+        EXPECT_FALSE(cs.garage->activeSelf());
+        cs._particleSystem->Clear();
+        cs._particleSystem->Stop();
+        const engine::Color from = cs.bodyMaterials[0]->color;
+        const engine::Color to = cs.colors[11];
+        cs._SetColor(11);
+        EXPECT_EQ(g.game.Sounding("Spray"), 1);
+        EXPECT_EQ(g.game.prefs().GetInt(Keys::ColorIndexKey(0)), 11);
+        EXPECT_TRUE(cs.selectedImages[11]->activeSelf());
+        EXPECT_FALSE(cs.selectedImages[cs.carDatas[0].colorIndex == 11 ? 0 : 5]->activeSelf());
+        g.game.Run(0.5);
+        const engine::Color half = cs.bodyMaterials[0]->color;
+        EXPECT_NEAR(half.r, (from.r + to.r) * 0.5f, 0.03f) << memoryMb;
+        EXPECT_NEAR(half.b, (from.b + to.b) * 0.5f, 0.03f) << memoryMb;
+        g.game.Run(0.6);
+        EXPECT_EQ(cs.bodyMaterials[0]->color, to);
+        const bool burst = memoryMb >= 3072;
+        EXPECT_EQ(cs._particleSystem->isPlaying() || cs._particleSystem->particleCount() > 0, burst)
+            << memoryMb;
+        if (burst) {
+            EXPECT_EQ(cs._particleSystem->startColor, to);
+        }
+        cs._CloseCustomize();
+        EXPECT_TRUE(cs.garage->activeSelf());
+    }
+}
+
+// The main menu on a profile file, as a launch opens it.
+struct LaunchOnDisk {
+    explicit LaunchOnDisk(const std::string& profile)
+        : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
+        engine::LaunchOptions o = testing_support::HeadlessOptions();
+        o.profilePath = profile;
+        engine::AddEngineServices(engine, o);
+        game::InstallGame(engine, o, testing_support::HeadlessGameOptions());
+        engine.LoadSceneNow(SceneIndex::kMainMenu);
+        engine.RunFrame();
+    }
+    CarSelection& cs() { return *MainMenuManager::Instance->GetComponent<CarSelection>(); }
+    engine::Prefs& prefs() { return engine.Service<engine::Prefs>(); }
+    engine::Engine engine;
+};
+
+TEST(GarageTest, AGaragePurchaseAndPaintAreThereAfterARestart) {
+    testing_support::TempDir dir;
+    const std::string profile = dir.File("profile.db");
+    const int price = LoadGarageData().cars[1].price;
+    {
+        LaunchOnDisk first(profile);
+        first.prefs().SetInt(Keys::Currency, price + 5);
+        first.cs()._SelectCar(1);
+        first.cs()._Buy();
+        first.cs()._SetColor(2);
+        first.cs()._Select();
+        first.engine.RunFrame();
+    }
+    // The paint materials live for the process; a new process starts them unpainted.
+    content::PlayerCarPaint(1)->color = engine::Color(0.0f);
+    LaunchOnDisk second(profile);
+    second.engine.RunFrames(90);
+    EXPECT_EQ(second.prefs().GetInt(Keys::Currency), 5);
+    EXPECT_EQ(second.prefs().GetInt(Keys::CarEqquipedKey(1)), 1);
+    EXPECT_EQ(second.cs().browsedCar(), 1) << "the bought car is the selected one";
+    EXPECT_EQ(second.cs().bodyMaterials[1]->color, second.cs().colors[2]);
+}
+
+TEST(GarageTest, AProfileWithOutOfRangeCarKeysOpensOnCarZeroInItsDesignedPaint) {
+    Garage g([](engine::Prefs& p) {
+        p.SetInt(Keys::SelectedCarIndex, 12);
+        p.SetInt(Keys::ColorIndexKey(0), 40);
+    });
+    CarSelection& cs = g.cs();
+    g.game.Run(1.2);
+    EXPECT_EQ(g.ActiveCar(), 0);
+    EXPECT_EQ(cs.carDatas[0].colorIndex, LoadGarageData().cars[0].colorIndex);
+    EXPECT_EQ(cs.bodyMaterials[0]->color, cs.colors[cs.carDatas[0].colorIndex]);
+    g.game.menu()._CloseCarSelection();
+    EXPECT_EQ(g.ActiveCar(), 0);
+}
+
+}  // namespace
