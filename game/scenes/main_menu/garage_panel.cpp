@@ -12,6 +12,8 @@
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/fit_field_of_view.hpp"
+#include "game/util/orientation_layout.hpp"
 
 namespace game::menu_ui {
 
@@ -29,9 +31,13 @@ constexpr double kPlinthTop_m = 0.08;
 constexpr DVec3 kCarCameraAt{3.9, 1.55, 6.3};
 constexpr DVec3 kCarCameraLookAt{0.35, 0.55, 0.0};
 constexpr float kCarCameraFieldOfView_deg = 34.0f;
+// The car stays whole across a portrait screen.
+constexpr float kCarCameraMinAcross_deg = 50.0f;
 // The burst rises round the car's middle.
 constexpr DVec3 kPaintBurstAt{0.0, 0.9, 0.0};
 
+// The banner lies along the bottom of the menu's screens.
+constexpr float kBannerRoom = 100.0f;
 constexpr float kTile = 76.0f;  // the car list's round tiles
 constexpr float kTileStep = 92.0f;
 constexpr float kSwatch = 92.0f;  // the palette's round swatches
@@ -56,6 +62,12 @@ void ShowcaseCars(CarSelection& garage, GameObject& plinth) {
     }
 }
 
+void FitToScreen(GameObject& camera) {
+    auto& fit = camera.AddComponent<FitFieldOfView>();
+    fit.verticalFieldOfView = kCarCameraFieldOfView_deg;
+    fit.minHorizontalFieldOfView = kCarCameraMinAcross_deg;
+}
+
 // The car camera draws the whole studio itself, so the car and its floor are
 // seen from the same place; the interface camera rides on it and adds the
 // garage's effects on top.
@@ -65,6 +77,7 @@ void Cameras(MainMenuManager& mm, CarSelection& garage) {
     carCamera.transform().LookAt(kCarCameraLookAt);
     auto& camera = carCamera.AddComponent<Camera>();
     camera.fieldOfView = kCarCameraFieldOfView_deg;
+    FitToScreen(carCamera);
     camera.cullingMask = ~(1u << kGarageEffectsLayer);
     camera.clearFlags = mm.MainCamera->clearFlags;
     camera.backgroundColor = mm.MainCamera->backgroundColor;
@@ -73,6 +86,7 @@ void Cameras(MainMenuManager& mm, CarSelection& garage) {
     GameObject& uiCamera = CreateObject("UICamera", &carCamera);
     auto& overlay = uiCamera.AddComponent<Camera>();
     overlay.fieldOfView = camera.fieldOfView;
+    FitToScreen(uiCamera);
     overlay.cullingMask = 1u << kGarageEffectsLayer;
     overlay.clearFlags = CameraClearFlags::Depth;
     overlay.depth = camera.depth + 1.0f;
@@ -92,6 +106,7 @@ void Cameras(MainMenuManager& mm, CarSelection& garage) {
 
 // A round button with the halo that marks it as the chosen one behind it.
 struct RoundChoice {
+    GameObject& slot;
     Button& button;
     GameObject& halo;
 };
@@ -111,14 +126,16 @@ RoundChoice RoundTile(GameObject& parent, const std::string& name, Vec2 at, floa
     image.color = fill;
     auto& button = o.AddComponent<Button>();
     button.targetGraphic = &image;
-    return {button, halo.gameObject()};
+    return {slot, button, halo.gameObject()};
 }
 
 // Where the browsed car is in the line-up, and which cars are still locked.
 void CarList(CarSelection& garage, GameObject& view) {
     const int count = content::kPlayerCarCount;
     const float width = kTileStep * static_cast<float>(count - 1) + kTile;
-    GameObject& strip = Element("Car List", view, UiPlace::At({0.5f, 1}, {width, kTile}, {0, -46}));
+    GameObject& strip = Element("Car List", view, UiPlace::At({0.5f, 1}, {width, kTile}));
+    PlaceByOrientation(strip, UiPlace::At({0.5f, 1}, {width, kTile}, {0, -46}),
+                       UiPlace::At({0.5f, 1}, {width, kTile}, {0, -176}));
     for (int i = 0; i < count; ++i) {
         const float x = kTileStep * static_cast<float>(i) + kTile * 0.5f;
         const RoundChoice tile = RoundTile(strip, "Car " + std::to_string(i), {x, 0}, kTile,
@@ -138,7 +155,9 @@ void CarList(CarSelection& garage, GameObject& view) {
 
 // Name, a line of character and the top speed: what buying buys.
 void CarCard(CarSelection& garage, GameObject& view) {
-    Image& card = Panel(view, {{0, 0}, {0, 0}, {0, 0}, {48, 48}, {640, 268}}, "Car Card");
+    Image& card = Panel(view, UiPlace::At({0, 0}, {640, 268}), "Car Card");
+    PlaceByOrientation(card.gameObject(), {{0, 0}, {0, 0}, {0, 0}, {48, kBannerRoom}, {640, 268}},
+                       {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom + 300}, {900, 268}});
     card.raycastTarget = false;
     GameObject& o = card.gameObject();
     garage.carNameText = &Label(o, {{0, 1}, {1, 1}, {0, 1}, {36, -18}, {-72, 100}}, "",
@@ -156,11 +175,20 @@ void CarCard(CarSelection& garage, GameObject& view) {
 // The four buttons share two places: BUY over SELECT and WATCH over PAINT,
 // since a car shows one pair or the other.
 void ActionButtons(CarSelection& garage, GameObject& view) {
-    const UiPlace primary{{1, 0}, {1, 0}, {1, 0}, {-48, 48}, {480, 132}};
-    const UiPlace secondary{{1, 0}, {1, 0}, {1, 0}, {-48, 200}, {480, 100}};
+    // Bottom right where the right thumb rests in landscape, bottom centre in portrait.
+    const UiPlace primary{{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom}, {480, 132}};
+    const UiPlace secondary{{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom + 150}, {480, 100}};
+    const UiPlace primaryPortrait{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom}, {900, 132}};
+    const UiPlace secondaryPortrait{
+        {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom + 150}, {900, 100}};
+    auto place = [&](Button& b, bool isPrimary) {
+        PlaceByOrientation(b.gameObject(), isPrimary ? primary : secondary,
+                           isPrimary ? primaryPortrait : secondaryPortrait);
+    };
     Button& buy =
         OnClick(TextButton(view, primary, "0", true, Icon::Coin), [&garage] { garage._Buy(); });
     buy.gameObject().SetName("Buy Button");
+    place(buy, true);
     garage.priceText = buy.GetComponentInChildren<Text>();
     garage.priceText->settings.size = 64.0f;
     garage.buyButton = &buy.gameObject();
@@ -168,6 +196,7 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     // Bound to the car-unlock reward by the rewarded advertisements.
     Button& watch = TextButton(view, secondary, "WATCH", false, Icon::Play);
     watch.gameObject().SetName("Watch Video Button");
+    place(watch, false);
     Text& watchCaption = *watch.GetComponentInChildren<Text>();
     watchCaption.settings.alignment = TextAnchor::MiddleLeft;
     garage.carAdCountText =
@@ -178,9 +207,11 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     Button& select = OnClick(TextButton(view, primary, "SELECT", true, Icon::Check),
                              [&garage] { garage._Select(); });
     select.GetComponentInChildren<Text>()->settings.size = 64.0f;
+    place(select, true);
     garage.selectButton = &select.gameObject();
     Button& paint = OnClick(TextButton(view, secondary, "PAINT", false, Icon::Car),
                             [&garage] { garage._Customize(); });
+    place(paint, false);
     garage.customizationButton = &paint.gameObject();
 }
 
@@ -211,21 +242,39 @@ GameObject& PaintingView(CarSelection& garage, GameObject& root, const GarageDat
     GameObject& view = Element("Paint View", root, UiPlace::Fill());
     BackButton(view, [&garage] { garage._CloseCustomize(); });
     PanelTitle(view, "PAINT");
+    // One row in landscape; two rows in portrait, which is narrower.
     const int count = static_cast<int>(data.colors.size());
-    const float width = kSwatchStep * static_cast<float>(count - 1) + kSwatch + 64.0f;
-    Image& tray =
-        Panel(view, UiPlace::At({0.5f, 0}, {width, kSwatch + 64.0f}, {0, 190}), "Palette");
+    const int portraitRow = (count + 1) / 2;
+    auto trayPlace = [](int across, int rows, float y) {
+        const float width = kSwatchStep * static_cast<float>(across - 1) + kSwatch + 64.0f;
+        const float height = kSwatchStep * static_cast<float>(rows - 1) + kSwatch + 64.0f;
+        return UiPlace::At({0.5f, 0}, {width, height}, {0, y});
+    };
+    Image& tray = Panel(view, trayPlace(count, 1, kBannerRoom + 160), "Palette");
+    PlaceByOrientation(tray.gameObject(), trayPlace(count, 1, kBannerRoom + 160),
+                       trayPlace(portraitRow, 2, kBannerRoom + 170));
     tray.raycastTarget = false;
+    auto swatchAt = [](int column, float y) {
+        return Vec2{32.0f + kSwatchStep * static_cast<float>(column) + kSwatch * 0.5f, y};
+    };
     for (int i = 0; i < count; ++i) {
-        const float x = 32.0f + kSwatchStep * static_cast<float>(i) + kSwatch * 0.5f;
-        const RoundChoice swatch = RoundTile(tray.gameObject(), "Paint " + std::to_string(i),
-                                             {x, 0}, kSwatch, data.colors[static_cast<size_t>(i)]);
+        const RoundChoice swatch =
+            RoundTile(tray.gameObject(), "Paint " + std::to_string(i), swatchAt(i, 0), kSwatch,
+                      data.colors[static_cast<size_t>(i)]);
+        const bool upper = i < portraitRow;
+        const Vec2 portrait =
+            swatchAt(upper ? i : i - portraitRow, (upper ? 0.5f : -0.5f) * kSwatchStep);
+        PlaceByOrientation(swatch.slot,
+                           {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, swatchAt(i, 0), Vec2(kSwatch)},
+                           {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, portrait, Vec2(kSwatch)});
         OnClick(swatch.button, [&garage, i] { garage._SetColor(i); });
         garage.selectedImages.push_back(&swatch.halo);
     }
-    Button& done = OnClick(TextButton(view, {{1, 0}, {1, 0}, {1, 0}, {-48, 48}, {400, 120}}, "DONE",
-                                      true, Icon::Check),
-                           [&garage] { garage._CloseCustomize(); });
+    Button& done =
+        OnClick(TextButton(view, UiPlace::At({1, 0}, {400, 120}), "DONE", true, Icon::Check),
+                [&garage] { garage._CloseCustomize(); });
+    PlaceByOrientation(done.gameObject(), {{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom}, {400, 120}},
+                       {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom}, {900, 132}});
     done.gameObject().SetName("Done Button");
     view.SetActive(false);
     return view;

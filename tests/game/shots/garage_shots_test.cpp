@@ -78,4 +78,20 @@ TEST_F(GarageShots, LockedOwnedPaintingAndThePaintOnTheRoad) {
     Shoot("garage-paint-on-road.png");
 }
 
+TEST_F(GarageShots, PortraitLockedAndPainting) {
+    Open(SceneIndex::kMainMenu, 720, 1280);
+    PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
+    Run(0.3);
+    MainMenuManager::Instance->_Garage();
+    garage()._SelectCar(4);
+    Run(1.2);
+    Shoot("garage-locked-portrait.png");
+    garage()._SelectCar(0);
+    garage()._Customize();
+    Run(0.3);
+    garage()._SetColor(3);
+    Run(0.45);
+    Shoot("garage-painting-portrait.png");
+}
+
 }  // namespace
