@@ -13,11 +13,7 @@ std::string Search() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        // build/<preset>/app/laneshift and build/<preset>/tests/test_x both sit one below.
-        for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate.string();
-        }
+        if (std::string found = FolderFor(exe.string()); !found.empty()) return found;
     }
     return "assets";
 }
@@ -36,6 +32,18 @@ const std::string& Root() {
 
 void SetRoot(std::string root) {
     Override() = std::move(root);
+}
+
+std::string FolderFor(const std::string& executable) {
+    const fs::path folder = fs::path(executable).parent_path();
+    // build/<preset>/app/laneshift and build/<preset>/tests/test_x both sit one
+    // below their build's assets/; an install has bin/laneshift beside share/.
+    for (const fs::path& candidate : {folder / "assets", folder.parent_path() / "assets",
+                                      folder.parent_path() / "share" / "laneshift"}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+    }
+    return {};
 }
 
 std::string Path(std::string_view relative) {

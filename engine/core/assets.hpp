@@ -1,7 +1,8 @@
 #pragma once
 // Where the game's run-time files live: the build's asset folder (generated
-// sounds, fonts, designer data), found from $LANESHIFT_ASSETS or next to the
-// executable, so the game runs from any working directory.
+// sounds, fonts, designer data), found from $LANESHIFT_ASSETS, next to the
+// executable, or where an install puts them (../share/laneshift), so the game
+// runs from any working directory, built or installed.
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,8 @@ const std::string& Root();
 void SetRoot(std::string root);
 // Root() + "/" + relative.
 std::string Path(std::string_view relative);
+// The asset folder for an executable at `executable`: the build's assets/
+// beside it or one above, else the installed share/laneshift; empty when none is.
+std::string FolderFor(const std::string& executable);
 
 }  // namespace engine::Assets

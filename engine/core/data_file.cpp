@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/asset_file.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 
@@ -10,12 +11,16 @@ namespace engine {
 
 DataFileResult ParseDataFile(const std::string& path) {
     DataFileResult result;
-    if (!std::filesystem::is_regular_file(path)) {
+    // A folder on disk by the file's name opens as an empty stream; it is no data file.
+    std::error_code ec;
+    const auto bytes = std::filesystem::is_directory(path, ec) ? std::nullopt : ReadWholeFile(path);
+    if (!bytes) {
         result.error = path + ": the file is missing";
         return result;
     }
     try {
-        result.table = toml::parse_file(path);
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        result.table = toml::parse(text, path);
     } catch (const toml::parse_error& e) {
         result.error = path + ":" + std::to_string(e.source().begin.line) + ":" +
                        std::to_string(e.source().begin.column) + ": " +

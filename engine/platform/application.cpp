@@ -1,11 +1,15 @@
 #include "engine/platform/application.hpp"
 
-#include <malloc.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+
+// mallopt and its settings are glibc's own; other C libraries (Android's bionic) keep
+// their defaults.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
@@ -38,9 +42,11 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 // renderer's per-frame buffers went back to the system and were faulted in
 // again every frame, which made triangle-heavy frames much slower.
 void KeepFreedMemory() {
+#if defined(__GLIBC__)
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+#endif
 }
 
 std::unique_ptr<FrameClock> MakeClock(const LaunchOptions& options) {

@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs_files.hpp"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,10 +45,23 @@ std::string FreeAsideName(const std::string& path) {
 
 }  // namespace
 
+std::optional<std::string> PreferenceProfilePath() {
+    char* folder = SDL_GetPrefPath(nullptr, "laneshift");
+    if (folder == nullptr) return std::nullopt;
+    std::string path = std::string(folder) + "profile.db";
+    SDL_free(folder);
+    return path;
+}
+
 std::optional<std::string> DefaultProfilePath() {
     if (auto data = AbsoluteEnv("XDG_DATA_HOME")) return *data + "/laneshift/profile.db";
+#if defined(__linux__) && !defined(__ANDROID__)
     if (auto home = AbsoluteEnv("HOME")) return *home + "/.local/share/laneshift/profile.db";
     return std::nullopt;
+#else
+    // Android and the other platforms without XDG folders: the app's private storage.
+    return PreferenceProfilePath();
+#endif
 }
 
 std::string PreparePrivateFile(const std::string& path) {

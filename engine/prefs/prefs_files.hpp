@@ -6,9 +6,15 @@
 
 namespace engine {
 
-// $XDG_DATA_HOME/laneshift/profile.db, or ~/.local/share/laneshift/profile.db when
-// XDG_DATA_HOME is unset or not absolute; nothing when there is no home either.
+// $XDG_DATA_HOME/laneshift/profile.db, or on a Linux desktop
+// ~/.local/share/laneshift/profile.db when XDG_DATA_HOME is unset or not absolute
+// (nothing when there is no home either); elsewhere (Android) the profile in
+// SDL's preference folder.
 std::optional<std::string> DefaultProfilePath();
+
+// profile.db in SDL's preference folder for the game, which SDL creates;
+// nothing when SDL cannot name one.
+std::optional<std::string> PreferenceProfilePath();
 
 // Creates the file's folder and the file itself (mode 0600, also forced on an existing
 // file). Returns an error text, empty on success.

@@ -1,10 +1,9 @@
 #include "engine/ui/ui_atlas.hpp"
 
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <memory>
 
+#include "engine/core/asset_file.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine::ui {
@@ -16,16 +15,10 @@ struct FaceBuild {
     bool ok = false;
 };
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 FaceBuild BuildFace(FontFace face) {
     FaceBuild build;
     for (const std::string& path : FontCandidates(face)) {
-        const std::vector<uint8_t> bytes = ReadFile(path);
+        const std::vector<uint8_t> bytes = ReadWholeFile(path).value_or(std::vector<uint8_t>());
         if (bytes.empty()) continue;
         if (BuildFont(bytes, build.font, build.cells, 0)) {
             build.ok = true;

@@ -202,6 +202,14 @@ TEST(PrefsDefaultPath, FollowsXdgDataHomeThenHome) {
     }
 }
 
+TEST(PrefsDefaultPath, PreferenceFolderIsMadeForTheGame) {
+    TempFolder folder;
+    ScopedEnv xdg("XDG_DATA_HOME", folder.File("data").c_str());
+    // On this desktop SDL's preference folder follows XDG_DATA_HOME too.
+    EXPECT_EQ(PreferenceProfilePath(), folder.File("data/laneshift/profile.db"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("data/laneshift")));
+}
+
 TEST(PrefsDefaultPath, OpenDefaultCreatesTheFolder) {
     TempFolder folder;
     ScopedEnv xdg("XDG_DATA_HOME", folder.File("data").c_str());
