@@ -1,9 +1,5 @@
-// SDL_main.h renames main to SDL_main where the platform starts the game from
-// its own entry point (Android's SDLActivity loads the library and calls it);
-// on the desktop main stays main.
-#include <SDL_main.h>
-
 #include "engine/platform/application.hpp"
+#include "engine/platform/entry_point.hpp"
 #include "game/scenes/game_setup.hpp"
 
 int main(int argc, char* argv[]) {
