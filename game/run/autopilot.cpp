@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/modes/challenge_levels.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/modes/mode_numbers.hpp"
@@ -138,6 +139,8 @@ autopilot::World Autopilot::Look() const {
 }
 
 void Autopilot::Update() {
+    // An advertisement over the run is closed as a player would, once it lets them.
+    if (HandleAdvertisementCard()) return;
     const float dt = engine::Time::deltaTime();
     untilReplan_ -= dt;
     sincePlan_ += dt;

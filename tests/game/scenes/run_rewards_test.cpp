@@ -188,4 +188,20 @@ TEST_F(RunRewardsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {
     EXPECT_TRUE(gm().pause->enabled()) << "coming back does not resume by itself";
 }
 
+// Headless runs never stall behind an advertisement: the autopilot closes it.
+TEST(RunAutopilot, ClosesAnAdvertisementOverTheRunOnceItsCountdownAllows) {
+    game::GameOptions options = testing_support::HeadlessGameOptions();
+    options.ads = "always";
+    options.autopilot = true;
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
+    game.engine.RunFrames(5 * 60);
+    GameManager::Instance->_Pause();  // shows the loaded interstitial
+    sdk::AdOverlay& overlay = sdk::AdRuntime::Current().overlay();
+    ASSERT_TRUE(overlay.showing());
+    game.engine.RunFrames(2 * 60);
+    EXPECT_TRUE(overlay.showing()) << "not before its countdown";
+    game.engine.RunFrames(20 * 60);
+    EXPECT_FALSE(overlay.showing());
+}
+
 }  // namespace
