@@ -5,6 +5,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/frontend/car_selection.hpp"
+#include "game/frontend/main_menu_manager.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
@@ -41,16 +43,22 @@ void GrantLevelSkip() {
     engine::SceneManager::LoadScene(SceneIndex::kGameplay);
 }
 
+// One watched advertisement towards the car browsed in the garage.
+void GrantCarUnlock() {
+    MainMenuManager::Instance->GetComponent<CarSelection>()->OnCarUnlock();
+}
+
 struct Grant {
     bool PendingRewardFlags::*flag;
     void (*apply)();
 };
 
-constexpr std::array<Grant, 4> kGrantOrder{{
+constexpr std::array<Grant, 5> kGrantOrder{{
     {&PendingRewardFlags::freeCoinsButtonPressed, GrantFreeCoins},
     {&PendingRewardFlags::doubleRewardButtonPressed, GrantDoubleReward},
     {&PendingRewardFlags::reviveButtonPressed, GrantRevive},
     {&PendingRewardFlags::skipLevelButtonPressed, GrantLevelSkip},
+    {&PendingRewardFlags::carUnlockButtonPressed, GrantCarUnlock},
 }};
 
 }  // namespace

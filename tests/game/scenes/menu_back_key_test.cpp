@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
+#include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/run/profile_keys.hpp"
@@ -116,6 +117,24 @@ TEST_F(MenuFreeCoinsTest, FreeCoinsPayAfterTheVideoAndBackLeavesTheVideoAlone) {
     overlay.Close();
     game.engine.RunFrame();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::Currency), 1250);
+}
+
+TEST_F(MenuFreeCoinsTest, WatchingInTheGarageCountsTowardsTheBrowsedCar) {
+    game.engine.RunFrames(3 * 60);  // the rewarded advertisement loads
+    sdk::AdOverlay& overlay = sdk::AdRuntime::Current().overlay();
+    if (overlay.showing()) overlay.Close();
+    mm()._Garage();
+    CarSelection& garage = *mm().GetComponent<CarSelection>();
+    garage._Next();  // car 1, not owned
+    game.engine.RunFrames(15);
+    ASSERT_TRUE(garage.watchVideoButton->activeInHierarchy());
+    garage.watchVideoButton->GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(overlay.showing());
+    while (!overlay.countdownDone()) game.engine.RunFrame();
+    overlay.Close();
+    game.engine.RunFrame();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::CarADCountKey(1)), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::CarEqquipedKey(1)), 0) << "one of several";
 }
 
 }  // namespace
