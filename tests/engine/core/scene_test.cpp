@@ -59,9 +59,7 @@ TEST_F(Scenes, LoadDestroysSceneObjectsAndKeepsPersistentOnes) {
     EXPECT_EQ(Music::Instance, music);
     EXPECT_EQ(music->plays, 1);
     engine->RunFrame();
-    int musicObjects = 0;
-    for (GameObject* o = engine->Find("music"); o; o = nullptr) ++musicObjects;
-    EXPECT_EQ(musicObjects, 1);
+    EXPECT_EQ(engine->FindObjectsOfType<Music>().size(), 1u) << "the new scene's copy is gone";
     EXPECT_EQ(&engine->Find("music")->transform(), &music->transform());
     EXPECT_NE(engine->Find("b"), nullptr);
 }
