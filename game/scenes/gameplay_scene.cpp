@@ -19,6 +19,7 @@
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "game/world/pickup_pooling.hpp"
 
 namespace game {
 namespace {
@@ -102,6 +103,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     TrafficPooling& traffic = BuildGameplayTraffic(settings.trafficData, settings.quality);
     PickupPooling& pickups = BuildGameplayPickups(settings);
     PickupPooling& stars = BuildChallengeScenery(settings, gm);
+    pickups.traffic = stars.traffic = &traffic;  // both keep clear of the cars
     if (settings.autopilot) AddAutopilot(car, traffic, {&pickups, &stars});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The pickups of a run: made once at the first frame, then moved ahead of the
 // camera into a random lane whenever they fall out of the window around it.
+// A pickup never sits in a car: it is placed clear of them, and moved to
+// another lane (or further on) when a car comes to its place.
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -11,6 +13,7 @@ namespace game {
 
 class Pickup;
 class ShowAfterTime;
+class TrafficPooling;
 
 // One template of the pool and how many copies of it the pool holds.
 struct Pickups {
@@ -26,10 +29,14 @@ class PickupPooling : public engine::Component {
     // ShowAfterTime that lists its coins, which bring the row back whole after
     // they are collected.
     std::vector<Pickups> coinRows;
+    // The cars pickups keep clear of; none leaves pickups where they fall.
+    const TrafficPooling* traffic = nullptr;
 
     // Builds the pool and takes the main camera.
     void Start() override;
     void Update() override;
+    // After the cars have moved: what a car has come to is moved on.
+    void LateUpdate() override;
     // Moves `p` into a random lane ahead of the camera and into play.
     void SpawnPickup(Pickup& p);
     // Moves a whole row into a random lane ahead of the camera.
@@ -41,6 +48,12 @@ class PickupPooling : public engine::Component {
 
   private:
     void PlaceInRandomLane(engine::GameObject& o);
+    // Puts `o` at `z` in the first lane from `lane` on that is clear of cars,
+    // looking further ahead when none is; hides it when nothing is clear.
+    void PlaceClearOfCars(engine::GameObject& o, int lane, double z);
+    bool ClearOfCars(const engine::GameObject& o) const;
+    int LaneOf(const engine::GameObject& o) const;  // the nearest marker
+    bool InPlay() const;
 
     ObjectPool<Pickup> _pickups{"PickupPooling"};
     ObjectPool<ShowAfterTime> _coinRows{"PickupPooling"};

@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/box_geometry.hpp"
 #include "engine/physics/collision.hpp"
 #include "game/scenes/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
@@ -41,13 +42,20 @@ void TrafficCar::BuildTriggerVolume() {
 void TrafficCar::Update() {
     // Oncoming cars close the gap to the player three times as fast.
     if (!immobilized) speed = oppositeLane ? 3.0f * desiredSpeed : desiredSpeed;
+    // Held up: a faster car queues behind a slower one instead of driving through it.
+    if (carAhead && carAhead->speed < speed) speed = carAhead->speed;
     const engine::Vec3 step = transform().forward() * (speed * engine::Time::deltaTime());
     transform().SetPosition(transform().position() + engine::DVec3(step));
 }
 
-void TrafficCar::OnTriggerStay(engine::Collider& other) {
-    const uint32_t otherLayerBit = 1u << other.gameObject().layer();
-    if (trafficCarsLayer.value == otherLayerBit && !other.isTrigger) immobilized = true;
+std::optional<double> TrafficCar::DistanceIfAhead(const TrafficCar& other) const {
+    if (&other == this || !triggerCollider || !other.bodyCollider) return std::nullopt;
+    const engine::DVec3 offset = other.transform().position() - transform().position();
+    const double ahead = glm::dot(offset, engine::DVec3(transform().forward()));
+    // Cheap tests first: this runs for every pair of cars every frame.
+    if (ahead <= 0.0 || ahead > kLookAheadReach_m) return std::nullopt;
+    if (!triggerCollider->bounds().Intersects(other.bodyCollider->bounds())) return std::nullopt;
+    return ahead;
 }
 
 void TrafficCar::OnCollisionEnter(const engine::Collision& collision) {

@@ -1,7 +1,10 @@
 #pragma once
-// A traffic car: drives forward at its own speed, stops pressing on when a car
-// ahead fills its look-ahead volume, and turns a hit by the player into a
-// moment of slow motion, a wreck the player drives through, and a blink.
+// A traffic car: drives forward at its own speed, takes the speed of a slower
+// car ahead that fills its look-ahead volume until the lane clears, and turns
+// a hit by the player into a moment of slow motion, a wreck the player drives
+// through, and a blink.
+#include <optional>
+
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/physics/layer_mask.hpp"
@@ -25,17 +28,24 @@ class TrafficCar : public engine::Component {
     bool immobilized = false;  // skips the speed refresh; the car keeps its last speed
     bool oppositeLane = false;
     engine::BoxCollider* triggerCollider = nullptr;  // the look-ahead volume
+    // The car whose body fills the look-ahead volume, nearest first; set by the
+    // pool every frame, null while the lane ahead is clear.
+    const TrafficCar* carAhead = nullptr;
     // The volume a close pass is counted in (scene-set, may be absent); a wreck
     // counts none until the car's next respawn.
     engine::BoxCollider* closeCallVolume = nullptr;
+
+    // Beyond this no look-ahead volume reaches (four lengths of the longest vehicle).
+    static constexpr double kLookAheadReach_m = 60.0;
 
     float cruisingSpeed() const { return desiredSpeed; }
 
     // Builds the look-ahead volume from the body collider as the copy is made.
     void Awake() override;
     void Update() override;
-    // A car body ahead in the look-ahead volume holds this car back.
-    void OnTriggerStay(engine::Collider& other) override;
+    // How far ahead along this car's way `other` is, when its body (enabled or
+    // not: a wreck is still in the way) lies in the look-ahead volume.
+    std::optional<double> DistanceIfAhead(const TrafficCar& other) const;
     void OnCollisionEnter(const engine::Collision& collision) override;
     // A car taken out of play mid slow motion must not leave the game slowed.
     void OnDisable() override;

@@ -1,6 +1,8 @@
 #include "game/world/traffic_pooling.hpp"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -13,7 +15,17 @@ namespace game {
 namespace {
 
 const engine::Quat kFacingForward{1.0f, 0.0f, 0.0f, 0.0f};
+// Cars stand on the lane markers; anything closer than this in x shares a lane.
+constexpr double kSameLane_m = 1.0;
+// A respawn tries each lane at its distance, then each lane this much further,
+// twice at most, so it stays inside the recycle window.
+constexpr double kFurtherStep_m = 10.0;
+constexpr int kDistancesTried = 3;
 const engine::Quat kFacingBack = glm::angleAxis(glm::pi<float>(), engine::Vec3{0.0f, 1.0f, 0.0f});
+
+double BodyLength(const TrafficCar& car) {
+    return car.bodyCollider ? car.bodyCollider->bounds().size.z : 0.0;
+}
 
 }  // namespace
 
@@ -38,16 +50,62 @@ void TrafficPooling::Update() {
     if (!GameManager::Instance || !GameManager::Instance->gameStarted || trafficLines.empty())
         return;
     _trafficCars.Recycle([this](TrafficCar& car) { SpawnTrafficCar(car); });
+    LinkCarsAhead();
+}
+
+// Cars move in their own Update, after this one: each sees this frame's car ahead.
+void TrafficPooling::LinkCarsAhead() {
+    for (TrafficCar* car : pool()) {
+        car->carAhead = nullptr;
+        if (!car->gameObject().activeInHierarchy()) continue;
+        double nearest = 0.0;
+        for (const TrafficCar* other : pool()) {
+            if (!other->gameObject().activeInHierarchy()) continue;
+            const std::optional<double> ahead = car->DistanceIfAhead(*other);
+            if (ahead && (!car->carAhead || *ahead < nearest)) {
+                car->carAhead = other;
+                nearest = *ahead;
+            }
+        }
+    }
+}
+
+// Room is a car length of clear road between the bodies, before and behind.
+bool TrafficPooling::HasRoom(const TrafficCar& car, double x, double z) const {
+    const double length = BodyLength(car);
+    for (const TrafficCar* other : pool()) {
+        if (other == &car || !other->gameObject().activeInHierarchy()) continue;
+        const engine::DVec3 at = other->transform().position();
+        if (std::abs(at.x - x) > kSameLane_m) continue;
+        const double clear = 0.5 * (length + BodyLength(*other)) + length;
+        if (std::abs(at.z - z) < clear) return false;
+    }
+    return true;
 }
 
 void TrafficPooling::SpawnTrafficCar(TrafficCar& car) {
     if (!_trafficCars.HasCamera() || trafficLines.empty()) return;
     car.immobilized = false;
     car.oppositeLane = false;
-    if (++index >= static_cast<int>(trafficLines.size())) index = 0;
     engine::Transform& t = car.transform();
-    const double x = trafficLines[static_cast<size_t>(index)]->position().x;
-    t.SetPosition({x, t.position().y, _trafficCars.RespawnZ()});
+    const int lanes = static_cast<int>(trafficLines.size());
+    double z = _trafficCars.RespawnZ();
+    double x = 0.0;
+    bool room = false;
+    for (int tries = 0; !room && tries < kDistancesTried * lanes; ++tries) {
+        if (++index >= lanes) index = 0;
+        x = trafficLines[static_cast<size_t>(index)]->position().x;
+        room = HasRoom(car, x, z);
+        // Every lane full at this distance: look further ahead.
+        if (!room && tries % lanes == lanes - 1) z += kFurtherStep_m;
+    }
+    // No room anywhere: the car stays out of play where it is, outside the
+    // window, and the next pass tries again.
+    if (!room) {
+        car.gameObject().SetActive(false);
+        return;
+    }
+    t.SetPosition({x, t.position().y, z});
     const bool twoWay =
         engine::PlayerPrefs::GetInt(ProfileKeys::ModeType) != TrafficDirection::kOneWay;
     car.oppositeLane = twoWay && x <= 0.0;

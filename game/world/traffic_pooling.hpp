@@ -1,7 +1,8 @@
 #pragma once
 // The traffic pool: every car is made once at the first frame, then cars that
 // leave the window around the camera are moved back into play ahead of it,
-// lane after lane.
+// lane after lane, clear of the cars already there. Each frame it tells every
+// car which car, if any, holds it up.
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -26,7 +27,9 @@ class TrafficPooling : public engine::Component {
     // Builds the pool from the templates.
     void Start() override;
     void Update() override;
-    // Moves one pooled car back into play ahead of the camera, in the next lane.
+    // Moves one pooled car back into play ahead of the camera, in the next lane
+    // with a car length clear before and behind it (the lane after, or further
+    // ahead, when it has not).
     void SpawnTrafficCar(TrafficCar& car);
 
     const std::vector<TrafficCar*>& pool() const { return _trafficCars.objects(); }
@@ -34,6 +37,8 @@ class TrafficPooling : public engine::Component {
 
   private:
     void BuildPool();
+    void LinkCarsAhead();
+    bool HasRoom(const TrafficCar& car, double x, double z) const;
 
     ObjectPool<TrafficCar> _trafficCars{"TrafficPooling"};
     int index = -1;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -12,6 +13,9 @@
 #include "game/scenes/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/world/pickup.hpp"
+#include "game/world/pickup_pooling.hpp"
+#include "game/world/show_after_time.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
 #include "support/headless_game.hpp"
@@ -112,6 +116,102 @@ TEST(TrafficPlay, ACrashNeverCountsACloseCallButACleanPassStillDoes) {
         EXPECT_FLOAT_EQ(gm.hits(), c.hits) << "offset " << c.offsetX;
         EXPECT_EQ(gm.playerController->closeCall, c.closeCalls) << "offset " << c.offsetX;
     }
+}
+
+// The road emptied of traffic and pickups, for scripted placements.
+struct EmptyRoad {
+    EmptyRoad() {
+        while (!GameManager::Instance->gameStarted) game.engine.RunFrame();
+        pool = game.engine.FindObjectOfType<TrafficPooling>();
+        pickups = game.engine.FindObjectOfType<PickupPooling>();
+        pool->SetEnabled(false);
+        for (TrafficCar* car : pool->pool()) car->gameObject().SetActive(false);
+        for (Pickup* p : pickups->pool()) p->gameObject().SetActive(false);
+        for (ShowAfterTime* row : pickups->rows()) row->gameObject().SetActive(false);
+    }
+    TrafficCar& Car(float cruise, double x, double z) {
+        TrafficCar& car = *pool->pool()[used++];
+        car.gameObject().SetActive(true);
+        car.transform().SetPosition({x, car.transform().position().y, z});
+        car.speed = cruise;
+        car.immobilized = false;
+        return car;
+    }
+    double CameraZ() const { return engine::FindWithTag("MainCamera")->transform().position().z; }
+    testing_support::HeadlessGame game;
+    TrafficPooling* pool = nullptr;
+    PickupPooling* pickups = nullptr;
+    size_t used = 0;
+};
+
+TEST(TrafficPlay, AFasterCarQueuesBehindASlowerOneUntilTheLaneClears) {
+    EmptyRoad road;
+    road.pool->SetEnabled(true);  // it links each car to the car ahead
+    const double z = road.CameraZ() + 150.0;
+    TrafficCar& slow = road.Car(12.0f, 1.75, z + 20.0);
+    TrafficCar& fast = road.Car(20.0f, 1.75, z);
+    slow.immobilized = fast.immobilized = true;  // keep the speeds set here
+    double leastGap = 1e9;
+    for (int frame = 0; frame < 300; ++frame) {
+        road.game.engine.RunFrame();
+        leastGap =
+            std::min(leastGap, slow.transform().position().z - fast.transform().position().z);
+    }
+    EXPECT_FLOAT_EQ(fast.speed, 12.0f) << "held up at the slower car's speed";
+    EXPECT_EQ(fast.carAhead, &slow);
+    EXPECT_GT(leastGap, 0.5 * (slow.bodyCollider->size.z + fast.bodyCollider->size.z))
+        << "it never drives into the car ahead";
+
+    slow.transform().SetPosition({-5.25, 0.0, z + 20.0});  // the lane clears
+    fast.immobilized = false;
+    road.game.engine.RunFrames(2);
+    EXPECT_EQ(fast.carAhead, nullptr);
+    EXPECT_FLOAT_EQ(fast.speed, fast.cruisingSpeed()) << "back to its own speed";
+}
+
+TEST(TrafficPlay, ARespawnOntoACarTakesTheNextLaneOrWaits) {
+    EmptyRoad road;
+    // The distance the next respawn draws, replayed from the same seed.
+    engine::Random::InitState(11);
+    const double z = road.CameraZ() + engine::Random::Range(100, 300);
+    const int firstLane =
+        (road.pool->lastLane() + 1) % static_cast<int>(road.pool->trafficLines.size());
+    const double x0 = road.pool->trafficLines[firstLane]->position().x;
+    TrafficCar& blocker = road.Car(0.0f, x0, z + 3.0);
+    TrafficCar& car = *road.pool->pool()[road.used++];
+    engine::Random::InitState(11);
+    road.pool->SpawnTrafficCar(car);
+    EXPECT_TRUE(car.gameObject().activeSelf());
+    EXPECT_DOUBLE_EQ(car.transform().position().z, z) << "the distance drawn";
+    EXPECT_NE(car.transform().position().x, x0) << "the lane after the one taken";
+    EXPECT_EQ(road.pool->lastLane(), (firstLane + 1) % 4);
+
+    // Every lane taken at every distance it tries: the car waits out of play.
+    for (const auto* marker : road.pool->trafficLines) {
+        for (double dz : {0.0, 10.0, 20.0}) road.Car(0.0f, marker->position().x, z + dz);
+    }
+    blocker.gameObject().SetActive(true);
+    TrafficCar& late = *road.pool->pool()[road.used++];
+    late.gameObject().SetActive(false);
+    engine::Random::InitState(11);
+    road.pool->SpawnTrafficCar(late);
+    EXPECT_FALSE(late.gameObject().activeSelf());
+}
+
+TEST(TrafficPlay, APickupIsPlacedClearOfCarsAndMovedOnWhenOneComesToIt) {
+    EmptyRoad road;
+    const double z = road.CameraZ() + 120.0;
+    Pickup& pickup = *road.pickups->pool()[0];
+    pickup.gameObject().SetActive(true);
+    pickup.transform().SetPosition({1.75, pickup.transform().position().y, z});
+    TrafficCar& car = road.Car(20.0f, 1.75, z - 15.0);
+    car.immobilized = true;
+    road.game.engine.RunFrames(60);  // the car drives up to the pickup's place
+    EXPECT_TRUE(pickup.gameObject().activeSelf());
+    EXPECT_NE(pickup.transform().position().x, 1.75) << "moved to another lane";
+    EXPECT_DOUBLE_EQ(pickup.transform().position().z, z) << "at the same distance";
+    EXPECT_FALSE(pickup.GetComponent<engine::BoxCollider>()->bounds().Intersects(
+        car.bodyCollider->bounds()));
 }
 
 }  // namespace
