@@ -38,6 +38,22 @@ constexpr float kLeavingThePlan = 4.0f;
 constexpr float kHit = -1.0e6f;
 constexpr float kPerSecondClearBeforeHit = 1000.0f;
 
+// Traffic as the game drives it: a car whose look-ahead (three of its lengths
+// past its front) reaches a slower car in its lane takes that car's speed.
+void QueueBehindSlowerCars(std::vector<RoadBox>& traffic) {
+    for (RoadBox& car : traffic) {
+        const float way = car.speedZ < 0.0f ? -1.0f : 1.0f;
+        const float reach = 2.0f * car.halfZ * 3.0f + car.halfZ;
+        for (const RoadBox& other : traffic) {
+            const float ahead = way * (other.z - car.z);
+            if (ahead <= 0.0f || ahead > reach + other.halfZ) continue;
+            if (std::fabs(other.x - car.x) > 1.0f || way * other.speedZ >= way * car.speedZ)
+                continue;
+            car.speedZ = other.speedZ;
+        }
+    }
+}
+
 bool Overlap(const RoadBox& a, const RoadBox& b, float marginX, float marginZ) {
     return std::fabs(a.x - b.x) < a.halfX + b.halfX + marginX &&
            std::fabs(a.z - b.z) < a.halfZ + b.halfZ + marginZ;
@@ -148,6 +164,7 @@ Outcome Rate(const World& world, const Plan& plan, int previousLane) {
         const float aimX =
             t >= plan.startSeconds ? targetX : world.laneCentersX[static_cast<size_t>(startLane)];
         Steer(car.box, aimX, car.steerSpeed * kStep_s);
+        QueueBehindSlowerCars(traffic);
         for (size_t i = 0; i < traffic.size(); ++i) {
             RoadBox& other = traffic[i];
             other.z += other.speedZ * kStep_s;
