@@ -3,6 +3,7 @@
 // asked: LANESHIFT_WRITE_DOCS=1 ctest -R DocShots (writes into docs/).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -21,6 +22,8 @@
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/skybox_blender.hpp"
+#include "game/world/traffic_car.hpp"
+#include "game/world/traffic_pooling.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/headless_game.hpp"
 
@@ -211,6 +214,30 @@ TEST_F(DocShots, ARunRevivedByAWatchedVideo) {
               1.0, "play-revive-video.png"},
              {0.0, watch, 1.5, "play-revived.png"},
          });
+}
+
+// Cars held up by the slowest vehicle in a lane queue behind it at its speed.
+TEST_F(DocShots, DenseTrafficQueuesBehindASlowLorry) {
+    testing_support::HeadlessGame game(Options(), GameOptions(false));
+    GameManager& gm = *GameManager::Instance;
+    PlayerController& car = *gm.playerController;
+    auto queue = [&] {
+        std::vector<TrafficCar*> cars = game.engine.FindObjectOfType<TrafficPooling>()->pool();
+        std::ranges::sort(cars, {}, &TrafficCar::cruisingSpeed);
+        const engine::DVec3 player = car.transform().position();
+        const double x = player.x > 3.0 ? player.x - 3.5 : player.x + 3.5;
+        // The slowest in front, the fastest behind it, each well within reach.
+        const double gaps[] = {70.0, 52.0, 40.0, 29.0, 18.0};
+        for (size_t i = 0; i < std::size(gaps); ++i) {
+            TrafficCar& c = *cars[i == 0 ? 0 : cars.size() - i];
+            c.gameObject().SetActive(true);
+            c.transform().SetPosition({x, c.transform().position().y, player.z + gaps[i]});
+        }
+        car.playerInput->brake->OnPointerDown();  // down to the slowest the car goes
+    };
+    Play(game, {
+                   {6.0, queue, 3.0, "play-traffic-queue.png"},
+               });
 }
 
 }  // namespace
