@@ -44,15 +44,17 @@ function(laneshift_test_folder dir)
   set(layer_library_sdk laneshift_sdk)
   set(layer_library_game laneshift_game)
   set(layer_library_app laneshift_game)
+  set(layer_library_trials laneshift_engine)
   # The support objects (compiled once) go into every test program whole, so
   # the headless environment they set up at start-up is always linked in.
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE laneshift_test_support ${layer_library_${layer}})
-  # The engine's own tests reach under it, to the libraries it wraps.
-  if(layer STREQUAL "engine")
+  # The engine's own tests reach under it, to the libraries it wraps; the
+  # trials read the profile file with SQLite itself.
+  if(layer MATCHES "^(engine|trials)$")
     target_link_libraries(${name} PRIVATE laneshift_platform_libs)
   endif()
-  if(layer STREQUAL "app")
+  if(layer MATCHES "^(app|trials)$")
     add_dependencies(${name} laneshift)
   endif()
   # Folders whose tests draw through the GL driver carry the label "gl": the
@@ -61,6 +63,10 @@ function(laneshift_test_folder dir)
   set(labels "")
   if(rel MATCHES "^(engine/render|engine/ui|engine/platform|sdk|game/scenes|game/shots|content/assembly|content/gallery|app)")
     set(labels gl)
+  endif()
+  # Trials play the whole game many times over: "long", and run by ./test like the rest.
+  if(rel MATCHES "^trials")
+    set(labels long)
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${labels}")
