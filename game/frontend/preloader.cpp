@@ -1,6 +1,7 @@
 #include "game/frontend/preloader.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/frontend/loading_count.hpp"
@@ -25,7 +26,15 @@ void Preloader::SetUpProfile() {
         PlayerPrefs::SetInt(ProfileKeys::ShowReSeesionAd, 1);
         return;
     }
-    // A first launch, or a profile cleared or damaged from outside: start over.
+    // A mark that holds something else was damaged, not cleared: the player's
+    // progress beside it stays, and the mark is mended.
+    if (PlayerPrefs::HasKey(ProfileKeys::FirstTime)) {
+        engine::Log::Warn("profile: \"FirstTime\" is damaged; keeping the player's progress");
+        PlayerPrefs::SetInt(ProfileKeys::FirstTime, 1);
+        PlayerPrefs::SetInt(ProfileKeys::ShowReSeesionAd, 1);
+        return;
+    }
+    // A first launch, or a profile cleared from outside: start over.
     const engine::Device& device = engine::Device::Current();
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetInt(ProfileKeys::FirstTime, 1);

@@ -2,6 +2,8 @@
 // the percentage count and its length by platform, the hold, then the main menu.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "frontend_fixture.hpp"
@@ -29,10 +31,9 @@ void SecondLaunchProfile(engine::Prefs& p) {
 }
 
 TEST(Boot, AFirstLaunchWipesTheProfileAndSeedsItInOrder) {
-    // A profile without "FirstTime" = 1 (cleared or damaged from outside) starts over.
-    for (int firstTime : {0, 2}) {
+    // A profile without "FirstTime" (new, or cleared from outside) starts over.
+    {
         FrontEnd game({.profile = [&](engine::Prefs& p) {
-            if (firstTime) p.SetInt(ProfileKeys::FirstTime, firstTime);
             p.SetInt(ProfileKeys::Currency, 999);
             p.SetInt(ProfileKeys::TotalCarsEqquiped, 4);
         }});
@@ -55,6 +56,24 @@ TEST(Boot, AFirstLaunchWipesTheProfileAndSeedsItInOrder) {
         EXPECT_EQ(ThePreloader(game).loadingText->text, "LOADING...");
         game.Run(0.6);
         EXPECT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
+    }
+}
+
+TEST(Boot, ADamagedFirstLaunchMarkIsMendedAndTheProgressKept) {
+    const std::function<void(engine::Prefs&)> damages[] = {
+        [](engine::Prefs& p) { p.SetInt(ProfileKeys::FirstTime, 2); },
+        [](engine::Prefs& p) { p.SetInt(ProfileKeys::FirstTime, 0); },
+        [](engine::Prefs& p) { p.SetFloat(ProfileKeys::FirstTime, 1.0f); },
+    };
+    for (const auto& damage : damages) {
+        FrontEnd game({.profile = [&](engine::Prefs& p) {
+            damage(p);
+            p.SetInt(ProfileKeys::Currency, 999);
+        }});
+        game.engine.RunFrame();
+        EXPECT_EQ(game.prefs().GetInt(ProfileKeys::FirstTime), 1);
+        EXPECT_EQ(game.prefs().GetInt(ProfileKeys::Currency), 999);
+        EXPECT_EQ(game.prefs().GetInt(ProfileKeys::ShowReSeesionAd), 1);
     }
 }
 
