@@ -21,7 +21,7 @@ namespace trials {
 namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(25);
-// A run of level 4 pays within half a minute of play; a slow machine gets this long.
+// A run of level 0 pays within a minute of play; a slow machine gets this long.
 constexpr auto kPayDeadline = std::chrono::seconds(120);
 constexpr int kEarlyPolls = 40;
 constexpr int kLatePolls = 20;
@@ -41,15 +41,15 @@ double Value(const ProfileRows& rows, const char* key) {
     return it == rows.end() ? 0.0 : it->second;
 }
 
-// Each trial plays level 4 (ten seconds on the oncoming side, the quickest to
-// pay) from its start; with every level reached, its completion moves the
-// next level on to the last.
+// Each trial plays level 0 (a kilometre, which the autopilot completes) from
+// its start; with every level reached, its completion moves the next level on
+// to the last.
 void PrepareProfile(const std::string& path) {
     engine::Prefs prefs;
     prefs.Open(path);
     prefs.SetInt("FirstTime", 1);
     prefs.SetInt("CurrentMode", 1);
-    prefs.SetInt("CurrentLevel", 4);
+    prefs.SetInt("CurrentLevel", 0);
     prefs.SetInt("LevelReached", 14);
     prefs.Close();
 }
