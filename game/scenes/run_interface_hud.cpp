@@ -5,6 +5,7 @@
 
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface_parts.hpp"
+#include "game/util/disable_after_time.hpp"
 #include "game/vehicle/hold_button_keys.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -113,7 +114,8 @@ void CloseCallFlash(GameManager& gm, GameObject& canvas) {
     Text& text = Label(o, UiPlace::Fill({110, 0}, {36, 0}), "CLOSE CALL!", FontFace::Display, 76.0f,
                        UiTheme::kAccent);
     o.AddComponent<PopOnChange>().label = &text;
-    o.AddComponent<FlashThenHide>();
+    // Real time, so the flash still goes while a hit's slow motion runs.
+    o.AddComponent<DisableAfterTime>().delay = 1.2f;
     gm.closeCall = &o;
     o.SetActive(false);
 }

@@ -93,15 +93,6 @@ void NitroGauge::Update() {
     }
 }
 
-void FlashThenHide::OnEnable() {
-    StartRoutine(HideLater());
-}
-
-Routine FlashThenHide::HideLater() {
-    co_await WaitRealSeconds(seconds);
-    gameObject().SetActive(false);
-}
-
 void PopOnChange::LateUpdate() {
     if (label->text != shown_) {
         shown_ = label->text;

@@ -52,17 +52,6 @@ class NitroGauge : public engine::Component {
     void Update() override;
 };
 
-// Hides its object a moment after it shows, in real seconds, so a flash
-// still goes away while time is slowed by a hit.
-class FlashThenHide : public engine::Component {
-  public:
-    float seconds = 1.2f;
-    void OnEnable() override;
-
-  private:
-    engine::Routine HideLater();
-};
-
 // Grows the label and settles it back each time its text changes: the
 // countdown's beat.
 class PopOnChange : public engine::Component {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -95,6 +96,18 @@ bool Inside(const UiRect& inner, const UiRect& outer) {
 }
 bool Overlap(const UiRect& a, const UiRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The close-call flash goes after 1.2 real seconds, also in a hit's slow motion.
+TEST(RunInterface, TheCloseCallFlashHidesOnRealTime) {
+    RunUi run({1920, 1080});
+    run.gm->closeCall->SetActive(true);
+    engine::Time::SetTimeScale(0.2f);
+    run.engine.RunSeconds(1.1);
+    EXPECT_TRUE(run.gm->closeCall->activeSelf());
+    run.engine.RunSeconds(0.2);
+    EXPECT_FALSE(run.gm->closeCall->activeSelf());
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST(RunInterface, SetsEveryFieldTheRunReadsAndStartsOnTheCountdown) {
