@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
-#include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/frontend/main_menu_manager.hpp"
@@ -11,6 +10,7 @@
 #include "game/run/car_profile.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/util/change_color.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 
@@ -112,16 +112,11 @@ void CarSelection::SetColor(int carIndex) {
     _particleSystem->Play();
 }
 
+// The same one-second blend the showroom's colour drift runs.
 engine::Routine CarSelection::LerpFunction(std::shared_ptr<engine::Material> material,
                                            engine::Color startValue, engine::Color endValue,
                                            float duration) {
-    float t = 0.0f;
-    while (t < duration) {
-        material->color = glm::mix(startValue, endValue, t / duration);
-        t += engine::Time::deltaTime();
-        co_await engine::NextFrame();
-    }
-    material->color = endValue;
+    return ChangeColor::LerpFunction(std::move(material), startValue, endValue, duration);
 }
 
 void CarSelection::OnCarUnlock() {

@@ -59,8 +59,7 @@ TEST_F(FrontEndShots, TheBootScreen) {
 
 TEST_F(FrontEndShots, TheMainMenuOptionsAndShop) {
     for (const Orientation& o : kOrientations) {
-        FrontEnd game(
-            {.scene = SceneIndex::kMainMenu, .profile = Progress, .window = o.window});
+        FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = Progress, .window = o.window});
         const std::string s = o.suffix;
         game.Run(1.5);
         Shot(game, "front-menu" + s + ".png");
