@@ -1,7 +1,7 @@
 // The driving model: speed, nitro, brake, statistics, gears and effects.
 #include "engine/prefs/player_prefs.hpp"
 #include "game/run/profile_keys.hpp"
-#include "run_fixture.hpp"
+#include "game/run/run_fixture.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The chase camera: the opening drift, the views and the field of view.
-#include "run_fixture.hpp"
+#include "game/run/run_fixture.hpp"
 
 namespace {
 
