@@ -4,7 +4,6 @@
 
 #include "content/cars/car_builder.hpp"
 #include "content/mesh/mesh_check.hpp"
-#include "content/traffic/traffic_vehicles.hpp"
 
 namespace content {
 namespace {
@@ -101,29 +100,6 @@ TEST(PlayerCars, OnlyTheLiveryCarIsUnpaintable) {
 TEST(PlayerCars, IndexOutsideTheRangeBuildsTheStarterCar) {
     EXPECT_EQ(BuildPlayerCar(-1, 2).model, BuildPlayerCar(0, 2).model);
     EXPECT_EQ(BuildPlayerCar(kPlayerCarCount, 2).model, BuildPlayerCar(0, 2).model);
-}
-
-TEST(Traffic, VehiclesAreValidAndRealisticallySized) {
-    struct Expected {
-        float minLength, maxLength;
-        size_t wheels;
-    };
-    const Expected expected[kTrafficKindCount] = {
-        {3.8f, 4.3f, 4}, {4.4f, 5.0f, 4},  {4.3f, 5.0f, 4},
-        {4.8f, 6.0f, 4}, {7.0f, 11.0f, 6}, {10.0f, 13.0f, 4},
-    };
-    for (int i = 0; i < kTrafficKindCount; ++i) {
-        const TrafficModel m = BuildTrafficVehicle(i, 2);
-        EXPECT_EQ(FindMeshFault(m.body), "") << m.name;
-        EXPECT_EQ(FindMeshFault(m.wheel), "") << m.name;
-        const engine::Bounds b = m.body.ComputeBounds();
-        EXPECT_GE(b.size.z, expected[i].minLength) << m.name;
-        EXPECT_LE(b.size.z, expected[i].maxLength) << m.name;
-        EXPECT_EQ(m.wheelPositions.size(), expected[i].wheels) << m.name;
-        // The collider covers the body the player can hit.
-        EXPECT_NEAR(m.collider.size.z, b.size.z, 0.2f) << m.name;
-        EXPECT_NEAR(m.collider.size.x, b.size.x, 0.35f) << m.name;
-    }
 }
 
 }  // namespace

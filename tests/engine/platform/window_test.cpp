@@ -9,7 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/platform/device.hpp"
-#include "render_fixture.hpp"
+#include "engine/render/render_fixture.hpp"
 
 namespace render_test {
 namespace {
