@@ -9,7 +9,6 @@
 // raising malloc's trim threshold.
 //
 //   bench_render [--screenshot PATH] [--frames N]
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +27,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/platform/freed_memory.hpp"
 #include "engine/platform/gl_api.hpp"
-#include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
 #include "fill_floor.hpp"
 #include "render_highway_scene.hpp"
@@ -67,24 +67,15 @@ Result Measure(const char* name, void (*build)(), int quality, std::optional<Qua
                int frames, const char* screenshot) {
     Engine engine;
     engine.AddService(std::make_unique<Device>()).SetQualityLevel(quality);
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.offscreen = true;
-    settings.vsync = false;
     std::string error;
-    auto window = Window::Create(engine, settings, &error);
-    if (!window) {
+    const std::optional<Display> display =
+        AddDisplay(engine, OffscreenWindow(kWidth, kHeight), &error);
+    if (!display) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
         std::exit(1);
     }
-    Window& w = engine.AddService(std::move(window));
-    auto created = Renderer::Create(engine, w, &error);
-    if (!created) {
-        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
-        std::exit(1);
-    }
-    Renderer& renderer = engine.AddService(std::move(created));
+    Window& w = display->window;
+    Renderer& renderer = display->renderer;
     renderer.OverrideQuality(exact);
     engine.RegisterScene(0, build);
     engine.LoadSceneNow(0);
@@ -230,11 +221,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--child") child = true;
-        if (a == "--keep-freed-memory") {
-            mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-            mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-            mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-        }
+        if (a == "--keep-freed-memory") KeepFreedMemory();
         if (a == "--frames" && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
         if (a == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
     }

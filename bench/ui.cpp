@@ -2,7 +2,6 @@
 // each frame on the CPU, and the same frame drawn through GL ES on an offscreen
 // context (draw calls reported). Scenes: a static menu, and the same menu with
 // 20 labels whose numbers change every frame (a busy heads-up display).
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -48,9 +48,17 @@ struct Screen {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     UiSystem* ui = nullptr;
     std::vector<Text*> numbers;
+    std::string error;  // why a drawn screen has no GL context
 
+    // A drawn screen gets an offscreen window first, for its GL ES context.
     explicit Screen(bool draw) {
         Log::SetMinimumLevel(Log::Level::Error);
+        if (draw) {
+            std::unique_ptr<Window> window =
+                Window::Create(*engine, OffscreenWindow(1920, 1080), &error);
+            if (!window) return;
+            engine->AddService(std::move(window));
+        }
         ui = &engine->AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = draw}));
         ui->SetScreenSize({1920, 1080});
         engine->RegisterScene(0, [this] { numbers = BuildDenseMenu(); });
@@ -88,33 +96,18 @@ void BM_DenseMenuChangingNumbers_LayoutAndBatch(benchmark::State& state) {
 
 // The whole Render phase with a real GL ES context: batch, upload, draw.
 void BM_DenseMenuChangingNumbers_RenderOffscreen(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no offscreen video driver");
+    Screen screen(true);
+    if (!screen.ui) {
+        state.SkipWithError(screen.error.c_str());
         return;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window =
-        SDL_CreateWindow("bench", 0, 0, 1920, 1080, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        state.SkipWithError("no GL ES 3.0 context");
-        return;
+    int frame = 0;
+    for (auto _ : state) {
+        screen.ChangeNumbers(++frame);
+        screen.ui->Render();
     }
-    {
-        Screen screen(true);
-        int frame = 0;
-        for (auto _ : state) {
-            screen.ChangeNumbers(++frame);
-            screen.ui->Render();
-        }
-        Report(state, screen);
-        state.counters["draw_calls"] = screen.ui->drawCalls();
-    }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    Report(state, screen);
+    state.counters["draw_calls"] = screen.ui->drawCalls();
 }
 
 }  // namespace

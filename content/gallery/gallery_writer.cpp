@@ -5,7 +5,7 @@
 
 #include "content/gallery/gallery_scene.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/platform/window.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -19,24 +19,15 @@ constexpr int kWarmUpFrames = 20;
 
 int WriteContentGallery(const std::string& directory, const GalleryShotOptions& options) {
     engine::Engine engine;
-    engine::WindowSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
-    settings.offscreen = true;
-    settings.vsync = false;
     std::string error;
-    auto window = engine::Window::Create(engine, settings, &error);
-    if (!window) {
-        std::fprintf(stderr, "gallery: no window: %s\n", error.c_str());
+    const std::optional<engine::Display> display =
+        engine::AddDisplay(engine, engine::OffscreenWindow(options.width, options.height), &error);
+    if (!display) {
+        std::fprintf(stderr, "gallery: %s\n", error.c_str());
         return 1;
     }
-    engine::Window& shots = engine.AddService(std::move(window));
-    auto renderer = engine::Renderer::Create(engine, shots, &error);
-    if (!renderer) {
-        std::fprintf(stderr, "gallery: no renderer: %s\n", error.c_str());
-        return 1;
-    }
-    engine::Renderer& drawing = engine.AddService(std::move(renderer));
+    engine::Window& shots = display->window;
+    engine::Renderer& drawing = display->renderer;
     drawing.SetQualityLevel(options.quality);
     // Added after the renderer, so the captions draw over the scene.
     engine.AddService(std::make_unique<engine::UiSystem>());

@@ -5,25 +5,19 @@
 #include <csignal>
 #include <cstdio>
 
-// mallopt and its settings are glibc's own; other C libraries (Android's bionic) keep
-// their defaults.
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/platform/frame_figures.hpp"
 #include "engine/platform/frame_pacer.hpp"
+#include "engine/platform/freed_memory.hpp"
 #include "engine/platform/platform_bridge.hpp"
 #include "engine/platform/run_report.hpp"
-#include "engine/platform/window.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -37,17 +31,6 @@ void OnStopSignal(int) {
 
 // A headless run with no limit stops after this much game time rather than forever.
 constexpr double kDefaultHeadlessSeconds = 10.0;
-
-// Keeps freed memory in the process: with glibc's defaults the software
-// renderer's per-frame buffers went back to the system and were faulted in
-// again every frame, which made triangle-heavy frames much slower.
-void KeepFreedMemory() {
-#if defined(__GLIBC__)
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-#endif
-}
 
 std::unique_ptr<FrameClock> MakeClock(const LaunchOptions& options) {
     if (options.headless) return std::make_unique<FixedClock>(1.0 / 60.0);
@@ -63,7 +46,7 @@ bool LimitReached(const Engine& engine, const LaunchOptions& o, double seconds) 
 // The window and renderer when there is something to show: always on a
 // desktop, and headless only for a screenshot (through the offscreen driver).
 // Returns false, having said why, when no GL context can be had.
-bool AddDisplay(Engine& engine, const LaunchOptions& o, Window** windowOut) {
+bool AddDisplayIfShown(Engine& engine, const LaunchOptions& o, Window** windowOut) {
     *windowOut = nullptr;
     if (o.headless && !o.screenshotPath) return true;
     WindowSettings settings{.width = o.windowWidth,
@@ -72,13 +55,13 @@ bool AddDisplay(Engine& engine, const LaunchOptions& o, Window** windowOut) {
                             .offscreen = o.headless,
                             .screenshotKey = !o.headless};
     std::string error;
-    std::unique_ptr<Window> window = Window::Create(engine, settings, &error);
-    if (!window) {
+    std::optional<Display> display = AddDisplay(engine, settings, &error);
+    if (!display) {
         std::fprintf(stderr, "laneshift: %s\n", error.c_str());
         return false;
     }
-    if (o.screenshotPath) window->RequestScreenshot(*o.screenshotPath, o.screenshotAt);
-    *windowOut = &engine.AddService(std::move(window));
+    if (o.screenshotPath) display->window.RequestScreenshot(*o.screenshotPath, o.screenshotAt);
+    *windowOut = &display->window;
     return true;
 }
 
@@ -92,18 +75,9 @@ bool AddEngineServices(Engine& engine, const LaunchOptions& o) {
     if (!o.profileInMemory) o.profilePath ? prefs.Open(*o.profilePath) : prefs.OpenDefault();
 
     Window* window = nullptr;
-    if (!AddDisplay(engine, o, &window)) return false;
+    if (!AddDisplayIfShown(engine, o, &window)) return false;
     engine.AddService(std::make_unique<InputSystem>(engine));
     engine.AddService(std::make_unique<PlatformBridge>(engine, window));
-    if (window) {
-        std::string error;
-        std::unique_ptr<Renderer> renderer = Renderer::Create(engine, *window, &error);
-        if (!renderer) {
-            std::fprintf(stderr, "laneshift: %s\n", error.c_str());
-            return false;
-        }
-        engine.AddService(std::move(renderer));
-    }
     engine.AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = window != nullptr}));
     engine.AddService(std::make_unique<PhysicsWorld>());
     engine.AddService(std::make_unique<AudioSystem>(AudioSettings{.openDevice = !o.headless}));

@@ -11,20 +11,17 @@ OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height)
         error_ = SDL_GetError();
         return;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    engine::GlContext::RequestAttributes();
     window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window_) {
         error_ = SDL_GetError();
         return;
     }
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) error_ = SDL_GetError();
+    context_ = engine::GlContext::Create(window_, false, &error_);
 }
 
 OffscreenGl::~OffscreenGl() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    context_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // An offscreen OpenGL ES 3.0 context for drawing tests: SDL's offscreen
-// driver, a hidden window, pixels read back with glReadPixels.
+// driver, a hidden window with the engine's context, pixels read back with
+// glReadPixels.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/platform/gl_context.hpp"
 #include "engine/render/frame_image.hpp"
 
 struct SDL_Window;
@@ -38,7 +41,7 @@ class OffscreenGl {
     int width_;
     int height_;
     SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
+    std::unique_ptr<engine::GlContext> context_;
     std::string error_;
 };
 

@@ -5,9 +5,10 @@
 
 #include <glm/gtx/string_cast.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/platform/window.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -32,18 +33,12 @@ inline bool Near(const Color& a, const Color& b, float tolerance = 4.0f / 255.0f
 class RenderFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.offscreen = true;
-        settings.vsync = false;
         std::string error;
-        auto window = Window::Create(*engine, settings, &error);
-        ASSERT_TRUE(window) << error;
-        window_ = &engine->AddService(std::move(window));
-        auto renderer = Renderer::Create(*engine, *window_, &error);
-        ASSERT_TRUE(renderer) << error;
-        renderer_ = &engine->AddService(std::move(renderer));
+        std::optional<Display> display =
+            AddDisplay(*engine, OffscreenWindow(kWidth, kHeight), &error);
+        ASSERT_TRUE(display) << error;
+        window_ = &display->window;
+        renderer_ = &display->renderer;
         // Flat grey ambient and a white light straight along +z: a face that
         // looks back at a +z camera shows exactly its base colour.
         RenderSettings& s = settings_();
