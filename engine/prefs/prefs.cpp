@@ -1,5 +1,8 @@
 #include "engine/prefs/prefs.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs_database.hpp"
 #include "engine/prefs/prefs_files.hpp"
@@ -9,6 +12,14 @@ namespace {
 
 // A file held by another writer clears within a frame or two; this is about two seconds.
 constexpr int kBusyCommitsBeforeWarning = 120;
+
+// A number stored as the other kind (a hand-edited profile, another tool) still reads as the
+// number it is, so coins kept as 500.0 are 500 coins and not lost at the next payout.
+std::int32_t NearestInt(float value, std::int32_t fallback) {
+    if (std::isnan(value)) return fallback;
+    constexpr float kLimit = 2147483520.0f;  // the largest float below 2^31
+    return static_cast<std::int32_t>(std::lround(std::clamp(value, -kLimit, kLimit)));
+}
 
 }  // namespace
 
@@ -43,12 +54,14 @@ void Prefs::Close() {
 
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t fallback) const {
     const PrefValue* value = Find(key);
-    return value != nullptr && value->kind == PrefKind::Int ? value->intValue : fallback;
+    if (value == nullptr) return fallback;
+    return value->kind == PrefKind::Int ? value->intValue : NearestInt(value->floatValue, fallback);
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) const {
     const PrefValue* value = Find(key);
-    return value != nullptr && value->kind == PrefKind::Float ? value->floatValue : fallback;
+    if (value == nullptr) return fallback;
+    return value->kind == PrefKind::Float ? value->floatValue : static_cast<float>(value->intValue);
 }
 
 void Prefs::SetInt(std::string_view key, std::int32_t value) {

@@ -36,7 +36,8 @@ class Prefs final : public Subsystem {
     void Close();
     bool IsPersistent() const { return db_ != nullptr; }
 
-    // A key that is absent or holds the other kind reads as the fallback.
+    // An absent key reads as the fallback; one that holds the other kind reads as its number
+    // (a float rounded to the nearest int, within the int's range).
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     void SetInt(std::string_view key, std::int32_t value);

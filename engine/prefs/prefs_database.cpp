@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/log.hpp"
@@ -28,9 +30,27 @@ static_assert(kApplicationId == 1280528454);
 // leaves the checkpointer a moment it stays near this size.
 constexpr int kCheckpointPages = 512;
 
+// How long opening waits for another program's lock before playing on without the file.
+constexpr int kOpenWaitMs = 1000;
+
+constexpr const char* kInMemory = "; keeping the profile in memory for this session";
+
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/._-~", c) != nullptr) {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += {'%', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 struct Statement {
@@ -41,35 +61,37 @@ struct Statement {
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefRows& rows) {
-    const std::string inMemory = "; keeping the profile in memory for this session";
     // The second pass runs on the fresh file left after moving a damaged one aside.
     for (int pass = 0; pass < 2; ++pass) {
         rows.clear();
-        if (std::string error = PreparePrivateFile(path); !error.empty()) {
-            Log::Warn("profile: " + error + inMemory);
-            return nullptr;
-        }
-        std::string error;
-        std::unique_ptr<PrefsDatabase> db = Connect(path, error);
+        std::string error = PreparePrivateFile(path);
+        std::unique_ptr<PrefsDatabase> db;
+        if (error.empty()) db = Connect(path, SQLITE_OPEN_READWRITE, error);
         if (!db) {
-            Log::Warn("profile: cannot open " + path + ": " + error + inMemory);
+            ReadWithoutWriting(path, error, rows);
             return nullptr;
         }
-        const Setup setup = db->Configure(rows);
+        const Setup setup = db->Configure(rows, true);
         if (setup == Setup::Ready) {
+            sqlite3_busy_timeout(db->db_, 0);  // a frame's commit never waits
             db->StartCheckpointer(path);
             return db;
         }
         const std::string problem = db->problem_;
         db.reset();
-        if (setup == Setup::Unusable || pass == 1) {
-            Log::Warn("profile: cannot use " + path + ": " + problem + inMemory);
+        const std::string unusable = "cannot use " + path + ": " + problem;
+        if (setup == Setup::Unusable) {
+            ReadWithoutWriting(path, unusable, rows);
+            return nullptr;
+        }
+        if (pass == 1) {
+            Log::Warn("profile: " + unusable + kInMemory);
             return nullptr;
         }
         const std::optional<std::string> aside = MoveAside(path);
         if (!aside) {
             Log::Warn("profile: " + path + " is not a valid profile (" + problem +
-                      ") and cannot be moved aside" + inMemory);
+                      ") and cannot be moved aside" + kInMemory);
             return nullptr;
         }
         Log::Warn("profile: " + path + " is not a valid profile (" + problem + "); moved it to " +
@@ -78,15 +100,41 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     return nullptr;
 }
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& path, std::string& error) {
+// A profile that can be read but not written (a read-only file or disk, a folder that
+// cannot be made) still shows the player's progress; it is only not saved.
+void PrefsDatabase::ReadWithoutWriting(const std::string& path, const std::string& problem,
+                                       PrefRows& rows) {
+    // On a read-only disk SQLite cannot make the log's index; a file closed cleanly has
+    // everything in itself, so it is then read as unchanging.
+    bool read = false;
+    const std::pair<std::string, int> ways[] = {
+        {path, SQLITE_OPEN_READONLY}, {ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
+    for (const auto& [name, access] : ways) {
+        std::string ignored;
+        const std::unique_ptr<PrefsDatabase> db = Connect(name, access, ignored);
+        read = db != nullptr && db->Configure(rows, false) == Setup::Ready;
+        if (read) break;
+        rows.clear();
+    }
+    Log::Warn("profile: " + problem +
+              (read ? "; playing on with the profile read-only: nothing is saved this session"
+                    : kInMemory));
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& path, int access,
+                                                      std::string& error) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags = access | ((access & SQLITE_OPEN_READWRITE) != 0 ? SQLITE_OPEN_CREATE : 0) |
+                      SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        error = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+        error =
+            "cannot open " + path + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another program (a backup, a second copy of the game) may hold the file for a moment.
+    sqlite3_busy_timeout(db, kOpenWaitMs);
     return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(db));
 }
 
@@ -100,12 +148,12 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 // Reads first: a file that turns out not to be ours is left exactly as it was.
-PrefsDatabase::Setup PrefsDatabase::Configure(PrefRows& rows) {
+PrefsDatabase::Setup PrefsDatabase::Configure(PrefRows& rows, bool writable) {
     bool fresh = false;
     Setup setup = CheckIntegrity();
     if (setup == Setup::Ready) setup = CheckOwner(fresh);
-    if (setup == Setup::Ready) setup = SetJournal();
-    if (setup == Setup::Ready && fresh) setup = CreateSchema();
+    if (setup == Setup::Ready && writable) setup = SetJournal();
+    if (setup == Setup::Ready && writable && fresh) setup = CreateSchema();
     if (setup == Setup::Ready) setup = PrepareStatements();
     if (setup == Setup::Ready) setup = LoadRows(rows);
     return setup;
@@ -210,7 +258,10 @@ PrefsDatabase::Setup PrefsDatabase::LoadRows(PrefRows& rows) {
         const std::string key(text, static_cast<std::size_t>(sqlite3_column_bytes(selectAll_, 0)));
         const int kind = sqlite3_column_int(selectAll_, 1);
         if (kind == static_cast<int>(PrefKind::Int)) {
-            rows.emplace_back(key, PrefValue::Int(sqlite3_column_int(selectAll_, 2)));
+            // An edited file may hold more than 32 bits: the nearest int, not the low bits.
+            const sqlite3_int64 stored = sqlite3_column_int64(selectAll_, 2);
+            rows.emplace_back(key, PrefValue::Int(static_cast<std::int32_t>(
+                                       std::clamp<sqlite3_int64>(stored, INT32_MIN, INT32_MAX))));
         } else if (kind == static_cast<int>(PrefKind::Float)) {
             rows.emplace_back(
                 key, PrefValue::Float(static_cast<float>(sqlite3_column_double(selectAll_, 2))));

@@ -21,8 +21,8 @@ class PrefsDatabase {
   public:
     // Opens the profile at path, creating it on first launch, and fills rows with what it
     // holds. A file that is not a profile (garbage, truncated, another schema) is moved aside
-    // with a warning and replaced by an empty one. Nothing (after a warning) when the disk
-    // can't be used at all.
+    // with a warning and replaced by an empty one. Nothing (after a warning) when the file
+    // can't be written: rows then hold what could still be read.
     static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefRows& rows);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
@@ -50,8 +50,11 @@ class PrefsDatabase {
     enum class Setup { Ready, NotAProfile, Unusable };
 
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
-    static std::unique_ptr<PrefsDatabase> Connect(const std::string& path, std::string& error);
-    Setup Configure(PrefRows& rows);
+    static std::unique_ptr<PrefsDatabase> Connect(const std::string& path, int access,
+                                                  std::string& error);
+    static void ReadWithoutWriting(const std::string& path, const std::string& problem,
+                                   PrefRows& rows);
+    Setup Configure(PrefRows& rows, bool writable);
     Setup CheckIntegrity();
     Setup CheckOwner(bool& fresh);
     Setup SetJournal();

@@ -1,11 +1,13 @@
 // The store on a profile file: what survives a reopen, when writes reach the file, and the
 // file's place and mode.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -26,27 +28,52 @@ class PrefsFile : public ::testing::Test {
 };
 
 TEST_F(PrefsFile, ValuesAndKindsSurviveReopen) {
+    // 2^24 + 1 has no float: it reads back whole only if it stayed an int.
+    constexpr std::int32_t kNoFloat = 16777217;
     {
         Prefs prefs;
         ASSERT_TRUE(prefs.Open(path));
-        prefs.SetInt("Currency", 1500);
+        prefs.SetInt("Currency", kNoFloat);
         prefs.SetFloat("TotalDistance", 12.75f);
         prefs.SetInt("CarEqquiped3", 1);
-        prefs.SetInt("Overwritten", 1);
+        prefs.SetInt("Overwritten", kNoFloat);
         prefs.SetFloat("Overwritten", -0.5f);
         ASSERT_TRUE(prefs.Commit());
     }
     Prefs reopened;
     ASSERT_TRUE(reopened.Open(path));
-    EXPECT_EQ(reopened.GetInt("Currency"), 1500);
-    EXPECT_EQ(reopened.GetFloat("Currency"), 0.0f);
+    EXPECT_EQ(reopened.GetInt("Currency"), kNoFloat);
     EXPECT_EQ(reopened.GetFloat("TotalDistance"), 12.75f);
-    EXPECT_EQ(reopened.GetInt("TotalDistance"), 0);
     EXPECT_EQ(reopened.GetInt("CarEqquiped3"), 1);
     EXPECT_EQ(reopened.GetFloat("Overwritten"), -0.5f);
-    EXPECT_EQ(reopened.GetInt("Overwritten"), 0);
     EXPECT_FALSE(reopened.HasKey("CarEqquiped4"));
     EXPECT_EQ(reopened.GetInt("CarADCount4"), 0);
+}
+
+// Rows as a hand edit or another tool leaves them: each reads as the number it holds.
+TEST_F(PrefsFile, HandEditedRowsReadAsTheNumbersTheyHold) {
+    {
+        Prefs prefs;
+        ASSERT_TRUE(prefs.Open(path));
+        prefs.SetInt("Created", 1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('Currency', 1, 500.0), ('Music', 0, 1),"
+                           " ('Huge', 0, 3000000000), ('Tiny', 0, -3000000000),"
+                           " ('Text', 0, '42'), ('Real', 0, 7.9)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Prefs prefs;
+    ASSERT_TRUE(prefs.Open(path));
+    EXPECT_EQ(prefs.GetInt("Currency"), 500);
+    EXPECT_EQ(prefs.GetFloat("Music"), 1.0f);
+    EXPECT_EQ(prefs.GetInt("Huge"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(prefs.GetInt("Tiny"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(prefs.GetInt("Text"), 42);
+    EXPECT_EQ(prefs.GetInt("Real"), 7);
 }
 
 TEST_F(PrefsFile, DeleteAllReachesTheFileWithTheWritesAfterIt) {

@@ -18,21 +18,39 @@ TEST(PrefsStore, AbsentKeysReadZeroOrTheFallback) {
     EXPECT_FALSE(prefs.HasKey("Currency"));
 }
 
-TEST(PrefsStore, KeyHoldsOneKindAndReadsZeroAsTheOther) {
+// A profile edited by hand or by another tool may hold a key as the other kind: it reads
+// as the number it holds, so no coins or kilometres are lost.
+TEST(PrefsStore, ReadsTheNumberAKeyHoldsWhateverItsKind) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored;
+        std::int32_t asInt;
+    } floats[] = {
+        {500.0f, 500},
+        {2.5f, 3},
+        {2.4f, 2},
+        {-0.6f, -1},
+        {1e30f, std::numeric_limits<std::int32_t>::max() - 127},
+        {-kInf, -(std::numeric_limits<std::int32_t>::max() - 127)},
+        {kNaN, -7},  // no number at all: the fallback
+    };
     Prefs prefs;
-    prefs.SetInt("Currency", 1500);
-    prefs.SetFloat("Music", 0.75f);
-    EXPECT_EQ(prefs.GetInt("Currency"), 1500);
-    EXPECT_EQ(prefs.GetFloat("Currency"), 0.0f);
-    EXPECT_EQ(prefs.GetFloat("Music"), 0.75f);
-    EXPECT_EQ(prefs.GetInt("Music"), 0);
-    EXPECT_EQ(prefs.GetInt("Music", -1), -1);
+    for (const auto& c : floats) {
+        prefs.SetFloat("Currency", c.stored);
+        EXPECT_EQ(prefs.GetInt("Currency", -7), c.asInt) << c.stored;
+    }
+    for (const std::int32_t stored : {0, 1, -3, 16777216}) {
+        prefs.SetInt("Music", stored);
+        EXPECT_EQ(prefs.GetFloat("Music", -7.0f), static_cast<float>(stored)) << stored;
+    }
 
     // Writing the other kind replaces the value and its kind.
-    prefs.SetFloat("Currency", 2.5f);
+    prefs.SetInt("Currency", 16777217);
+    EXPECT_EQ(prefs.GetInt("Currency"), 16777217);
+    prefs.SetFloat("Currency", 0.25f);
+    EXPECT_EQ(prefs.GetFloat("Currency"), 0.25f);
     EXPECT_EQ(prefs.GetInt("Currency"), 0);
-    EXPECT_EQ(prefs.GetFloat("Currency"), 2.5f);
-    EXPECT_TRUE(prefs.HasKey("Currency"));
 }
 
 TEST(PrefsStore, KeepsTheFullRangeOfBothKinds) {
