@@ -7,7 +7,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/ads/ads_manager.hpp"
-#include "game/ads/fallback_ads_manager.hpp"
+#include "game/ads/interstitial_or_fallback.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/loading_count.hpp"
 #include "game/frontend/preloader.hpp"
@@ -181,11 +181,7 @@ void MainMenuManager::_CloseLevelSelection() {
 }
 
 void MainMenuManager::_Loading() {
-    if (AdsManager::Instance->IsInterstitialLoaded()) {
-        AdsManager::Instance->ShowInterstitial();
-    } else {
-        FallbackAdsManager::Instance->ShowNonRewardedAd();
-    }
+    ShowInterstitialOrFallback();
     StartRoutine(LoadScene(kLoadingSeconds));
 }
 

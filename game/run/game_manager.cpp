@@ -17,7 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/advertisement_showing.hpp"
-#include "game/ads/fallback_ads_manager.hpp"
+#include "game/ads/interstitial_or_fallback.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
@@ -227,14 +227,6 @@ void GameManager::DoubleReward() {
     go_TotalText->text = std::to_string(2 * total);
     // Paid twice is what the label says; a third payment would not match it.
     _2xButton->SetActive(false);
-}
-
-void GameManager::ShowInterstitialOrFallback() {
-    if (AdsManager::Instance->IsInterstitialLoaded()) {
-        AdsManager::Instance->ShowInterstitial();
-    } else {
-        FallbackAdsManager::Instance->ShowNonRewardedAd();
-    }
 }
 
 // ---------------------------------------------------------------------------

@@ -135,7 +135,6 @@ class GameManager : public engine::Singleton<GameManager> {
     bool OverlapsTraffic() const;
     void EndRun(const std::string& reasonText);
     void CalculateScore();
-    void ShowInterstitialOrFallback();
     void StartLoading(int sceneIndex);
 
     float hitCount = 0.0f;

@@ -225,6 +225,26 @@ TEST(MainMenu, TheShopLiesOverTheGarageAndLeavesItAsItWas) {
     EXPECT_GE(game.Sounding("BackButton"), 1);
 }
 
+TEST(MainMenu, LoadingShowsTheInterstitialIfLoadedElseTheSecondNetworksAdvertisement) {
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "interstitial loaded" : "interstitial spent");
+        FrontEnd game(Menu("always"));
+        game.Run(3.0);  // both networks have loaded
+        ASSERT_TRUE(AdsManager::Instance->IsInterstitialLoaded());
+        if (!loaded) {
+            AdsManager::Instance->ShowInterstitial();
+            game.ads().Close();
+        }
+        MainMenuManager& mm = game.menu();
+        mm._Loading();
+        ASSERT_TRUE(game.ads().showing());
+        const sdk::AdSettings& networks = sdk::AdRuntime::Current().settings();
+        EXPECT_EQ(game.ads().card()->network,
+                  loaded ? networks.primaryName : networks.secondaryName);
+        EXPECT_TRUE(mm.loading->enabled()) << "the count runs under the advertisement";
+    }
+}
+
 TEST(MainMenu, LoadingWithNoAdvertisementReadyStillCountsFiveSecondsIntoARun) {
     FrontEnd game(Menu("never"));
     game.Run(1.0);

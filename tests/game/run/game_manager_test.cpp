@@ -1,5 +1,7 @@
 // One run from countdown to settlement: labels, hits, the end panels, coins,
-// pause, revive and the loading count.
+// pause, revive, the loading count and the advertisements between them.
+#include <tuple>
+
 #include "engine/prefs/player_prefs.hpp"
 #include "game/ads/ad_managers_setup.hpp"
 #include "game/run/profile_keys.hpp"
@@ -19,8 +21,8 @@ class Run : public RunFixture {
 
     void BeforeBuild() override {
         sdk::AdSettings ads;
-        ads.fill = sdk::FillMode::Never;
-        sdk::InstallAdNetworks(*e, ads, 1);
+        ads.fill = fill;
+        adRuntime = &sdk::InstallAdNetworks(*e, ads, 1);
         e->RegisterScene(0, [] { BuildAdManagers(toml::table{}); });
         e->LoadSceneNow(0);
         prefs->SetInt(ProfileKeys::CurrentMode, mode);
@@ -94,6 +96,8 @@ class Run : public RunFixture {
     }
 
     int mode = 0;
+    sdk::FillMode fill = sdk::FillMode::Never;
+    sdk::AdRuntime* adRuntime = nullptr;
     Revive* reviveCountdown = nullptr;
 };
 
@@ -235,6 +239,33 @@ TEST_F(Run, CrashedPanelPaysTheCoinsAndGameOverStopsTimeThreeSecondsLater) {
     EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 280);
 }
 
+TEST_F(Run, EachRewardLineIsTakenDownToAWholeCoinInSinglePrecision) {
+    StartRun();
+    gm->OnGameOver("WRECKED!");
+    struct Case {
+        float km;
+        float overspeed_s;
+        const char* distanceReward;   // at 10 coins a km
+        const char* overspeedReward;  // at 3 coins a second
+    };
+    for (const Case c : {
+             Case{1.27f, 7.9f, "12", "23"},     // 12.7 and 23.7: floored, not rounded
+             Case{0.7f, 2.3333333f, "7", "7"},  // 7 in floats; just under it in doubles
+             Case{0.09f, 0.3f, "0", "0"},       // less than a coin pays none
+         }) {
+        SCOPED_TRACE(c.km);
+        car->distance = c.km;
+        car->highSpeed = c.overspeed_s;
+        const int coins = prefs->GetInt(ProfileKeys::Currency);
+        gm->EnableCrashedPanel();
+        EXPECT_EQ(gm->go_DistanceRewardText->text, c.distanceReward);
+        EXPECT_EQ(gm->go_OverSpeedRewardText->text, c.overspeedReward);
+        const int total = std::stoi(c.distanceReward) + std::stoi(c.overspeedReward);
+        EXPECT_EQ(gm->go_TotalText->text, std::to_string(total));
+        EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), coins + total);
+    }
+}
+
 TEST_F(Run, EmptyRunPaysNothingAndStillAddsZeroKilometres) {
     StartRun();
     gm->OnGameOver("WRECKED!");
@@ -301,6 +332,70 @@ TEST_F(Run, CameraButtonCyclesTheViewsBackToTheFirst) {
     using M = CameraController::CameraMode;
     EXPECT_EQ(views, (std::vector<M>{M::TPS, M::Top, M::FPS, M::TPS}));
 }
+
+// Every load fills, so each place that shows an advertisement can find the
+// primary interstitial loaded, or spent with the secondary network's one ready.
+class AdRun : public Run {
+  public:
+    struct Place {
+        const char* name;
+        void (AdRun::*reach)();
+        bool shows;
+        friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+    };
+    void Pause() { gm->_Pause(); }
+    void GameOverPanel() {
+        gm->OnGameOver("WRECKED!");
+        gm->EnableCrashedPanel();
+        e.RunSeconds(2.9);
+        EXPECT_FALSE(adRuntime->overlay().showing()) << "not before the game-over panel";
+        e.RunSeconds(0.2);
+    }
+    void MainMenu() { gm->_MainMenu(); }
+    void Restart() { gm->_Restart(); }
+
+  protected:
+    void BeforeBuild() override {
+        fill = sdk::FillMode::Always;
+        Run::BeforeBuild();
+        FallbackAdsManager::Instance->gameID = "4731206";  // the network starts only with one
+    }
+};
+
+// Each place, with the interstitial loaded or already spent.
+class AdPlaces : public AdRun,
+                 public ::testing::WithParamInterface<std::tuple<AdRun::Place, bool>> {};
+
+TEST_P(AdPlaces, TheInterstitialIfLoadedElseTheSecondNetworksAdvertisement) {
+    const auto& [place, loaded] = GetParam();
+    StartRun();
+    FinishCountdown();  // every load has long completed
+    ASSERT_TRUE(AdsManager::Instance->IsInterstitialLoaded());
+    if (!loaded) {
+        AdsManager::Instance->ShowInterstitial();
+        adRuntime->overlay().Close();
+    }
+    (this->*place.reach)();
+    const sdk::AdPresentation* card = adRuntime->overlay().card();
+    ASSERT_EQ(card != nullptr, place.shows);
+    if (card) {
+        const sdk::AdSettings& networks = adRuntime->settings();
+        EXPECT_EQ(card->network, loaded ? networks.primaryName : networks.secondaryName);
+        EXPECT_FALSE(card->rewarded);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, AdPlaces,
+    ::testing::Combine(::testing::Values(AdRun::Place{"Pause", &AdRun::Pause, true},
+                                         AdRun::Place{"GameOverPanel", &AdRun::GameOverPanel, true},
+                                         AdRun::Place{"MainMenu", &AdRun::MainMenu, true},
+                                         AdRun::Place{"Restart", &AdRun::Restart, false}),
+                       ::testing::Bool()),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) +
+               (std::get<1>(test.param) ? "Loaded" : "Spent");
+    });
 
 class ChallengeRun : public Run {
   protected:

@@ -5,11 +5,16 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/scenes/scene_index.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -78,6 +83,32 @@ TEST(GameplayScene, PlayAgainBuildsAFreshRunAndThePersistentManagersCarryOn) {
     EXPECT_FALSE(GameManager::Instance->gameOver);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the new run starts time again";
     EXPECT_LT(GameManager::Instance->playerController->distance, 0.2f) << "a fresh run";
+}
+
+TEST(GameplayScene, TheOptionsSlidersSetAndStoreTheVolumesTheNextRunStartsWith) {
+    testing_support::HeadlessGame game;
+    game.engine.RunFrame();
+    GameManager* gm = GameManager::Instance;
+    const AudioManager& audio = *AudioManager::Instance;
+    gm->_Pause();
+    gm->_Options();
+    gm->musicSlider->SetValue(0.3f);
+    gm->sfxSlider->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(ProfileKeys::Music), 0.3f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(ProfileKeys::SFX), 0.6f);
+    EXPECT_FLOAT_EQ(audio.musicSource->volume, 0.3f);
+    for (const engine::AudioSource* effects :
+         {audio.sfxSource, audio.nosSource, audio.brakeSource}) {
+        EXPECT_FLOAT_EQ(effects->volume, 0.6f);
+    }
+
+    game.engine.LoadScene(SceneIndex::kGameplay);
+    game.engine.RunFrames(2);
+    gm = GameManager::Instance;
+    EXPECT_FLOAT_EQ(gm->musicSlider->value(), 0.3f);
+    EXPECT_FLOAT_EQ(gm->sfxSlider->value(), 0.6f);
+    EXPECT_FLOAT_EQ(audio.musicSource->volume, 0.3f);
+    EXPECT_FLOAT_EQ(audio.sfxSource->volume, 0.6f);
 }
 
 // Each car has its own acceleration: the supercar's higher top speed comes

@@ -1,22 +1,34 @@
-// The player car's contacts in a running game: close calls count only at
-// speed, traffic hits cost health except in no-damage mode, and other
-// collisions only spark.
+// The player car's contacts in a running game: the road's triggers recycle the
+// road and move the time of day on, close calls count only at speed, traffic
+// hits burst and cost health except in no-damage mode, and other collisions
+// only spark.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/particle_system.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
+#include "game/world/road_spawner.hpp"
+#include "game/world/skybox_blender.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
 
 using namespace game;
+
+// Enough memory for the particle effects, so sparks and flames can show.
+engine::LaunchOptions EffectsDevice() {
+    engine::LaunchOptions o = testing_support::HeadlessOptions();
+    o.device.systemMemoryMb = 4096;
+    return o;
+}
 
 class PlayerContacts : public ::testing::Test {
   protected:
@@ -45,10 +57,33 @@ class PlayerContacts : public ::testing::Test {
         car->OnCollisionEnter(engine::Collision(other, nullptr, {&contact, 1}));
     }
 
-    testing_support::HeadlessGame game;
+    PlayerFx& Fx() const { return *car->playerFxes[static_cast<size_t>(car->selectedCar())]; }
+
+    testing_support::HeadlessGame game{EffectsDevice()};
     GameManager* gm = nullptr;
     PlayerController* car = nullptr;
 };
+
+TEST_F(PlayerContacts, EnteringARoadTriggerRecyclesTheRoadOrMovesTheTimeOfDayOn) {
+    const engine::Light& sun = *car->skyboxBlender->directionalLight;
+    ASSERT_NE(car->skyboxBlender->dayColor, car->skyboxBlender->eveningColor);
+    ASSERT_EQ(sun.color, car->skyboxBlender->dayColor);
+    struct Case {
+        const char* tag;
+        bool recycles;
+        engine::Color sky;
+    };
+    const std::vector<engine::GameObject*>& road = car->roadSpawner->roads;
+    for (const Case c : {Case{"Untagged", false, car->skyboxBlender->dayColor},
+                         Case{"Respawn", true, car->skyboxBlender->dayColor},
+                         Case{"SkyboxTrigger", false, car->skyboxBlender->eveningColor}}) {
+        SCOPED_TRACE(c.tag);
+        const engine::GameObject* rearmost = road.front();
+        car->OnTriggerEnter(Volume(c.tag, true));
+        EXPECT_EQ(road.front() != rearmost, c.recycles);
+        EXPECT_EQ(sun.color, c.sky);
+    }
+}
 
 TEST_F(PlayerContacts, LeavingACloseCallVolumeCountsFromMinSpeedUp) {
     engine::BoxCollider& volume = Volume("CloseCall", true);
@@ -77,7 +112,13 @@ TEST_F(PlayerContacts, LeavingACloseCallVolumeCountsFromMinSpeedUp) {
 
 TEST_F(PlayerContacts, ATrafficHitBurstsAndCostsHealthExceptInNoDamageMode) {
     engine::BoxCollider& traffic = Volume("TrafficCar", false);
-    const PlayerFx& fx = *car->playerFxes[static_cast<size_t>(car->selectedCar())];
+    PlayerFx& fx = Fx();
+    // The scene's own burst, noted as it is made.
+    engine::GameObject* burst = nullptr;
+    fx.collisionEffect.build = [build = fx.collisionEffect.build, &burst]() -> engine::GameObject& {
+        burst = &build();
+        return *burst;
+    };
     struct Case {
         int mode;
         float cost;
@@ -85,23 +126,41 @@ TEST_F(PlayerContacts, ATrafficHitBurstsAndCostsHealthExceptInNoDamageMode) {
     for (const Case c : {Case{0, 1.0f}, Case{2, 0.0f}}) {
         SCOPED_TRACE(c.mode);
         engine::PlayerPrefs::SetInt(ProfileKeys::CurrentMode, c.mode);
+        fx.EnableAllNosParticles();  // nitro burning at the moment of the hit
+        ASSERT_TRUE(fx.flames[0]->activeSelf());
+        burst = nullptr;
         const float hits = gm->hits();
         const uint64_t sound = LastSound();
-        const size_t objects = game.engine.objectCount();
         const engine::DVec3 point{1.0, 0.5, 40.0 + c.mode};
         Hit(traffic, point);
         EXPECT_FLOAT_EQ(gm->hits(), hits + c.cost);
         EXPECT_NE(LastSound(), sound) << "Hit0";
-        EXPECT_GT(game.engine.objectCount(), objects) << "the collision burst";
-        for (const engine::GameObject* flame : fx.flames) EXPECT_FALSE(flame->activeSelf());
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->transform().position(), point);
+        EXPECT_FALSE(fx.goldenParticleEffect->activeSelf());
+        for (const auto* effects : {&fx.flames, &fx.nosBodies}) {
+            for (const engine::GameObject* o : *effects) EXPECT_FALSE(o->activeSelf());
+        }
+        for (const engine::ParticleSystem* spark : fx.sparklePool()) {
+            EXPECT_FALSE(spark->isPlaying()) << "a traffic hit bursts, it does not spark";
+        }
     }
 }
 
-TEST_F(PlayerContacts, ACollisionWithAnythingButTrafficNeverCostsHealth) {
+TEST_F(PlayerContacts, ACollisionWithAnythingButTrafficSparksAndNeverCostsHealth) {
     engine::BoxCollider& barrier = Volume("Untagged", false);
     const float hits = gm->hits();
     const uint64_t sound = LastSound();
-    for (int i = 0; i < 5; ++i) Hit(barrier, {9.0, 0.5, 30.0});
+    const size_t objects = game.engine.objectCount();
+    const engine::DVec3 point{9.0, 0.5, 30.0};
+    Hit(barrier, point);
+    ASSERT_FALSE(Fx().sparklePool().empty());
+    for (const engine::ParticleSystem* spark : Fx().sparklePool()) {
+        EXPECT_TRUE(spark->isPlaying());
+        EXPECT_EQ(spark->transform().position(), point);
+    }
+    EXPECT_EQ(game.engine.objectCount(), objects) << "no burst";
+    for (int i = 0; i < 4; ++i) Hit(barrier, point);
     EXPECT_FLOAT_EQ(gm->hits(), hits);
     EXPECT_EQ(LastSound(), sound);
 }

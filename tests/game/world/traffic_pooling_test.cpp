@@ -1,10 +1,12 @@
 // The traffic pool: built once from its templates, cars recycled ahead of the
-// camera in lane order once the run starts, facing by traffic direction.
+// camera in lane order once the run starts, facing by traffic direction, each
+// car held up by the nearest car in its look-ahead volume.
 #include "game/world/traffic_pooling.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -118,6 +120,65 @@ TEST_F(TrafficPool, TwoWayTrafficTurnsCarsInLanesAtOrLeftOfCentreAndTriplesTheir
         for (TrafficCar* car : pooling->pool()) engine::Destroy(car->gameObject());
         gm->gameStarted = false;
     }
+}
+
+TEST_F(TrafficPool, ACarSeesABodyOnlyInTheVolumeAheadOfItInItsOwnLane) {
+    // Bodies 1.8 wide and 4 long: the volume is 2.7 wide and reaches 12 past the front.
+    struct Case {
+        const char* where;
+        double across, along;  // the other car's offset, along this car's way
+        std::optional<double> seen;
+        bool wreck = false;
+    };
+    const Case cases[] = {
+        {"ahead", 0.0, 10.0, 10.0},
+        {"rear just inside the front", 0.0, 15.9, 15.9},
+        {"rear just past the front", 0.0, 16.1, std::nullopt},
+        {"half in the lane", 2.0, 10.0, 10.0},
+        {"mostly in the next lane", 2.5, 10.0, std::nullopt},
+        {"the next lane", 3.5, 10.0, std::nullopt},
+        {"level", 0.0, 0.0, std::nullopt},
+        {"behind, nose in the volume", 0.0, -3.0, std::nullopt},
+        {"a wreck ahead", 0.0, 10.0, 10.0, true},
+    };
+    const engine::Prefab car = CarTemplate(0.0f);
+    for (const bool turned : {false, true}) {
+        const engine::Quat facing =
+            glm::angleAxis(turned ? glm::pi<float>() : 0.0f, engine::Vec3(0.0f, 1.0f, 0.0f));
+        const double way = turned ? -1.0 : 1.0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.where) + (turned ? ", turned" : ""));
+            // Turned after it is made, as a respawn does.
+            engine::GameObject& self = engine::Instantiate(car);
+            engine::GameObject& other = engine::Instantiate(car);
+            self.transform().SetPositionAndRotation({0.0, 0.0, 500.0}, facing);
+            other.transform().SetPositionAndRotation({way * c.across, 0.0, 500.0 + way * c.along},
+                                                     facing);
+            const TrafficCar& ahead = *other.GetComponent<TrafficCar>();
+            if (c.wreck) ahead.bodyCollider->SetEnabled(false);
+            const std::optional<double> seen =
+                self.GetComponent<TrafficCar>()->DistanceIfAhead(ahead);
+            EXPECT_EQ(seen.has_value(), c.seen.has_value());
+            if (seen && c.seen) {
+                EXPECT_NEAR(*seen, *c.seen, 1e-4);
+            }
+            engine::Destroy(self);
+            engine::Destroy(other);
+        }
+    }
+}
+
+TEST_F(TrafficPool, EachCarIsHeldUpByTheNearestCarAheadInItsLane) {
+    Build({3}, {0.0});
+    gm->gameStarted = true;
+    e->RunFrame();
+    const std::vector<TrafficCar*>& cars = pooling->pool();
+    const double z[] = {150.0, 160.0, 156.0};
+    for (size_t i = 0; i < 3; ++i) cars[i]->transform().SetPosition({0.0, 0.0, z[i]});
+    e->RunFrame();
+    EXPECT_EQ(cars[0]->carAhead, cars[2]) << "the nearer of the two in its volume";
+    EXPECT_EQ(cars[2]->carAhead, cars[1]);
+    EXPECT_EQ(cars[1]->carAhead, nullptr);
 }
 
 TEST_F(TrafficPool, ChallengeModeDoublesTheFirstHalfOfTheRecords) {
