@@ -208,6 +208,21 @@ TEST(MainMenu, EachHandlerPlaysItsSoundShowsItsPanelAndTheClosingOnesShowAnInter
     }
 }
 
+TEST(MainMenu, AClosingHandlerWithTheInterstitialSpentShowsNothingAndGoesOnAtOnce) {
+    FrontEnd game(Menu("always"));
+    game.Run(3.0);  // both networks have loaded
+    AdsManager::Instance->ShowInterstitial();
+    game.ads().Close();
+    MainMenuManager& mm = game.menu();
+    using M = MainMenuManager;
+    for (void (M::*close)() : {&M::_CloseOptions, &M::_CloseModeSelection, &M::_CloseCarSelection,
+                               &M::_CloseLevelSelection}) {
+        (mm.*close)();
+        EXPECT_FALSE(game.ads().showing()) << "the second network serves only the loading";
+        EXPECT_EQ(ShownPanels(mm), 1);
+    }
+}
+
 TEST(MainMenu, TheShopLiesOverTheGarageAndLeavesItAsItWas) {
     FrontEnd game(Menu());
     game.engine.RunFrame();
