@@ -98,6 +98,7 @@ void AddEngineFigures(RunReport& report, const Engine& engine) {
     report.Set("frames", static_cast<long long>(engine.time().frameCount));
     report.Set("seconds", engine.time().unscaledTime);
     report.Set("scene", static_cast<long long>(engine.activeSceneIndex()));
+    report.Set("sceneLoads", static_cast<long long>(engine.sceneLoadCount()));
 }
 
 }  // namespace

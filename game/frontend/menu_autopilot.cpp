@@ -1,9 +1,17 @@
 #include "game/frontend/menu_autopilot.hpp"
 
+#include <cstdlib>
+
 #include "engine/core/engine.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/run_report.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/run/autopilot.hpp"
+#include "game/run/profile_keys.hpp"
 #include "sdk/ad_runtime.hpp"
 
 namespace game {
@@ -13,10 +21,25 @@ namespace {
 // The autopilot's finger, apart from the mouse and real touches.
 constexpr int kPointerId = 71;
 
+// A locked card or level answers only with a refusal: a player leaves it be.
+bool ShowsLock(const engine::Button& button) {
+    for (const engine::Transform* child : button.transform().children()) {
+        const engine::GameObject& o = child->gameObject();
+        if (o.name() == "Lock" && o.activeSelf()) return true;
+    }
+    return false;
+}
+
+bool Affordable(const engine::Button& button) {
+    const engine::Text* price = button.GetComponentInChildren<engine::Text>();
+    return price &&
+           std::atoi(price->text.c_str()) <= engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
+}
+
 }  // namespace
 
-void MarkAutopilotStep(engine::Button& button, int order) {
-    button.gameObject().AddComponent<AutopilotStep>().order = order;
+void MarkAutopilotStep(engine::Button& button, RouteKey key) {
+    button.gameObject().AddComponent<AutopilotStep>().key = key;
 }
 
 bool HandleAdvertisementCard() {
@@ -26,11 +49,36 @@ bool HandleAdvertisementCard() {
     return true;
 }
 
+void MenuAutopilot::CreateOnce() {
+    if (engine::Engine::Current().FindObjectOfType<MenuAutopilot>()) return;
+    engine::GameObject& o = engine::CreateObject("Menu Autopilot");
+    o.AddComponent<MenuAutopilot>();
+    engine::DontDestroyOnLoad(o);
+}
+
+// A launch whose steps stop growing has lost its way.
+void MenuAutopilot::OnEnable() {
+    if (auto* report = engine::Engine::Current().FindService<engine::RunReport>()) {
+        reportId_ = report->AddProvider([this](engine::RunReport& r) {
+            r.Set("autopilotSteps", static_cast<long long>(taken_));
+        });
+    }
+}
+
+void MenuAutopilot::OnDisable() {
+    if (auto* report = engine::Engine::Current().FindService<engine::RunReport>()) {
+        report->RemoveProvider(reportId_);
+    }
+}
+
+const RouteStep& MenuAutopilot::current() const {
+    return route_[cursor_];
+}
+
 void MenuAutopilot::Update() {
     if (pressing_) {
         Submit(pressPoint_, false);
-        pressing_->tapped = true;
-        pressing_ = nullptr;
+        pressing_ = false;
         waited_ = 0.0f;
         return;
     }
@@ -40,21 +88,68 @@ void MenuAutopilot::Update() {
     }
     waited_ += engine::Time::unscaledDeltaTime();
     if (waited_ < pauseSeconds) return;
-    AutopilotStep* step = NextStep();
-    if (!step || !TapPoint(*step->GetComponent<engine::Button>(), pressPoint_)) return;
+    Choice choice;
+    if (!NextChoice(choice)) return;
+    cursor_ = (choice.index + 1) % route_.size();
+    ++taken_;
+    waited_ = 0.0f;
+    if (!choice.button) {
+        engine::Engine::Current().FindObjectOfType<Autopilot>()->watchesTraffic = false;
+        return;
+    }
+    TapPoint(*choice.button->GetComponent<engine::Button>(), pressPoint_);
     Submit(pressPoint_, true);
-    pressing_ = step;
+    pressing_ = true;
 }
 
 AutopilotStep* MenuAutopilot::NextStep() const {
-    AutopilotStep* best = nullptr;
-    engine::Vec2 point;
-    for (AutopilotStep* step : engine::Engine::Current().FindObjectsOfType<AutopilotStep>()) {
-        if (step->tapped || (best && best->order <= step->order)) continue;
-        const engine::Button* button = step->GetComponent<engine::Button>();
-        if (button && button->interactable && TapPoint(*button, point)) best = step;
+    Choice choice;
+    return NextChoice(choice) ? choice.button : nullptr;
+}
+
+bool MenuAutopilot::NextChoice(Choice& choice) const {
+    for (size_t i = cursor_; i < cursor_ + route_.size(); ++i) {
+        const RouteStep& step = route_[i % route_.size()];
+        if (Ready(step, &choice.button)) {
+            choice.index = i % route_.size();
+            return true;
+        }
+        if (!step.optional) return false;
     }
-    return best;
+    return false;
+}
+
+bool MenuAutopilot::Ready(const RouteStep& step, AutopilotStep** button) const {
+    *button = nullptr;
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine::Time::timeSinceLevelLoad() < step.afterSeconds) return false;
+    if (step.key == RouteKey::kLetGo) {
+        // The driver of the run still on screen while the next one loads has let go already.
+        const Autopilot* driver = engine.FindObjectOfType<Autopilot>();
+        return driver && driver->watchesTraffic;
+    }
+    std::vector<AutopilotStep*> shown;
+    engine::Vec2 point;
+    for (AutopilotStep* s : engine.FindObjectsOfType<AutopilotStep>()) {
+        const engine::Button* b = s->GetComponent<engine::Button>();
+        if (s->key != step.key || !b || !b->interactable || ShowsLock(*b) || !TapPoint(*b, point))
+            continue;
+        if (step.pick == Pick::kAffordable && !Affordable(*b)) continue;
+        shown.push_back(s);
+    }
+    if (shown.empty()) return false;
+    switch (step.pick) {
+        case Pick::kLast:
+            *button = shown.back();
+            break;
+        case Pick::kAny:
+            *button = shown[static_cast<size_t>(
+                engine::Random::Range(0, static_cast<int>(shown.size())))];
+            break;
+        default:
+            *button = shown.front();
+    }
+    return true;
 }
 
 bool MenuAutopilot::TapPoint(const engine::Button& button, engine::Vec2& point) {

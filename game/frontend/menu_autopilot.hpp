@@ -1,16 +1,22 @@
 #pragma once
-// The front end's scripted player: taps the buttons of the menus through the
+// The scripted player of `--autopilot`: taps the game's buttons through the
 // interface, as a finger would (a press at the button's centre, the release a
-// frame later), so `--autopilot` plays from the boot screen into a run.
+// frame later), so one launch plays the whole game round and round: every
+// mode, game over, revive, play again, the menu, the garage and the options.
 //
-// The route is made of the buttons that carry an AutopilotStep: each frame,
-// after a player's pause, the autopilot taps the step of lowest `order` that
-// it has not tapped yet and that is on screen, interactable and not covered.
-// A panel joins the route by marking its buttons (MarkAutopilotStep); nothing
-// here needs to know the panel. An advertisement card is closed once its
-// countdown has run, as a player would.
+// Where it goes is a table of steps (autopilot_route). A button joins the
+// route by carrying an AutopilotStep with its key (MarkAutopilotStep); nothing
+// here needs to know the panel. Each frame, after a player's pause, it taps a
+// button of the current step's key that is on screen, interactable, not
+// covered and not showing a lock. An optional step is passed over when a later
+// one is ready first. An advertisement card is closed once its countdown has
+// run, as a player would. It lives from the first menu to the end of the
+// launch, so the route goes on across scenes.
+#include <cstddef>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "game/frontend/autopilot_route.hpp"
 
 namespace engine {
 class Button;
@@ -18,22 +24,13 @@ class Button;
 
 namespace game {
 
-// Steps of the route to a run, in the order they are tapped.
-namespace AutopilotOrder {
-inline constexpr int kPlay = 10;              // main menu
-inline constexpr int kMode = 20;              // mode selection: endless
-inline constexpr int kTrafficDirection = 30;  // mode selection: one-way
-inline constexpr int kStart = 40;             // mode or level selection: into the loading panel
-}  // namespace AutopilotOrder
-
 class AutopilotStep : public engine::Component {
   public:
-    int order = 0;
-    bool tapped = false;
+    RouteKey key = RouteKey::kPlay;
 };
 
 // Puts a button on the route.
-void MarkAutopilotStep(engine::Button& button, int order);
+void MarkAutopilotStep(engine::Button& button, RouteKey key);
 
 // Closes the advertisement card on screen once its countdown has run; true
 // while a card is up (nothing else should be pressed then).
@@ -43,17 +40,36 @@ class MenuAutopilot : public engine::Component {
   public:
     float pauseSeconds = 0.6f;  // real seconds between taps, a player's glance
 
+    // Made once, with the first menu, and kept across scenes.
+    static void CreateOnce();
+
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
-    // The step that would be tapped now, or null.
+    // The button that would be tapped now, or null.
     AutopilotStep* NextStep() const;
     // The centre of a button in top-left screen pixels, when a tap there reaches it.
     static bool TapPoint(const engine::Button& button, engine::Vec2& point);
+    // How many steps it has taken since the launch.
+    size_t stepsTaken() const { return taken_; }
+    // The step it waits for now.
+    const RouteStep& current() const;
 
   private:
+    struct Choice {
+        size_t index = 0;  // in the route
+        AutopilotStep* button = nullptr;
+    };
+    bool Ready(const RouteStep& step, AutopilotStep** button) const;
+    bool NextChoice(Choice& choice) const;
     static void Submit(engine::Vec2 point, bool down);
 
+    const std::vector<RouteStep>& route_ = AutopilotRoute();
+    size_t cursor_ = 0;  // the step it waits for
+    size_t taken_ = 0;
     float waited_ = 0.0f;
-    AutopilotStep* pressing_ = nullptr;
+    bool pressing_ = false;
+    int reportId_ = 0;
     engine::Vec2 pressPoint_{0.0f};
 };
 

@@ -108,7 +108,7 @@ autopilot::World Autopilot::Look() const {
     world.car.acceleration = car->acceleration;
     world.car.nosAcceleration = car->nosAcceleration;
     world.car.steerSpeed = car->steerSpeed;
-    if (traffic) {
+    if (traffic && watchesTraffic) {
         for (const TrafficCar* other : traffic->pool()) {
             if (!other->gameObject().activeInHierarchy() || !other->bodyCollider ||
                 !other->bodyCollider->enabled()) {

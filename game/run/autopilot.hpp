@@ -28,6 +28,9 @@ class Autopilot : public engine::Component {
     std::vector<PickupPooling*> pickups;  // pools of pickups worth steering for
     std::vector<float> laneCentersX;      // lanes it may drive in
     float replanEverySeconds = 0.1f;
+    // Off, it drives on as if the road were empty, as a tired player does, and
+    // the run is soon lost.
+    bool watchesTraffic = true;
 
     void Update() override;
     void OnDisable() override;

@@ -20,6 +20,7 @@
 #include "game/ads/interstitial_or_fallback.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/run/run_tally.hpp"
 #include "game/scenes/scene_index.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
@@ -65,6 +66,7 @@ std::string FormatSpeed(float speed) {
 // Start of the run.
 
 void GameManager::Start() {
+    if (RunTally* tally = RunTally::Find()) ++tally->runs;
     AdsManager::Instance->RequestInterstitial();
     SetTimeScale(1.0f);
     engine::AudioListener::SetPause(false);
@@ -184,6 +186,7 @@ engine::Routine GameManager::EnableGameOverPanel() {
     co_await engine::WaitSeconds(3.0f);
     ShowInterstitialOrFallback();
     EnablePanel(gameover);
+    if (RunTally* tally = RunTally::Find()) ++tally->gameOvers;
     _mainCamera->farClipPlane = kHiddenWorldFarClip;
     SetTimeScale(0.0f);
 }
@@ -327,6 +330,7 @@ void GameManager::SFXVolume(float value) {
 }
 
 void GameManager::OnRevive() {
+    if (RunTally* tally = RunTally::Find()) ++tally->revives;
     revive->SetActive(false);
     gameOver = false;
     engine::Transform& car = playerController->transform();

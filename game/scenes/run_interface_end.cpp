@@ -2,6 +2,7 @@
 // the game-over card with the reward table, the lifetime figures and the way on.
 #include <array>
 
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/run_interface_parts.hpp"
@@ -124,8 +125,8 @@ void Lifetime(GameManager& gm, GameObject& card) {
 void EndButtons(GameManager& gm, GameObject& card, RunInterface& out) {
     const float y = -664;
     const Vec2 side{256, 106};
-    OnClick(TextButton(card, UiPlace::At({0.5f, 1}, side, {-294, y}), "MENU", false),
-            [&gm] { gm._MainMenu(); });
+    Button& menu = OnClick(TextButton(card, UiPlace::At({0.5f, 1}, side, {-294, y}), "MENU", false),
+                           [&gm] { gm._MainMenu(); });
     Button& again = OnClick(TextButton(card, UiPlace::At({0.5f, 1}, {304, 106}, {0, y}),
                                        "PLAY AGAIN", true, Icon::Play),
                             [&gm] { gm._Restart(); });
@@ -135,6 +136,10 @@ void EndButtons(GameManager& gm, GameObject& card, RunInterface& out) {
     Button& skip = TextButton(card, UiPlace::At({0.5f, 1}, side, {294, y}), "SKIP LEVEL", false);
     Button& doubled =
         TextButton(card, UiPlace::At({0.5f, 1}, side, {294, y}), "2X COINS", false, Icon::Gift);
+    MarkAutopilotStep(menu, RouteKey::kMenu);
+    MarkAutopilotStep(again, RouteKey::kAgain);
+    MarkAutopilotStep(next, RouteKey::kAgain);
+    MarkAutopilotStep(doubled, RouteKey::kDoubleCoins);
     gm.playAgainButton = &again.gameObject();
     gm.nextButton = &next.gameObject();
     gm.skipButton = &skip.gameObject();

@@ -3,6 +3,7 @@
 // and the six hold buttons placed for two thumbs.
 #include <array>
 
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface_parts.hpp"
 #include "game/util/disable_after_time.hpp"
@@ -63,6 +64,7 @@ void TopBar(GameManager& gm, GameObject& canvas) {
     Button& pause =
         RoundIconButton(canvas, UiPlace::At({0, 1}, {104, 104}, {40, -36}), Icon::Pause);
     Name(OnClick(pause, [&gm] { gm._Pause(); }), "Pause Button");
+    MarkAutopilotStep(pause, RouteKey::kPause);
     Button& camera =
         RoundIconButton(canvas, UiPlace::At({1, 1}, {104, 104}, {-40, -36}), Icon::Camera);
     Name(OnClick(camera, [&gm] { gm._CameraButton(); }), "Camera Button");

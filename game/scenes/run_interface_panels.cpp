@@ -1,5 +1,6 @@
 // The panels around the driving: the start countdown, pause, options, the
 // revive offer and the loading card.
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/run_interface_parts.hpp"
@@ -52,10 +53,14 @@ void BuildPause(GameManager& gm) {
     OnClick(TextButton(card, UiPlace::At({0.5f, 1}, {334, 100}, {-179, -538}), "OPTIONS", false,
                        Icon::Gear),
             [&gm] { gm._Options(); });
-    OnClick(TextButton(card, UiPlace::At({0.5f, 1}, {334, 100}, {179, -538}), "RESTART", false),
-            [&gm] { gm._Restart(); });
-    OnClick(TextButton(card, UiPlace::At({0.5f, 1}, {692, 100}, {0, -660}), "MAIN MENU", false),
-            [&gm] { gm._MainMenu(); });
+    MarkAutopilotStep(
+        OnClick(TextButton(card, UiPlace::At({0.5f, 1}, {334, 100}, {179, -538}), "RESTART", false),
+                [&gm] { gm._Restart(); }),
+        RouteKey::kAgain);
+    MarkAutopilotStep(
+        OnClick(TextButton(card, UiPlace::At({0.5f, 1}, {692, 100}, {0, -660}), "MAIN MENU", false),
+                [&gm] { gm._MainMenu(); }),
+        RouteKey::kMenu);
 }
 
 void BuildOptions(GameManager& gm) {
@@ -144,6 +149,7 @@ void BuildRevive(GameManager& gm, RunInterface& out) {
     pitch.settings.wrap = true;
     out.reviveButton =
         &TextButton(card, UiPlace::At({0.5f, 0}, {560, 120}, {0, 48}), "REVIVE", true, Icon::Play);
+    MarkAutopilotStep(*out.reviveButton, RouteKey::kRevive);
 
     root.AddComponent<Revive>()._text = &count;
     gm.revive = &root;

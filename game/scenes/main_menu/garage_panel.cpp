@@ -11,6 +11,7 @@
 #include "engine/render/quality.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_field_of_view.hpp"
 #include "game/util/orientation_layout.hpp"
@@ -141,6 +142,7 @@ void CarList(CarSelection& garage, GameObject& view) {
         const RoundChoice tile = RoundTile(strip, "Car " + std::to_string(i), {x, 0}, kTile,
                                            Color{0.05f, 0.07f, 0.12f, 1.0f});
         OnClick(tile.button, [&garage, i] { garage._SelectCar(i); });
+        MarkAutopilotStep(tile.button, RouteKey::kCar);
         GameObject& o = tile.button.gameObject();
         Label(o, UiPlace::Fill(), std::to_string(i + 1), FontFace::Display, 40.0f);
         garage.carSelectedImages.push_back(&tile.halo);
@@ -188,6 +190,7 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     Button& buy =
         OnClick(TextButton(view, primary, "0", true, Icon::Coin), [&garage] { garage._Buy(); });
     buy.gameObject().SetName("Buy Button");
+    MarkAutopilotStep(buy, RouteKey::kBuy);
     place(buy, true);
     garage.priceText = buy.GetComponentInChildren<Text>();
     garage.priceText->settings.size = 64.0f;
@@ -207,10 +210,12 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     Button& select = OnClick(TextButton(view, primary, "SELECT", true, Icon::Check),
                              [&garage] { garage._Select(); });
     select.GetComponentInChildren<Text>()->settings.size = 64.0f;
+    MarkAutopilotStep(select, RouteKey::kSelectCar);
     place(select, true);
     garage.selectButton = &select.gameObject();
     Button& paint = OnClick(TextButton(view, secondary, "PAINT", false, Icon::Car),
                             [&garage] { garage._Customize(); });
+    MarkAutopilotStep(paint, RouteKey::kPaint);
     place(paint, false);
     garage.customizationButton = &paint.gameObject();
 }
@@ -228,7 +233,7 @@ void BrowseArrows(CarSelection& garage, GameObject& view) {
 
 GameObject& BrowsingView(MainMenuManager& mm, CarSelection& garage, GameObject& root) {
     GameObject& view = Element("Garage View", root, UiPlace::Fill());
-    BackButton(view, [&mm] { mm._CloseCarSelection(); });
+    MarkAutopilotStep(BackButton(view, [&mm] { mm._CloseCarSelection(); }), RouteKey::kCloseGarage);
     PanelTitle(view, "GARAGE");
     CarList(garage, view);
     BrowseArrows(garage, view);
@@ -268,6 +273,7 @@ GameObject& PaintingView(CarSelection& garage, GameObject& root, const GarageDat
                            {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, swatchAt(i, 0), Vec2(kSwatch)},
                            {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, portrait, Vec2(kSwatch)});
         OnClick(swatch.button, [&garage, i] { garage._SetColor(i); });
+        MarkAutopilotStep(swatch.button, RouteKey::kSwatch);
         garage.selectedImages.push_back(&swatch.halo);
     }
     Button& done =
@@ -276,6 +282,7 @@ GameObject& PaintingView(CarSelection& garage, GameObject& root, const GarageDat
     PlaceByOrientation(done.gameObject(), {{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom}, {400, 120}},
                        {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom}, {900, 132}});
     done.gameObject().SetName("Done Button");
+    MarkAutopilotStep(done, RouteKey::kPaintDone);
     view.SetActive(false);
     return view;
 }

@@ -2,6 +2,7 @@
 // that types the chosen level's description before the run starts.
 #include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/text_type_writer.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
@@ -36,6 +37,7 @@ void LevelTile(GameObject& grid, int level) {
     face.sprite = Sprite::Gradient(Color{1.0f}, Color{0.78f, 0.78f, 0.78f, 1.0f}, kTileRadius);
     auto& button = tile.AddComponent<Button>();
     button.targetGraphic = &face;
+    MarkAutopilotStep(button, RouteKey::kLevel);
 
     Text& number =
         Label(tile, UiPlace::Fill(), std::to_string(level + 1), FontFace::Display, 120.0f);
@@ -93,8 +95,10 @@ GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
     close.gameObject().SetName("Close Button");
     close.gameObject().AddComponent<BackKeyTarget>();  // over the panel's own back arrow
     OnClick(close, [&selection] { selection._CloseDescription(); });
-    OnClick(TextButton(o, UiPlace::At({1, 0}, {420, 116}, {-48, 48}), "START", true, Icon::Play),
-            [&selection] { selection._StartNowButton(); });
+    Button& start = OnClick(
+        TextButton(o, UiPlace::At({1, 0}, {420, 116}, {-48, 48}), "START", true, Icon::Play),
+        [&selection] { selection._StartNowButton(); });
+    MarkAutopilotStep(start, RouteKey::kStartLevel);
 
     auto& typing = panel.AddComponent<TextTypeWriter>();
     typing.levelSelection = &selection;

@@ -51,9 +51,10 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
         Icon icon;
         const char* caption;
         void (MainMenuManager::*handler)();
+        bool onRoute = false;  // the autopilot's way to the options
     };
     constexpr std::array<Entry, 5> kEntries{{
-        {Icon::Gear, "OPTIONS", &MainMenuManager::_Options},
+        {Icon::Gear, "OPTIONS", &MainMenuManager::_Options, true},
         {Icon::Gift, "FREE COINS", &MainMenuManager::_FreeCash},
         {Icon::Play, "MORE GAMES", &MainMenuManager::_MoreGames},
         {Icon::Lock, "PRIVACY", &MainMenuManager::_PrivacyPolicy},
@@ -76,6 +77,7 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
             RoundIconButton(slot, UiPlace::At({0.5f, 1}, {100, 100}), e.icon, e.icon == Icon::Gift);
         b.gameObject().SetName(std::string(e.caption) + " Button");
         OnClick(b, [&mm, h = e.handler] { (mm.*h)(); });
+        if (e.onRoute) MarkAutopilotStep(b, RouteKey::kOptions);
         Label(slot, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 36}}, e.caption, FontFace::BodyBold,
               20.0f, UiTheme::kText)
             .shadowColor = UiTheme::kShadow;
@@ -102,6 +104,7 @@ Canvas& BuildMainMenuPanel(MenuBuild& menu) {
                        {{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom + 156}, {520, 104}},
                        {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom + 176}, {760, 110}});
     garage.gameObject().SetName("Garage Button");
+    MarkAutopilotStep(garage, RouteKey::kGarage);
     Button& play =
         OnClick(TextButton(root, UiPlace::At({1, 0}, {520, 136}), "PLAY", true, Icon::Play),
                 [&mm] { mm._Play(); });
@@ -109,7 +112,7 @@ Canvas& BuildMainMenuPanel(MenuBuild& menu) {
                        {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom}, {760, 150}});
     play.gameObject().SetName("Play Button");
     play.GetComponentInChildren<Text>()->settings.size = 72.0f;
-    MarkAutopilotStep(play, AutopilotOrder::kPlay);
+    MarkAutopilotStep(play, RouteKey::kPlay);
     return canvas;
 }
 

@@ -29,7 +29,7 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.carselection = &menu_ui::BuildGaragePanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
     menu_ui::BindMenuRewards(menu);
-    if (settings.autopilot) engine::CreateObject("Menu Autopilot").AddComponent<MenuAutopilot>();
+    if (settings.autopilot) MenuAutopilot::CreateOnce();
 }
 
 }  // namespace

@@ -22,12 +22,16 @@ struct ModeCard {
     const char* name;
     Icon icon;
     const char* line;
+    RouteKey route;
 };
 
 constexpr std::array<ModeCard, GameMode::kCount> kModeCards{{
-    {GameMode::kEndless, "ENDLESS", Icon::Car, "Drive as far as you can. Three hits end the run."},
-    {GameMode::kChallenge, "CHALLENGE", Icon::Star, "Fifteen levels, each with its own goal."},
-    {GameMode::kNoDamage, "NO DAMAGE", Icon::NitroFlame, "Hit all you like: nothing ends the run."},
+    {GameMode::kEndless, "ENDLESS", Icon::Car, "Drive as far as you can. Three hits end the run.",
+     RouteKey::kEndless},
+    {GameMode::kChallenge, "CHALLENGE", Icon::Star, "Fifteen levels, each with its own goal.",
+     RouteKey::kChallenge},
+    {GameMode::kNoDamage, "NO DAMAGE", Icon::NitroFlame, "Hit all you like: nothing ends the run.",
+     RouteKey::kNoDamage},
 }};
 
 constexpr Vec2 kModeCardSize{520, 600};
@@ -100,6 +104,7 @@ Button& ModeButton(GameObject& parent, const ModeCard& mode, ModeSelection& sele
     Label(go.gameObject(), UiPlace::Fill(), "SELECT", FontFace::Display, 48.0f, UiTheme::kInk);
     selection.lockImages[static_cast<size_t>(mode.mode)] = &LockImage(o);
     const int index = mode.mode;
+    MarkAutopilotStep(card, mode.route);
     return OnClick(card, [&selection, index] { selection._SelectMode(index); });
 }
 
@@ -135,11 +140,14 @@ GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection)
         const char* name;
         const char* line;
         Icon upperLane;
+        RouteKey route;
     };
     const Direction directions[] = {
-        {TrafficDirection::kOneWay, "ONE-WAY", "Every car drives your way.", Icon::ArrowRight},
+        {TrafficDirection::kOneWay, "ONE-WAY", "Every car drives your way.", Icon::ArrowRight,
+         RouteKey::kOneWay},
         {TrafficDirection::kTwoWay, "TWO-WAY",
-         "Oncoming cars in the left lanes, three times as fast.", Icon::ArrowLeft},
+         "Oncoming cars in the left lanes, three times as fast.", Icon::ArrowLeft,
+         RouteKey::kTwoWay},
     };
     GameObject& row = CardRow(panel, kTrafficCardSize, {2, 1});
     for (const Direction& d : directions) {
@@ -150,8 +158,7 @@ GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection)
         CardLine(o, d.line, -400, UiTheme::kTextDim);
         const int value = d.value;
         OnClick(card, [&selection, value] { selection._ModeType(value); });
-        if (value == TrafficDirection::kOneWay)
-            MarkAutopilotStep(card, AutopilotOrder::kTrafficDirection);
+        MarkAutopilotStep(card, d.route);
     }
     panel.SetActive(false);
     return panel;
@@ -195,10 +202,7 @@ Canvas& BuildModeSelectionPanel(MenuBuild& menu) {
     selection.totalCarsEquippedText = &TotalPill(content, 460, Icon::Car, "CARS");
     selection.lockImages.resize(GameMode::kCount);
     GameObject& cards = CardRow(content, kModeCardSize, {3, 1});
-    for (const ModeCard& mode : kModeCards) {
-        Button& card = ModeButton(cards, mode, selection);
-        if (mode.mode == GameMode::kEndless) MarkAutopilotStep(card, AutopilotOrder::kMode);
-    }
+    for (const ModeCard& mode : kModeCards) ModeButton(cards, mode, selection);
     selection.ModeType = &TrafficDirectionPanel(content, selection);
     content.SetActive(false);
     return canvas;

@@ -6,6 +6,7 @@
 #include "game/frontend/account_summary.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/frontend/option.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"
@@ -29,7 +30,8 @@ struct Tab {
     Text* caption;
 };
 
-Tab TabButton(GameObject& bar, float x, const char* caption, std::function<void()> handler) {
+Tab TabButton(GameObject& bar, float x, const char* caption, RouteKey route,
+              std::function<void()> handler) {
     GameObject& o = Element(std::string(caption) + " Tab", bar,
                             {{x, 0}, {x + 0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}});
     auto& hit = o.AddComponent<Image>();
@@ -37,6 +39,7 @@ Tab TabButton(GameObject& bar, float x, const char* caption, std::function<void(
     auto& button = o.AddComponent<Button>();
     button.targetGraphic = &hit;
     OnClick(button, std::move(handler));
+    MarkAutopilotStep(button, route);
     auto& lit = Element("Selected", o, UiPlace::Fill()).AddComponent<Image>();
     lit.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 30.0f);
     lit.raycastTarget = false;
@@ -57,6 +60,7 @@ GameObject& QualityCard(GameObject& content, int level, const char* name, const 
     auto& controller = o.AddComponent<GraphicsController>();
     controller._graphicsLevel = static_cast<GraphicsController::graphicsLevel>(level);
     OnClick(button, [&controller] { controller.OnClick(); });
+    MarkAutopilotStep(button, RouteKey::kQuality);
     // Three bars rising with the level, the active card's ring, the caption.
     for (int i = 0; i < 3; ++i) {
         auto& bar =
@@ -181,7 +185,7 @@ Canvas& BuildOptionsPanel(MenuBuild& menu) {
     Canvas& canvas = PanelCanvas("Options", kPanelOrder);
     GameObject& root = canvas.gameObject();
     Veil(root, 0.6f);
-    BackButton(root, [&mm] { mm._CloseOptions(); });
+    MarkAutopilotStep(BackButton(root, [&mm] { mm._CloseOptions(); }), RouteKey::kCloseOptions);
     PanelTitle(root, "OPTIONS");
 
     CoinBalance(root);
@@ -196,10 +200,10 @@ Canvas& BuildOptionsPanel(MenuBuild& menu) {
     Image& bar = Panel(o, UiPlace::At({0.5f, 1}, {720, 96}, {0, -36}), "Tabs");
     bar.color = Color{0.0f, 0.0f, 0.0f, 0.35f};
     bar.sprite = Sprite::Rounded(36.0f);
-    const Tab graphics =
-        TabButton(bar.gameObject(), 0.0f, "GRAPHICS", [&option] { option._Graphics(); });
-    const Tab account =
-        TabButton(bar.gameObject(), 0.5f, "ACCOUNT", [&option] { option._Account(); });
+    const Tab graphics = TabButton(bar.gameObject(), 0.0f, "GRAPHICS", RouteKey::kGraphicsTab,
+                                   [&option] { option._Graphics(); });
+    const Tab account = TabButton(bar.gameObject(), 0.5f, "ACCOUNT", RouteKey::kAccountTab,
+                                  [&option] { option._Account(); });
     option.graphicsSelected = graphics.highlight;
     option.graphicsText = graphics.caption;
     option.accountSelected = account.highlight;

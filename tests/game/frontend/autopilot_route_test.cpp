@@ -1,0 +1,62 @@
+// One `--autopilot` launch plays on past its first run: lost, revived, lost
+// again, played again, out to the menu, round the options and the garage,
+// and into the next mode, all through taps on what is on screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas.hpp"
+#include "frontend_fixture.hpp"
+#include "game/frontend/menu_autopilot.hpp"
+#include "game/modes/mode_numbers.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+#include "game/run/run_tally.hpp"
+
+namespace {
+
+using namespace game;
+using frontend_fixture::FrontEnd;
+
+// Where the player is, in a word.
+std::string Place(FrontEnd& game) {
+    if (game.engine.activeSceneIndex() == SceneIndex::kGameplay) {
+        return GameManager::Instance && GameManager::Instance->gameStarted ? "run" : "";
+    }
+    if (game.engine.activeSceneIndex() != SceneIndex::kMainMenu || !MainMenuManager::Instance)
+        return "";
+    const MainMenuManager& mm = game.menu();
+    if (mm.options->enabled()) return "options";
+    if (mm.carselection->enabled()) return "garage";
+    return mm.mainmenu->enabled() ? "menu" : "";
+}
+
+TEST(AutopilotRoute, OneLaunchGoesThroughGameOverReviveTheMenuOptionsAndGarageIntoTheNextMode) {
+    FrontEnd game({.ads = "always", .autopilot = true});
+    const RunTally& tally = *RunTally::Find();
+    std::vector<std::string> places;
+    // Minutes of game time, as the route's runs are driven for a while before they are lost.
+    const int limitFrames = 420 * 60;
+    int frame = 0;
+    for (; frame < limitFrames; ++frame) {
+        game.engine.RunFrame();
+        const std::string place = Place(game);
+        if (!place.empty() && (places.empty() || places.back() != place)) places.push_back(place);
+        if (tally.runs == 3 && place == "run") break;
+    }
+    ASSERT_LT(frame, limitFrames) << "the third run never started";
+    // The first two runs show as one: play again goes from a run straight into
+    // the next. The main menu lies between the others.
+    std::erase(places, "menu");
+    EXPECT_EQ(places, (std::vector<std::string>{"run", "options", "garage", "run"}));
+    EXPECT_EQ(tally.gameOvers, 2) << "the revived run and the one played again";
+    EXPECT_EQ(tally.revives, 1);
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::CurrentMode), GameMode::kEndless);
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::ModeType), TrafficDirection::kTwoWay)
+        << "the next mode on the route";
+    EXPECT_GT(game.engine.FindObjectOfType<MenuAutopilot>()->stepsTaken(), 20u);
+}
+
+}  // namespace
