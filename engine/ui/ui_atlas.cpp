@@ -1,5 +1,6 @@
 #include "engine/ui/ui_atlas.hpp"
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -15,16 +16,31 @@ struct FaceBuild {
     bool ok = false;
 };
 
-FaceBuild BuildFace(FontFace face) {
-    FaceBuild build;
+struct FontFile {
+    std::string path;
+    std::vector<uint8_t> bytes;
+};
+
+// Read on the main thread: SDL keeps an error message per thread that calls it
+// and never frees those of threads it did not start, and a missing candidate
+// sets one.
+std::vector<FontFile> ReadCandidates(FontFace face) {
+    std::vector<FontFile> files;
     for (const std::string& path : FontCandidates(face)) {
-        const std::vector<uint8_t> bytes = ReadWholeFile(path).value_or(std::vector<uint8_t>());
-        if (bytes.empty()) continue;
-        if (BuildFont(bytes, build.font, build.cells, 0)) {
+        std::vector<uint8_t> bytes = ReadWholeFile(path).value_or(std::vector<uint8_t>());
+        if (!bytes.empty()) files.push_back({path, std::move(bytes)});
+    }
+    return files;
+}
+
+FaceBuild BuildFace(const std::vector<FontFile>& files) {
+    FaceBuild build;
+    for (const FontFile& file : files) {
+        if (BuildFont(file.bytes, build.font, build.cells, 0)) {
             build.ok = true;
             return build;
         }
-        Log::Warn("ui: " + path + " is not a readable font; trying the next location");
+        Log::Warn("ui: " + file.path + " is not a readable font; trying the next location");
     }
     return build;
 }
@@ -36,9 +52,11 @@ FontFace Substitute(FontFace face) {
 
 std::unique_ptr<UiAtlas> Build() {
     auto result = std::make_unique<UiAtlas>();
+    std::vector<FontFile> files[kFontFaceCount];
     std::future<FaceBuild> faces[kFontFaceCount];
     for (int f = 0; f < kFontFaceCount; ++f) {
-        faces[f] = std::async(std::launch::async, BuildFace, static_cast<FontFace>(f));
+        files[f] = ReadCandidates(static_cast<FontFace>(f));
+        faces[f] = std::async(std::launch::async, BuildFace, std::cref(files[f]));
     }
     std::vector<SdfCell> icons;
     for (int i = 0; i < kIconCount; ++i) icons.push_back(IconCell(static_cast<Icon>(i)));
