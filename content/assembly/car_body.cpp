@@ -136,8 +136,8 @@ void BuildEffects(CarBody& car, const CarModel& m, int quality) {
         trail.emitting = false;
         car.skidmarks.push_back(&trail);
     }
-    car.contactSpark = EffectPrefab(Effect::ContactSpark, false, false);
-    car.collisionBurst = EffectPrefab(Effect::CollisionBurst, true, true);
+    car.contactSpark = EffectPrefab(Effect::ContactSpark, false);
+    car.collisionBurst = EffectPrefab(Effect::CollisionBurst, true);
 
     GameObject& shadow = Child("Shadow", *car.root, Vec3(0.0f, kShadowLift_m, m.collider.center.z));
     shadow.transform().SetLocalScale(

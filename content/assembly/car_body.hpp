@@ -42,7 +42,7 @@ struct CarBody {
     engine::GameObject* goldenGlow = nullptr;         // nitro glow particles, inactive
     std::vector<engine::ParticleSystem*> gearBursts;  // one per exhaust, not playing
     engine::Prefab contactSpark;                      // plays once when told to (not on awake)
-    engine::Prefab collisionBurst;  // plays when made and removes itself afterwards
+    engine::Prefab collisionBurst;                    // plays when made
 
     engine::GameObject* shadow = nullptr;  // blob shadow, on the road under the car
     // The model's meshes under a dissolve material; inactive. The game animates

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/assembly/destroy_when_finished.hpp"
 #include "content/assembly/effect_aim.hpp"
 #include "content/assembly/shared_assets.hpp"
 
@@ -87,13 +86,11 @@ engine::ParticleSystem& CreateEffect(Effect effect, engine::GameObject* parent, 
     return system;
 }
 
-engine::Prefab EffectPrefab(Effect effect, bool playOnAwake, bool removeWhenDone) {
-    return {.name = LookOf(effect).name,
-            .build = [effect, playOnAwake, removeWhenDone]() -> engine::GameObject& {
+engine::Prefab EffectPrefab(Effect effect, bool playOnAwake) {
+    return {.name = LookOf(effect).name, .build = [effect, playOnAwake]() -> engine::GameObject& {
                 engine::ParticleSystem& system = CreateEffect(effect, nullptr, playOnAwake);
                 // Instantiate replaces the pose the builder set; the aim comes back in Awake.
                 system.gameObject().AddComponent<EffectAim>(system.transform().localRotation());
-                if (removeWhenDone) system.gameObject().AddComponent<DestroyWhenFinished>();
                 return system.gameObject();
             }};
 }

@@ -17,8 +17,8 @@ void ApplyLook(engine::TrailRenderer& trail, const TrailLook& look);
 // direction is the system's axis in the parent's space.
 engine::ParticleSystem& CreateEffect(Effect effect, engine::GameObject* parent, bool playOnAwake);
 
-// A template of a one-shot effect. With `removeWhenDone` each copy destroys
-// itself once it has played.
-engine::Prefab EffectPrefab(Effect effect, bool playOnAwake, bool removeWhenDone);
+// A template of an effect spawned during play; how long a copy stays is the
+// spawner's business.
+engine::Prefab EffectPrefab(Effect effect, bool playOnAwake);
 
 }  // namespace content

@@ -31,7 +31,7 @@ constexpr Effect kBursts[] = {Effect::NitroPickupBurst, Effect::ColourPickupBurs
 }  // namespace
 
 engine::Prefab PickupBurstPrefab(PickupKind kind) {
-    return EffectPrefab(kBursts[static_cast<int>(kind) % kPickupKindCount], true, true);
+    return EffectPrefab(kBursts[static_cast<int>(kind) % kPickupKindCount], true);
 }
 
 PickupObject BuildPickupObject(PickupKind kind, int quality, engine::GameObject* parent) {

@@ -14,7 +14,7 @@ struct PickupObject {
     engine::MeshRenderer* renderer = nullptr;
     BoxShape trigger;  // in the root's space, around the hovering model
     engine::Color glow{1.0f};
-    engine::Prefab burst;  // the collection effect; each copy removes itself when done
+    engine::Prefab burst;  // the collection effect, playing when made
 };
 
 PickupObject BuildPickupObject(PickupKind kind, int quality, engine::GameObject* parent = nullptr);

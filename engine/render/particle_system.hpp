@@ -82,6 +82,9 @@ class ParticleSystem : public Component {
     // From Play until Stop, or until a non-looping cycle is over and its
     // last particle has died.
     bool isPlaying() const { return playing_; }
+    // The longest a non-looping cycle plays: its last particle can be born at
+    // the end of the cycle and live the longest lifetime.
+    float oneShotSeconds() const { return duration + startLifetime.max; }
     bool isEmitting() const { return playing_ && emitting_ && emission.enabled; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }

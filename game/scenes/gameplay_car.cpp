@@ -6,6 +6,7 @@
 #include "game/run/car_profile.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/scenes/tags.hpp"
+#include "game/util/destroy_after_time.hpp"
 #include "game/vehicle/car_audio.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
@@ -38,7 +39,7 @@ PlayerFx& WireBody(const content::CarBody& body, PlayerController& car) {
     auto& fx = body.root->AddComponent<PlayerFx>();
     fx.hoodPivot = body.hoodAnchor;
     fx.contactSparkle = body.contactSpark;
-    fx.collisionEffect = body.collisionBurst;
+    fx.collisionEffect = DestroyedAfterPlaying(body.collisionBurst);
     fx.goldenParticleEffect = body.goldenGlow;
     fx.flames = body.flames;
     fx.nosBodies = body.nosBodies;

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "game/util/destroy_after_time.hpp"
 #include "game/util/rotate.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
@@ -63,7 +64,7 @@ engine::GameObject& BuildPickup(const KindEntry& entry, int quality,
     idle.motion.spin_deg_per_s = 0.0f;
     auto& pickup = parts.root->AddComponent<Pickup>();
     pickup.pickupType = entry.type;
-    pickup.pickupEffect = parts.burst;
+    pickup.pickupEffect = DestroyedAfterPlaying(parts.burst);
     return *parts.root;
 }
 

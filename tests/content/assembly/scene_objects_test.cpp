@@ -49,30 +49,28 @@ TEST(RoadChunkObject, RendererBoundsGiveTheChunkLengthAndRepeatsShareMeshes) {
     }
 }
 
-TEST(EffectTemplates, CollisionBurstRemovesItselfAfterPlayingWhileSparksWait) {
+TEST(EffectTemplates, CollisionBurstPlaysOnceWhenMadeWhileSparksWait) {
     testing_support::TestEngine engine;
     const CarBody car = BuildPlayerCarBody(0, 0);
     engine::GameObject& burst =
         engine->Instantiate(car.collisionBurst, engine::DVec3(1.0, 0.5, 3.0), engine::Quat());
     engine::GameObject& spark =
         engine->Instantiate(car.contactSpark, engine::DVec3(0.0), engine::Quat(1, 0, 0, 0));
-    engine::Ref<engine::GameObject> burstRef(&burst);
     engine->RunFrame();
-    ASSERT_TRUE(burstRef);
-    EXPECT_TRUE(burst.GetComponent<engine::ParticleSystem>()->isPlaying());
+    auto* bursting = burst.GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(bursting->isPlaying());
     auto* sparks = spark.GetComponent<engine::ParticleSystem>();
     EXPECT_FALSE(sparks->isPlaying());
     // Placed with no rotation, the sparks still fly up, as their look says.
     EXPECT_GT((spark.transform().rotation() * engine::kForward).y, 0.99f);
 
-    engine.RunSeconds(3.0);
-    EXPECT_FALSE(burstRef);
+    engine.RunSeconds(bursting->oneShotSeconds());
+    EXPECT_FALSE(bursting->isPlaying()) << "played out within its one-shot time";
     sparks->Play();
     engine->RunFrame();
     EXPECT_TRUE(sparks->isPlaying());
     engine.RunSeconds(3.0);
     EXPECT_FALSE(sparks->isPlaying());
-    EXPECT_FALSE(spark.isDestroyed());
 }
 
 }  // namespace

@@ -98,6 +98,21 @@ TEST_F(ParticleLife, ABurstPlaysOnceAndEndsWhenItsParticlesDie) {
     EXPECT_FALSE(p.isPlaying());
 }
 
+// Emitting to the end of its cycle, a one-shot plays on while the last
+// particles live: its one-shot time is the cycle and a whole lifetime.
+TEST_F(ParticleLife, AOneShotEmittingToTheEndOfItsCyclePlaysForItsOneShotSeconds) {
+    ParticleSystem& p = MakeBurst(0, false);
+    p.emission.bursts.clear();
+    p.emission.rateOverTime = 60.0f;
+    p.Play();
+    EXPECT_FLOAT_EQ(p.oneShotSeconds(), 0.8f);
+    engine->RunFrames(45);  // 0.75 s
+    EXPECT_GT(p.particleCount(), 0);
+    EXPECT_TRUE(p.isPlaying());
+    engine->RunFrames(4);  // 0.82 s
+    EXPECT_FALSE(p.isPlaying());
+}
+
 TEST_F(ParticleLife, ALoopBurstsEveryCycleAndStopLetsParticlesLiveOut) {
     ParticleSystem& p = MakeBurst(4, true);
     p.startLifetime = 2.0f;

@@ -4,21 +4,32 @@
 
 #include <cmath>
 #include <glm/glm.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
+#include "game/util/destroy_after_time.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_fx.hpp"
+#include "game/world/pickup.hpp"
+#include "game/world/pickup_pooling.hpp"
 #include "game/world/road_spawner.hpp"
+#include "game/world/traffic_car.hpp"
+#include "game/world/traffic_pooling.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -152,6 +163,65 @@ TEST(GameplayScene, TheOpeningShotKeepsTheCarInFrame) {
         game.engine.RunFrame();
     }
     EXPECT_GE(frame, 80);
+}
+
+// What a run spawns for a moment, a collected pickup's burst and a hit's,
+// stays on screen through a pause and goes once it has played.
+TEST(GameplayScene, SpawnedBurstsWaitOutAPauseAndGoOnceTheyHavePlayed) {
+    engine::LaunchOptions launch = testing_support::HeadlessOptions();
+    launch.device.systemMemoryMb = 4096;  // a phone that shows the effects
+    testing_support::HeadlessGame game(launch);
+    GameManager& gm = *GameManager::Instance;
+    PlayerController& car = *gm.playerController;
+    while (!gm.gameStarted) game.engine.RunFrame();
+
+    Pickup& pickup = *game.engine.FindObjectOfType<PickupPooling>()->pool()[0];
+    pickup.gameObject().SetActive(true);
+    pickup.OnTriggerEnter(*car.GetComponent<engine::BoxCollider>());
+    TrafficCar& traffic = *game.engine.FindObjectOfType<TrafficPooling>()->pool()[0];
+    const engine::ContactPoint contact{.point = car.transform().position()};
+    car.OnCollisionEnter(
+        engine::Collision(*traffic.GetComponent<engine::BoxCollider>(), nullptr, {&contact, 1}));
+    const PlayerFx& fx = *car.playerFxes[static_cast<size_t>(car.selectedCar())];
+
+    struct Spawned {
+        engine::Ref<engine::GameObject> copy;
+        float playSeconds;
+    };
+    std::vector<Spawned> spawned;
+    for (const engine::Prefab* effect :
+         {&std::as_const(pickup).pickupEffect, &fx.collisionEffect}) {
+        engine::GameObject* copy = game.engine.Find(effect->name);
+        ASSERT_NE(copy, nullptr) << effect->name << " was spawned";
+        const auto* system = copy->GetComponent<engine::ParticleSystem>();
+        ASSERT_TRUE(system->isPlaying()) << effect->name;
+        ASSERT_FALSE(system->loop) << effect->name;
+        const auto* timer = copy->GetComponent<DestroyAfterTime>();
+        ASSERT_NE(timer, nullptr) << effect->name;
+        EXPECT_EQ(timer->delay, system->oneShotSeconds()) << effect->name;
+        spawned.push_back({engine::Ref<engine::GameObject>(copy), system->oneShotSeconds()});
+    }
+    ASSERT_GT(spawned[1].playSeconds, spawned[0].playSeconds + 0.1f) << "two times to tell apart";
+
+    // Half of the shorter time, then a long pause, then the rest of each time.
+    auto run = [&game](double seconds) {
+        game.engine.RunFrames(static_cast<int>(std::lround(seconds * 60.0)));
+    };
+    const double half = spawned[0].playSeconds / 2.0;
+    run(half);
+    gm._Pause();
+    run(10.0);
+    for (const Spawned& s : spawned) EXPECT_TRUE(s.copy) << "kept through the pause";
+    gm._Resume();
+    double played = half;
+    for (const Spawned& s : spawned) {
+        run(s.playSeconds - 0.05 - played);
+        EXPECT_TRUE(s.copy) << "still playing at " << s.playSeconds - 0.05 << " s";
+        run(0.1);
+        EXPECT_FALSE(s.copy) << "gone after " << s.playSeconds << " s";
+        played = s.playSeconds + 0.05;
+    }
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the run went on all along";
 }
 
 }  // namespace
