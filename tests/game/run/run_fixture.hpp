@@ -37,6 +37,11 @@ inline std::shared_ptr<const AudioClip> Tone(const std::string& name, float seco
     return std::make_shared<AudioClip>(name, 8000, 1, std::move(samples));
 }
 
+// An Euler angle as a signed value (the transform reports 0..360).
+inline float SignedAngle(float degrees) {
+    return degrees > 180.0f ? degrees - 360.0f : degrees;
+}
+
 struct RunSetup {
     int memoryMb = 4096;
     RuntimePlatform platform = RuntimePlatform::Desktop;
@@ -57,6 +62,8 @@ class RunFixture : public ::testing::Test {
 
     // Profile keys a test wants in place when the car is created.
     virtual void BeforeBuild() {}
+    // Scene content a test adds once the car, camera and manager exist, before they wake.
+    virtual void FurnishScene() {}
 
     UIController& Button(const std::string& name) {
         return CreateObject(name).AddComponent<UIController>();
@@ -155,6 +162,7 @@ class RunFixture : public ::testing::Test {
         gm->distanceText = &Label("Distance");
         gm->scoreText = &Label("Score");
         gm->SetEnabled(false);  // its scene start (countdown, ads) is tested apart
+        FurnishScene();
     }
 
     // Holds a hold button as a finger would, from the next frame on.
