@@ -65,7 +65,10 @@ TEST_F(CarEffects, SparkPoolBurstsWholeThenStopsAtTheFirstBusySpark) {
     EXPECT_NE(pool[3]->transform().position(), DVec3(5.0, 0.5, 40.0));
 }
 
-TEST_F(CarEffects, DamageFlashBlinksEveryTenthsAndEndsVisible) {
+// Real seconds: a pause (time scale 0) blinks the same as normal time.
+class DamageFlashBlink : public CarEffects, public ::testing::WithParamInterface<float> {};
+
+TEST_P(DamageFlashBlink, BlinksEveryTenthsAndEndsVisible) {
     GameObject* body = nullptr;
     DamageFlash* flashOf = nullptr;
     {
@@ -78,6 +81,7 @@ TEST_F(CarEffects, DamageFlashBlinksEveryTenthsAndEndsVisible) {
         flashOf->SetEnabled(false);  // as the traffic car does when it is made
     }
     DamageFlash& flash = *flashOf;
+    Time::SetTimeScale(GetParam());
     flash.SetEnabled(true);
     // Sample the body's visibility every frame for 1.2 s (50 frames a second).
     std::string timeline;
@@ -93,6 +97,11 @@ TEST_F(CarEffects, DamageFlashBlinksEveryTenthsAndEndsVisible) {
     EXPECT_EQ(timeline.substr(51), std::string(9, '#')) << timeline;
     EXPECT_FALSE(flash.enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, DamageFlashBlink, ::testing::Values(1.0f, 0.0f),
+                         [](const auto& row) {
+                             return std::string(row.param > 0.0f ? "Running" : "Paused");
+                         });
 
 TEST_F(CarEffects, DissolveStepsDownToSolidThenShowsTheRealBody) {
     CameraController* chaseOf = nullptr;

@@ -1,5 +1,9 @@
-// The driving model: speed, nitro, brake, statistics, gears and effects.
+// The driving model: the spawn, speed, nitro, brake, lean, statistics, gears,
+// revs and effects.
+#include <cmath>
+
 #include "engine/prefs/player_prefs.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/run/run_fixture.hpp"
 
@@ -51,6 +55,8 @@ TEST_F(DrivingModel, NitroTopsAtMaxNosSpeedAndBrakingCancelsIt) {
     Hold(*playerInput->nos);
     e.RunSeconds(1.0);
     EXPECT_FLOAT_EQ(car->currentSpeed, 40.0f);
+    EXPECT_EQ(car->gear(), 4) << "past the top speed the gear stays the top one";
+    EXPECT_FLOAT_EQ(car->Revs(), 1.0f);
     Hold(*playerInput->brake);
     e->RunFrames(3);
     EXPECT_FALSE(car->usingNos() && car->braking());
@@ -112,14 +118,74 @@ TEST_F(DrivingModel, GearsClimbOneBandPerStepAndRevsStayInRange) {
     EXPECT_GT(maxRevs, 0.9f);
 }
 
-TEST_F(DrivingModel, BrakeLeansNoseDownByTheBrakeInput) {
-    ReachTopSpeed();
-    Hold(*playerInput->brake);
-    Hold(*playerInput->brake2);
-    e.RunSeconds(0.5);
-    EXPECT_FLOAT_EQ(playerInput->brakeInput, 2.0f);
-    EXPECT_NEAR(car->transform().eulerAngles().x, 2.0f, 1e-3);
+// In gear g the revs climb from 1 - (1 - g/5)^2 at the foot of the gear's band
+// (g/5 of the top speed) to 1 at its top, as far as the speed is into the band.
+TEST_F(DrivingModel, EachGearsRevsClimbFromItsFloorToTheTopAndTheGearFollowsTheSpeed) {
+    struct Steady {
+        float fraction;  // of the top speed
+        int gear;
+        float revs;
+    };
+    car->acceleration = 0.0f;  // the speed stays where a row puts it
+    for (const Steady& s :
+         {Steady{0.45f, 2, 0.64f + 0.36f * 0.25f}, Steady{0.65f, 3, 0.84f + 0.16f * 0.25f},
+          Steady{0.05f, 0, 0.25f},  // down through every gear
+          Steady{1.0f, 4, 1.0f}}) {
+        car->currentSpeed = s.fraction * car->maxSpeed;
+        e.RunSeconds(2.0);
+        EXPECT_EQ(car->gear(), s.gear) << s.fraction;
+        EXPECT_NEAR(car->Revs(), s.revs, 1e-3) << s.fraction;
+    }
 }
+
+TEST_F(DrivingModel, RevsCloseATenthOfTheGapEachPhysicsStep) {
+    car->acceleration = 0.0f;
+    car->currentSpeed = 0.05f * car->maxSpeed;
+    e.RunSeconds(2.0);
+    ASSERT_NEAR(car->Revs(), 0.25f, 1e-3);
+    car->currentSpeed = 0.15f * car->maxSpeed;  // still gear 0, the revs head for 0.75
+    e->RunFrame();
+    EXPECT_NEAR(car->Revs(), 0.25f + 0.5f * 0.1f, 1e-4) << "five times the 0.02 s step";
+    e->RunFrames(9);
+    EXPECT_NEAR(car->Revs(), 0.75f - 0.5f * std::pow(0.9f, 10.0f), 1e-4);
+}
+
+struct LeanCase {
+    const char* name;
+    float steer;
+    bool brake;  // both brake buttons: a brake input of 2
+    bool nitro;
+    Vec3 euler;  // the car's pitch, yaw and roll, degrees
+};
+
+class Lean : public DrivingModel, public ::testing::WithParamInterface<LeanCase> {};
+
+TEST_P(Lean, TheCarLeansFromItsInputsAndNeverTurns) {
+    const LeanCase& c = GetParam();
+    ReachTopSpeed();
+    input->SetAxisOverride("Horizontal", c.steer);
+    for (UIController* b : {playerInput->brake, playerInput->brake2}) {
+        if (c.brake) Hold(*b);
+    }
+    if (c.nitro) Hold(*playerInput->nos);
+    e.RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(playerInput->brakeInput, c.brake ? 2.0f : 0.0f);
+    EXPECT_EQ(car->usingNos(), c.nitro && !c.brake) << "a held brake cancels nitro each frame";
+    const Vec3 euler = car->transform().eulerAngles();
+    EXPECT_NEAR(SignedAngle(euler.x), c.euler.x, 1e-3);
+    EXPECT_NEAR(SignedAngle(euler.y), c.euler.y, 1e-3);
+    EXPECT_NEAR(SignedAngle(euler.z), c.euler.z, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Lean,
+    ::testing::Values(LeanCase{"SteerRight", 1.0f, false, false, {0.0f, 2.5f, 1.5f}},
+                      LeanCase{"SteerHalfLeft", -0.5f, false, false, {0.0f, -1.25f, -0.75f}},
+                      LeanCase{"BrakeNoseDown", 0.0f, true, false, {2.0f, 0.0f, 0.0f}},
+                      LeanCase{"BrakeAndSteer", 1.0f, true, false, {2.0f, 2.5f, 1.5f}},
+                      // Nitro re-lit by each physics step keeps the nose level.
+                      LeanCase{"BrakeUnderNitro", 0.0f, true, true, {0.0f, 0.0f, 0.0f}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DrivingModel, DesktopSteersFromTheAxisEvenWithButtonsHeld) {
     Hold(*playerInput->left);
@@ -155,6 +221,28 @@ TEST_F(DrivingModel, EffectsFollowBrakeSteeringAndNitro) {
     EXPECT_TRUE(audioManager->nosSource->isPlaying());
 }
 
+TEST_F(DrivingModel, BrakingAtTheFloorLeavesEveryEffectAsItWas) {
+    PlayerFx& fx = *car->playerFxes[0];
+    Hold(*playerInput->nos);  // from a standstill: the flames come on below the floor
+    e->RunFrames(3);
+    ASSERT_TRUE(fx.flames[0]->activeSelf());
+    Hold(*playerInput->brake);  // straight to the floor: nothing changes from here
+    e->RunFrames(10);
+    EXPECT_FLOAT_EQ(car->currentSpeed, car->minSpeed);
+    EXPECT_FALSE(fx.brakeLights[0]->activeSelf());
+    EXPECT_FALSE(fx.skidmarks[0]->emitting || fx.skidmarks[1]->emitting);
+    EXPECT_FALSE(audioManager->brakeSource->isPlaying());
+    EXPECT_TRUE(fx.flames[0]->activeSelf()) << "though braking has put the nitro out";
+    EXPECT_TRUE(audioManager->nosSource->isPlaying());
+}
+
+// Runs frame by frame until the car changes gear; false if it never does.
+bool RunToAGearChange(testing_support::TestEngine& e, const PlayerController& car) {
+    const int gear = car.gear();
+    for (int frame = 0; frame < 500 && car.gear() == gear; ++frame) e->RunFrame();
+    return car.gear() != gear;
+}
+
 class SmallDevice : public RunFixture {
   protected:
     void SetUp() override { Build({.memoryMb = 2048}); }
@@ -172,6 +260,11 @@ TEST_F(SmallDevice, BrakeLampsLightButNoTrailsOrFlamesBelowThreeGigabytes) {
     e->RunFrames(20);
     EXPECT_TRUE(car->usingNos());
     EXPECT_FALSE(fx.flames[0]->activeSelf());
+}
+
+TEST_F(SmallDevice, AGearChangeBurstsNothing) {
+    ASSERT_TRUE(RunToAGearChange(e, *car));
+    EXPECT_FALSE(car->playerFxes[0]->gearVFX[0]->isPlaying());
 }
 
 class AndroidPhone : public RunFixture {
@@ -206,6 +299,68 @@ TEST_F(SelectedCar, PicksTheBodyAndTopSpeedsFromTheProfileAndNextCarWraps) {
     EXPECT_TRUE(car->playerFxes[0]->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(car->maxSpeed, 35.0f) << "switching bodies keeps the top speeds";
 }
+
+TEST_F(SelectedCar, AGearChangeBurstsEveryEffectOfTheSelectedBodyAndNoOther) {
+    PlayerFx& selected = *car->playerFxes[2];
+    auto& second =
+        CreateObject("GearBurst2", &selected.gameObject()).AddComponent<ParticleSystem>();
+    second.playOnAwake = false;
+    selected.gearVFX.push_back(&second);
+    for (int gear = 1; gear <= 2; ++gear) {
+        for (PlayerFx* fx : car->playerFxes) {
+            for (ParticleSystem* burst : fx->gearVFX) burst->Stop();
+        }
+        ASSERT_TRUE(RunToAGearChange(e, *car));
+        ASSERT_EQ(car->gear(), gear);
+        for (ParticleSystem* burst : selected.gearVFX) EXPECT_TRUE(burst->isPlaying()) << gear;
+        for (int other : {0, 1}) {
+            EXPECT_FALSE(car->playerFxes[other]->gearVFX[0]->isPlaying()) << other;
+        }
+    }
+}
+
+struct SpawnCase {
+    const char* name;
+    int mode;
+    bool spawns;  // else the car keeps its place in the scene
+};
+
+class Spawn : public RunFixture, public ::testing::WithParamInterface<SpawnCase> {
+  protected:
+    void SetUp() override { Build(); }
+    void BeforeBuild() override { prefs->SetInt(ProfileKeys::CurrentMode, GetParam().mode); }
+    void FurnishScene() override {
+        car->transform().SetPosition(kScenePlace);
+        for (const DVec3& at : {DVec3(4.0, 0.0, 100.0), DVec3(-4.0, 0.0, 300.0)}) {
+            car->spawnPoints.push_back(&CreateObject("Spawn").transform());
+            car->spawnPoints.back()->SetPosition(at);
+        }
+        car->skydome = &CreateObject("Skydome").transform();
+        car->skydome->SetPosition(kSkyPlace);
+    }
+    static constexpr DVec3 kScenePlace{1.0, 0.0, 50.0};
+    static constexpr DVec3 kSkyPlace{0.0, 0.0, -10.0};
+};
+
+TEST_P(Spawn, OutsideChallengesTheCarStartsAtASpawnPointWithTheSkyAhead) {
+    const DVec3 at = car->transform().position();
+    if (!GetParam().spawns) {
+        EXPECT_EQ(at, kScenePlace);
+        EXPECT_EQ(car->previousPosition, DVec3(0.0));
+        EXPECT_EQ(car->skydome->position(), kSkyPlace);
+        return;
+    }
+    EXPECT_TRUE(at == car->spawnPoints[0]->position() || at == car->spawnPoints[1]->position())
+        << at.x << " " << at.z;
+    EXPECT_EQ(car->previousPosition, at);
+    EXPECT_EQ(car->skydome->position(), DVec3(0.0, 0.0, at.z + 145.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Spawn,
+                         ::testing::Values(SpawnCase{"Endless", GameMode::kEndless, true},
+                                           SpawnCase{"Challenge", GameMode::kChallenge, false},
+                                           SpawnCase{"NoDamage", GameMode::kNoDamage, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HoldButton, RampsClampAndFallFromWhereTheyWere) {
     testing_support::TestEngine engine(1.0 / 50.0);
