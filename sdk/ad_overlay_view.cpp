@@ -40,7 +40,7 @@ void BuildCard(AdOverlayView& view, AdOverlay& overlay) {
     view.cardCanvas = &Kit::CreateCanvas("Advertisement", AdOverlayView::kCardSortOrder);
     engine::GameObject& root = view.cardCanvas->gameObject();
     engine::DontDestroyOnLoad(root);
-    auto& scrim = Kit::Element("Scrim", root, UiPlace::Fill()).AddComponent<engine::Image>();
+    auto& scrim = Kit::Element("Scrim", root, UiPlace::FullScreen()).AddComponent<engine::Image>();
     scrim.color = kScrim;  // catches every press meant for the screens below
 
     view.card = &Kit::Panel(root, UiPlace::At({0.5f, 0.5f}, {960, 600}), "Card");

@@ -39,6 +39,26 @@ std::string ParseWindowSize(LaunchOptions& o, std::string_view v) {
     return {};
 }
 
+// LEFT,TOP,RIGHT,BOTTOM in whole screen pixels.
+std::string ParseSafeArea(LaunchOptions& o, std::string_view v) {
+    constexpr int kMaxInset = 4000;
+    int edges[4] = {};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? v.find(',', start) : v.size();
+        if (comma == std::string_view::npos ||
+            !ParseNumber(v.substr(start, comma - start), edges[i]) || edges[i] < 0 ||
+            edges[i] > kMaxInset) {
+            return "expects LEFT,TOP,RIGHT,BOTTOM in pixels from 0 to " +
+                   std::to_string(kMaxInset) + ", for example 0,120,0,60";
+        }
+        start = comma + 1;
+    }
+    o.device.safeArea = UiInsets{static_cast<float>(edges[0]), static_cast<float>(edges[1]),
+                                 static_cast<float>(edges[2]), static_cast<float>(edges[3])};
+    return {};
+}
+
 // The engine's options, writing into `o`.
 CommandLineOptions EngineOptions(LaunchOptions& o) {
     DeviceOverrides& device = o.device;
@@ -73,6 +93,10 @@ CommandLineOptions EngineOptions(LaunchOptions& o) {
         {"--window", "WxH", "window size in points (default 1280x720)",
          [&o](std::string_view v) { return ParseWindowSize(o, v); }},
         {"--fullscreen", "", "start full screen", Flag(o.fullscreen)},
+        {"--safe-area", "L,T,R,B",
+         "emulate a phone's cutout and home bar: the interface keeps this many pixels "
+         "from each edge",
+         [&o](std::string_view v) { return ParseSafeArea(o, v); }},
         {"--screenshot", "PATH", "write a PNG of the final frame (works headless too)",
          Text(o.screenshotPath)},
         {"--at", "S", "take the screenshot at S seconds instead of at exit",

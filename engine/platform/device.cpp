@@ -41,6 +41,7 @@ Device::Device(const DeviceOverrides& o)
       networkReachable_(o.networkReachable.value_or(MachineHasNetwork())),
       dpi_(o.dpi.value_or(96.0f)),
       dpiOverridden_(o.dpi.has_value()),
+      safeAreaOverride_(o.safeArea),
       openUrls_(o.openUrls) {}
 
 Device& Device::Current() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/ui/ui_rect.hpp"
 
 namespace engine {
 
@@ -26,7 +27,8 @@ struct DeviceOverrides {
     std::optional<int> systemMemoryMb;
     std::optional<bool> networkReachable;
     std::optional<float> dpi;
-    bool openUrls = true;  // headless runs record URLs instead of opening a browser
+    std::optional<UiInsets> safeArea;  // screen pixels
+    bool openUrls = true;              // headless runs record URLs instead of opening a browser
 };
 
 class Device {
@@ -48,6 +50,13 @@ class Device {
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height, float dpi);
+
+    // The screen's edges that a cutout, rounded corners or a home bar make
+    // unusable, in screen pixels. The window reports what the system tells;
+    // an emulated one from the command line wins.
+    const UiInsets& safeArea() const { return safeAreaOverride_ ? *safeAreaOverride_ : safeArea_; }
+    bool safeAreaEmulated() const { return safeAreaOverride_.has_value(); }
+    void SetReportedSafeArea(const UiInsets& insets) { safeArea_ = insets; }
 
     // A resolution request sets the render resolution; the renderer reads it
     // each frame. On a desktop the window stays as the player has it: the
@@ -86,6 +95,8 @@ class Device {
     bool dpiOverridden_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+    UiInsets safeArea_;
+    std::optional<UiInsets> safeAreaOverride_;
     std::optional<Resolution> resolution_;
     Vec2 requestShare_{1.0f};  // of the screen, on a desktop
     std::optional<Resolution> windowRequest_;

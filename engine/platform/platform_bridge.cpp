@@ -32,6 +32,10 @@ void PlatformBridge::BeginFrame() {
     }
     const Vec2 screen = device ? Vec2(device->screenWidth(), device->screenHeight()) : Vec2(0.0f);
     if (ui) ui->SetScreenSize(screen);
+    if (ui && device) {
+        ui->SetSafeArea(device->safeArea());
+        ui->SetDeviceMask(device->safeAreaEmulated());
+    }
     const InputSystem* input = engine_.FindService<InputSystem>();
     if (!ui || !input) return;
     for (const PointerEvent& e : input->pointerEvents()) {

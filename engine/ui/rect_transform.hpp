@@ -15,6 +15,12 @@ class RectTransform : public Component {
     Vec2 pivot{0.5f};
     Vec2 anchoredPosition{0.0f};
     Vec2 sizeDelta{100.0f};
+    // A root canvas lays its elements out in the screen's safe area, clear of
+    // cutouts, rounded corners and the home bar. A full-bleed element is laid
+    // out as if the screen had no such insets, so backdrops and dims reach its
+    // edges; its children follow it, so nothing a player reads or presses
+    // belongs under one.
+    bool fullBleed = false;
 
     // The rectangle inside a parent rectangle, both in the same space.
     UiRect ComputeRect(const UiRect& parent) const;

@@ -11,6 +11,7 @@ void Apply(RectTransform& rt, const UiPlace& p) {
     rt.pivot = p.pivot;
     rt.anchoredPosition = p.position;
     rt.sizeDelta = p.size;
+    rt.fullBleed = p.fullBleed;
 }
 
 Text& ButtonCaption(GameObject& button, const std::string& text, Color color, bool withIcon) {

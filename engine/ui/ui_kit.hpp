@@ -38,6 +38,7 @@ struct UiPlace {
     Vec2 pivot{0.5f};
     Vec2 position{0.0f};
     Vec2 size{100.0f};
+    bool fullBleed = false;
 
     // Fixed size at a normalised point of the parent, the pivot there too.
     static UiPlace At(Vec2 anchor, Vec2 size, Vec2 position = Vec2{0.0f}) {
@@ -47,6 +48,12 @@ struct UiPlace {
     static UiPlace Fill(Vec2 insetMin = Vec2{0.0f}, Vec2 insetMax = Vec2{0.0f}) {
         return {Vec2{0.0f}, Vec2{1.0f}, Vec2{0.5f}, (insetMin - insetMax) * 0.5f,
                 -(insetMin + insetMax)};
+    }
+    // The whole screen, safe-area insets included: for a canvas's backdrop or dim.
+    static UiPlace FullScreen() {
+        UiPlace p = Fill();
+        p.fullBleed = true;
+        return p;
     }
 };
 

@@ -28,7 +28,7 @@ bool UiLayout::IsShown(const GameObject& object) {
     return inCanvas;
 }
 
-void UiLayout::Build(const Engine& engine, Vec2 screen) {
+void UiLayout::Build(const Engine& engine, Vec2 screen, const UiInsets& safeArea) {
     elements_.clear();
     canvases_.clear();
     for (Canvas* c : Canvas::Enabled()) {
@@ -42,12 +42,14 @@ void UiLayout::Build(const Engine& engine, Vec2 screen) {
     for (Canvas* c : canvases_) {
         const float scale = c->ScaleFactorFor(screen);
         const UiRect full{Vec2{0.0f}, screen / scale};
-        Visit(c->gameObject(), full, UiMapping{Vec2{scale}, Vec2{0.0f}}, c);
+        const UiRect safe = Inset(full, {safeArea.left / scale, safeArea.top / scale,
+                                         safeArea.right / scale, safeArea.bottom / scale});
+        Visit(c->gameObject(), {full, full}, UiMapping{Vec2{scale}, Vec2{0.0f}}, c, safe);
     }
 }
 
-void UiLayout::Visit(GameObject& object, const UiRect& parent, const UiMapping& parentMapping,
-                     Canvas* root) {
+void UiLayout::Visit(GameObject& object, const Placement& parent, const UiMapping& parentMapping,
+                     Canvas* root, const UiRect& safe) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     const bool isRoot = &object == &root->gameObject();
     if (!isRoot) {
@@ -59,8 +61,13 @@ void UiLayout::Visit(GameObject& object, const UiRect& parent, const UiMapping& 
         if (auto* s = dynamic_cast<Selectable*>(component.get())) s->RefreshLook();
     }
     auto* rt = object.GetComponent<RectTransform>();
-    // The root canvas always fills the screen.
-    const UiRect rect = rt && !isRoot ? rt->ComputeRect(parent) : parent;
+    // The root canvas always fills the screen; its children start from the safe area.
+    Placement placed = parent;
+    if (rt && !isRoot) {
+        placed.bleed = rt->ComputeRect(parent.bleed);
+        placed.rect = rt->fullBleed ? placed.bleed : rt->ComputeRect(parent.rect);
+    }
+    const UiRect& rect = placed.rect;
     UiMapping mapping = parentMapping;
     const Vec3& local = object.transform().localScale();
     const Vec2 scale = Vec2{local.x, local.y} * (rt ? rt->lookScale : 1.0f);
@@ -75,8 +82,9 @@ void UiLayout::Visit(GameObject& object, const UiRect& parent, const UiMapping& 
             elements_.push_back({g, {rect, mapping}, root});
         }
     }
+    const Placement inside = isRoot ? Placement{safe, placed.bleed} : placed;
     for (Transform* child : object.transform().children()) {
-        Visit(child->gameObject(), rect, mapping, root);
+        Visit(child->gameObject(), inside, mapping, root, safe);
     }
 }
 

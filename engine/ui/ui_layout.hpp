@@ -19,7 +19,8 @@ class UiLayout {
         Canvas* canvas;  // the root canvas it belongs to
     };
 
-    void Build(const Engine& engine, Vec2 screenPixels);
+    // `safeArea` is the screen's edges that hold no interface (see RectTransform::fullBleed).
+    void Build(const Engine& engine, Vec2 screenPixels, const UiInsets& safeArea = {});
     const std::vector<Element>& elements() const { return elements_; }
     // Root canvases in drawing order.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
@@ -32,7 +33,13 @@ class UiLayout {
     static bool IsShown(const GameObject& object);
 
   private:
-    void Visit(GameObject& object, const UiRect& parent, const UiMapping& mapping, Canvas* root);
+    // An element's rectangle, and the one it would have on a screen with no safe-area insets.
+    struct Placement {
+        UiRect rect;
+        UiRect bleed;
+    };
+    void Visit(GameObject& object, const Placement& parent, const UiMapping& mapping, Canvas* root,
+               const UiRect& safe);
     std::vector<Element> elements_;
     std::vector<Canvas*> canvases_;
 };

@@ -20,6 +20,33 @@ struct UiRect {
     }
 };
 
+// Strips along the screen's edges that hold no interface: a display cutout,
+// rounded corners, a home bar. Framebuffer pixels, like the screen size.
+struct UiInsets {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const UiInsets&) const = default;
+};
+
+// `r` less the insets (in r's units, y up). Opposite insets together take at
+// most half of the rectangle, so a mistaken inset never leaves the interface
+// without room.
+inline UiRect Inset(const UiRect& r, const UiInsets& in) {
+    const auto share = [](float a, float b, float length) {
+        a = a > 0.0f ? a : 0.0f;
+        b = b > 0.0f ? b : 0.0f;
+        const float room = 0.5f * length;
+        const float k = a + b > room ? room / (a + b) : 1.0f;
+        return Vec2{a * k, b * k};
+    };
+    const Vec2 x = share(in.left, in.right, r.width());
+    const Vec2 y = share(in.bottom, in.top, r.height());
+    return {{r.min.x + x.x, r.min.y + y.x}, {r.max.x - x.y, r.max.y - y.y}};
+}
+
 // A scale-then-offset map from a canvas's layout space to framebuffer pixels.
 struct UiMapping {
     Vec2 scale{1.0f};

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/ui/device_mask.hpp"
 #include "engine/ui/ui_atlas.hpp"
 #include "engine/ui/ui_renderer.hpp"
 
@@ -37,7 +38,7 @@ void UiSystem::RefreshScreenSize() {
 }
 
 const UiLayout& UiSystem::Layout() {
-    layout_.Build(*engine_, screen_);
+    layout_.Build(*engine_, screen_, safeArea_);
     return layout_;
 }
 
@@ -80,7 +81,7 @@ void UiSystem::QueueLabel(const GuiRect& rect, std::string_view text, const GuiS
 }
 
 void UiSystem::AfterGUI() {
-    if (labels_.empty()) return;
+    if (labels_.empty() && !deviceMask_) return;
     // Deeper labels first, so shallower ones land on top; ties keep call order.
     std::sort(labels_.begin(), labels_.end(), [](const QueuedLabel& a, const QueuedLabel& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
@@ -101,6 +102,7 @@ void UiSystem::AfterGUI() {
         AddGlyphs(batch_, layout, identity, min, l.style.color);
     }
     labels_.clear();
+    if (deviceMask_) AddDeviceMask(batch_, screen_, safeArea_);
     if (renderer_) {
         drawCalls_ +=
             renderer_->Draw(batch_, static_cast<int>(screen_.x), static_cast<int>(screen_.y));

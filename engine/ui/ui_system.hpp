@@ -39,6 +39,13 @@ class UiSystem : public Subsystem {
     void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
     Vec2 screenSize() const { return screen_; }
     std::function<Vec2()> screenSizeSource;
+    // The screen's edges kept clear of the interface, in framebuffer pixels.
+    void SetSafeArea(const UiInsets& insets) { safeArea_ = insets; }
+    const UiInsets& safeArea() const { return safeArea_; }
+    // The part of the screen the interface is laid out in, framebuffer pixels, y up.
+    UiRect SafeRect() const { return Inset({Vec2{0.0f}, screen_}, safeArea_); }
+    // Draws the phone's corners, cutout and home bar over everything (an emulated safe area).
+    void SetDeviceMask(bool shown) { deviceMask_ = shown; }
 
     // The pointer entry point: queued, then routed at the start of the next frame.
     void SubmitPointer(const UiPointerEvent& event) { pending_.push_back(event); }
@@ -76,6 +83,8 @@ class UiSystem : public Subsystem {
     Engine* engine_;
     std::unique_ptr<ui::UiRenderer> renderer_;
     Vec2 screen_{1280.0f, 720.0f};
+    UiInsets safeArea_;
+    bool deviceMask_ = false;
     UiLayout layout_;
     PointerRouter router_;
     std::vector<UiPointerEvent> pending_;

@@ -21,11 +21,11 @@ constexpr float kAndroidCountSeconds = 3.0f;
 void BuildBootScreen(Preloader& preloader) {
     Canvas& canvas = CreateCanvas("Boot Screen", 0);
     GameObject& root = canvas.gameObject();
-    auto& backdrop = Element("Backdrop", root, UiPlace::Fill()).AddComponent<Image>();
+    auto& backdrop = Element("Backdrop", root, UiPlace::FullScreen()).AddComponent<Image>();
     backdrop.sprite = Sprite::Gradient({0.10f, 0.15f, 0.32f, 1}, {0.02f, 0.03f, 0.07f, 1});
     // A warm horizon glow under the title, as a highway at dusk.
-    auto& glow =
-        Element("Glow", root, {{0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0}}).AddComponent<Image>();
+    auto& glow = Element("Glow", root, {{0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0}, true})
+                     .AddComponent<Image>();
     glow.sprite = Sprite::Gradient({1.0f, 0.55f, 0.15f, 0.0f}, {1.0f, 0.45f, 0.10f, 0.16f});
     glow.raycastTarget = false;
     Text& title = Label(root, UiPlace::At({0.5f, 0.5f}, {1000, 230}, {0, 150}), "LANESHIFT",

@@ -16,10 +16,10 @@ void BuildCrashed(GameManager& gm) {
     Canvas& canvas = PanelCanvas("Crashed", kCrashedOrder);
     gm.crashed = &canvas;
     GameObject& root = canvas.gameObject();
-    auto& tint = Element("Tint", root, UiPlace::Fill()).AddComponent<Image>();
+    auto& tint = Element("Tint", root, UiPlace::FullScreen()).AddComponent<Image>();
     tint.sprite = Sprite::Gradient({0.45f, 0.04f, 0.04f, 0.55f}, {0.02f, 0.0f, 0.0f, 0.65f});
 
-    GameObject& glass = Element("Broken Glass", root, UiPlace::Fill());
+    GameObject& glass = Element("Broken Glass", root, UiPlace::FullScreen());
     glass.AddComponent<GlassCracks>().color = {1.0f, 1.0f, 1.0f, 0.55f};
     gm.brokenGlass = &glass;
 

@@ -20,7 +20,7 @@ Canvas& PanelCanvas(const std::string& name, int sortOrder, bool shown) {
 }
 
 Image& Veil(GameObject& canvas, float alpha) {
-    auto& veil = Element("Veil", canvas, UiPlace::Fill()).AddComponent<Image>();
+    auto& veil = Element("Veil", canvas, UiPlace::FullScreen()).AddComponent<Image>();
     veil.sprite = Sprite::Gradient({0.02f, 0.03f, 0.08f, 1.0f}, {0.0f, 0.0f, 0.02f, 1.0f});
     veil.color = {1.0f, 1.0f, 1.0f, alpha};
     return veil;

@@ -11,7 +11,7 @@ using namespace engine::UiKit;
 Canvas& BuildMenuLoadingPanel(MenuBuild& menu) {
     Canvas& canvas = PanelCanvas("Loading", kLoadingOrder);
     GameObject& root = canvas.gameObject();
-    auto& backdrop = Element("Backdrop", root, UiPlace::Fill()).AddComponent<Image>();
+    auto& backdrop = Element("Backdrop", root, UiPlace::FullScreen()).AddComponent<Image>();
     backdrop.sprite = Sprite::Gradient({0.08f, 0.12f, 0.26f, 1}, {0.02f, 0.03f, 0.07f, 1});
     Text& title = Label(root, UiPlace::At({0.5f, 0.5f}, {900, 170}, {0, 170}), "LANESHIFT",
                         FontFace::Display, 170.0f);

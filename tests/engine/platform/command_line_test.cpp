@@ -54,6 +54,22 @@ TEST(CommandLine, BadOptionsNameTheProblem) {
     }
 }
 
+TEST(CommandLine, SafeAreaTakesFourPixelInsetsInLeftTopRightBottomOrder) {
+    const ParseResult good = Parse({"--safe-area", "4,120,8,60"});
+    ASSERT_EQ(good.error, "");
+    ASSERT_TRUE(good.options.device.safeArea);
+    EXPECT_EQ(*good.options.device.safeArea, (UiInsets{4, 120, 8, 60}));
+    EXPECT_FALSE(Parse({}).options.device.safeArea);
+    EXPECT_EQ(Parse({"--safe-area=0,0,0,0"}).error, "");
+    for (const char* bad : {"0,120,0", "0,120,0,60,5", "0,-1,0,0", "0,12.5,0,0", "0,,0,0",
+                            "a,b,c,d", "0,120,0,60,", "0 120 0 60", "0,4001,0,0", ""}) {
+        const ParseResult r = Parse({"--safe-area", bad});
+        EXPECT_TRUE(r.error.starts_with("--safe-area expects LEFT,TOP,RIGHT,BOTTOM in pixels"))
+            << bad << ": " << r.error;
+        EXPECT_FALSE(r.options.device.safeArea) << bad;
+    }
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = UsageText();
     for (const char* name : {"--help", "--version", "--headless", "--frames", "--seconds", "--seed",
@@ -103,6 +119,17 @@ TEST(DeviceFacts, OverridesWinAndAddressesAreRecordedWhenNotOpened) {
     EXPECT_EQ(device.screenWidth(), 1920);
     device.SetQualityLevel(7);
     EXPECT_EQ(device.qualityLevel(), 2) << "levels stay within 0..2";
+}
+
+TEST(DeviceFacts, AnEmulatedSafeAreaWinsOverWhatTheSystemReports) {
+    engine::Device phone;
+    phone.SetReportedSafeArea({0, 96, 0, 48});
+    EXPECT_EQ(phone.safeArea(), (UiInsets{0, 96, 0, 48}));
+    EXPECT_FALSE(phone.safeAreaEmulated());
+    engine::Device emulated({.safeArea = UiInsets{0, 120, 0, 60}});
+    emulated.SetReportedSafeArea({});
+    EXPECT_EQ(emulated.safeArea(), (UiInsets{0, 120, 0, 60}));
+    EXPECT_TRUE(emulated.safeAreaEmulated());
 }
 
 TEST(DeviceFacts, WithoutOverridesTheMachineAnswers) {

@@ -163,4 +163,134 @@ TEST(CanvasScaling, NestedElementsStretchInsideTheirParentAndFollowItsScale) {
     EXPECT_FLOAT_EQ(px.width(), 390);
 }
 
+// Elements directly under a root canvas, on a screen with a cutout and a home bar.
+struct SafeAreaCase {
+    const char* name;
+    Vec2 screen;
+    UiInsets insets;
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+    bool fullBleed;
+    UiRect expectedPixels;
+};
+
+const SafeAreaCase kSafeAreaCases[] = {
+    {"pinned top left meets the safe corner",
+     {1080, 1920},
+     {10, 120, 20, 60},
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     {100, 50},
+     false,
+     {{10, 1750}, {110, 1800}}},
+    {"pinned bottom right meets the safe corner",
+     {1080, 1920},
+     {10, 120, 20, 60},
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     {100, 50},
+     false,
+     {{960, 60}, {1060, 110}}},
+    {"pinned centre is the safe rect's centre",
+     {1080, 1920},
+     {0, 120, 0, 60},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {100, 100},
+     false,
+     {{490, 880}, {590, 980}}},
+    {"stretched fills the safe rect",
+     {1920, 1080},
+     {90, 0, 40, 30},
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     false,
+     {{90, 30}, {1880, 1080}}},
+    {"full bleed fills the whole screen",
+     {1080, 1920},
+     {10, 120, 20, 60},
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     true,
+     {{0, 0}, {1080, 1920}}},
+    {"insets past half the height are scaled down to half",
+     {1080, 1920},
+     {0, 1500, 0, 500},
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     false,
+     {{0, 240}, {1080, 1200}}},
+    {"no insets, no change",
+     {1080, 1920},
+     {},
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     {100, 50},
+     false,
+     {{0, 1870}, {100, 1920}}},
+};
+
+TEST(SafeArea, RootElementsAnchorToTheSafeRectAndFullBleedOnesToTheScreen) {
+    for (const SafeAreaCase& c : kSafeAreaCases) {
+        ui_test::UiWorld world;
+        // 1:1 layout units to pixels (reference equal to the screen), so the table reads in pixels.
+        Canvas& canvas = ui_test::MakeCanvas("hud");
+        canvas.referenceResolution = c.screen;
+        auto& rt = CreateObject("e", &canvas.gameObject()).AddComponent<RectTransform>();
+        rt.anchorMin = c.anchorMin;
+        rt.anchorMax = c.anchorMax;
+        rt.pivot = c.pivot;
+        rt.sizeDelta = c.sizeDelta;
+        rt.fullBleed = c.fullBleed;
+        rt.gameObject().AddComponent<Image>();
+        world.ui.SetScreenSize(c.screen);
+        world.ui.SetSafeArea(c.insets);
+        const auto& elements = world.ui.Layout().elements();
+        ASSERT_EQ(elements.size(), 1u) << c.name;
+        const UiRect px = elements[0].where.pixels();
+        EXPECT_FLOAT_EQ(px.min.x, c.expectedPixels.min.x) << c.name;
+        EXPECT_FLOAT_EQ(px.min.y, c.expectedPixels.min.y) << c.name;
+        EXPECT_FLOAT_EQ(px.max.x, c.expectedPixels.max.x) << c.name;
+        EXPECT_FLOAT_EQ(px.max.y, c.expectedPixels.max.y) << c.name;
+    }
+}
+
+TEST(SafeArea, InsetsAreScreenPixelsOnAScaledCanvasAndFullBleedHoldsAtAnyDepth) {
+    ui_test::UiWorld world;
+    Canvas& canvas = ui_test::MakeCanvas("menu");  // 1920 x 1080 reference
+    world.ui.SetScreenSize({1440, 2560});
+    world.ui.SetSafeArea({0, 120, 0, 60});
+    const float scale = canvas.ScaleFactorFor({1440, 2560});
+    ASSERT_NE(scale, 1.0f);
+    // A panel filling the safe area, with a full-bleed dim and a back button in its corner.
+    auto& panel = CreateObject("panel", &canvas.gameObject()).AddComponent<RectTransform>();
+    panel.Stretch();
+    auto& dim = CreateObject("dim", &panel.gameObject()).AddComponent<RectTransform>();
+    dim.Stretch();
+    dim.fullBleed = true;
+    dim.gameObject().AddComponent<Image>();
+    auto& back = CreateObject("back", &panel.gameObject()).AddComponent<RectTransform>();
+    back.Pin({0, 1}, {80, 80}, {20, -20});
+    back.gameObject().AddComponent<Image>();
+
+    const auto& elements = world.ui.Layout().elements();
+    ASSERT_EQ(elements.size(), 2u);
+    const UiRect dimPx = elements[0].where.pixels();
+    EXPECT_NEAR(dimPx.max.y, 2560.0f, 1e-3f);
+    EXPECT_NEAR(dimPx.min.y, 0.0f, 1e-3f);
+    const UiRect backPx = elements[1].where.pixels();
+    EXPECT_NEAR(backPx.max.y, 2560.0f - 120.0f - 20.0f * scale, 1e-2f);
+    EXPECT_NEAR(backPx.min.x, 20.0f * scale, 1e-2f);
+    EXPECT_NEAR(backPx.width(), 80.0f * scale, 1e-2f);
+}
+
 }  // namespace

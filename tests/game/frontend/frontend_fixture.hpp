@@ -30,6 +30,9 @@ struct Launch {
     std::function<void(engine::Prefs&)> profile;  // written before the first scene
     // An offscreen window of this size and a renderer, for pictures.
     std::optional<engine::Vec2> window;
+    // Without a window: the screen size the device reports.
+    std::optional<engine::Vec2> screen;
+    std::optional<engine::UiInsets> safeArea;  // emulated, as --safe-area does
 };
 
 class FrontEnd {
@@ -50,7 +53,12 @@ class FrontEnd {
             o.windowWidth = static_cast<int>(launch.window->x);
             o.windowHeight = static_cast<int>(launch.window->y);
         }
+        o.device.safeArea = launch.safeArea;
         engine::AddEngineServices(engine, o);
+        if (launch.screen) {
+            device().SetScreenSize(static_cast<int>(launch.screen->x),
+                                   static_cast<int>(launch.screen->y), 420.0f);
+        }
         if (launch.profile) launch.profile(engine.Service<engine::Prefs>());
         game::InstallGame(engine, o, g);
         game::Preloader::fromPreloader = launch.fromPreloader;

@@ -1,0 +1,124 @@
+// The screenshots under docs/ of a notched phone: a portrait one with a
+// camera notch and a home bar, and a landscape one with its cutout on the
+// left, each screen drawn with the phone's glass over it. Drawn in software,
+// so only when asked: LANESHIFT_WRITE_DOCS=1 build/debug/tests/test_game_frontend
+// --gtest_filter='PhoneShots*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/platform/window.hpp"
+#include "frontend_fixture.hpp"
+#include "game/frontend/car_selection.hpp"
+#include "game/modes/mode_selection.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace {
+
+using namespace game;
+using frontend_fixture::FrontEnd;
+
+struct Phone {
+    const char* prefix;
+    engine::Vec2 window;
+    engine::UiInsets safeArea;
+};
+constexpr Phone kPortrait{"phone-portrait", {720, 1560}, {0, 96, 0, 40}};
+constexpr Phone kLandscape{"phone-landscape", {1560, 720}, {96, 0, 60, 34}};
+
+struct Step {
+    double secondsBefore;
+    std::function<void(FrontEnd&)> action;  // may be empty
+    double secondsAfter;
+    const char* name;  // the picture's name after the phone's prefix; empty: none
+};
+
+class PhoneShots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
+        if (!write || std::string(write) != "1")
+            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
+    }
+};
+
+// A player some way in, so the panels show real figures.
+void Progress(engine::Prefs& p) {
+    p.SetInt(ProfileKeys::FirstTime, 1);
+    p.SetInt(ProfileKeys::Currency, 12450);
+    p.SetFloat(ProfileKeys::TotalDistance, 86.37f);
+    p.SetInt(ProfileKeys::SelectedCarIndex, 3);
+    p.SetInt(ProfileKeys::LevelReached, 6);
+    p.SetInt("Mode1", 1);
+    p.SetInt("Mode2", 1);
+}
+
+void Play(const Phone& phone, int scene, const std::vector<Step>& steps) {
+    FrontEnd game({.scene = scene,
+                   .platform = engine::RuntimePlatform::Android,
+                   .profile = Progress,
+                   .window = phone.window,
+                   .safeArea = phone.safeArea});
+    engine::Window& window = game.engine.Service<engine::Window>();
+    for (const Step& step : steps) {
+        game.Run(step.secondsBefore);
+        if (step.action) step.action(game);
+        game.Run(step.secondsAfter);
+        if (!*step.name) continue;
+        const std::string file = std::string(phone.prefix) + "-" + step.name + ".png";
+        window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + file, 0.0);
+        game.engine.RunFrame();
+        EXPECT_TRUE(window.screenshotWritten()) << file;
+    }
+}
+
+void FrontEndTour(const Phone& phone) {
+    auto closeAll = [](FrontEnd& g) {
+        g.menu()._CloseCarSelection();
+        g.menu()._CloseModeSelection();
+    };
+    Play(phone, SceneIndex::kMainMenu,
+         {
+             {1.5, nullptr, 0.0, "menu"},
+             {0.0, [](FrontEnd& g) { g.menu()._Garage(); }, 0.8, "garage"},
+             {0.0, closeAll, 0.3, ""},
+             {0.0, [](FrontEnd& g) { g.menu()._Play(); }, 0.6, "modes"},
+             {0.0, closeAll, 0.3, ""},
+             {0.0, [](FrontEnd& g) { g.menu()._LevelSelection(); }, 0.6, "levels"},
+             {0.0, [](FrontEnd& g) { g.menu()._CloseLevelSelection(); }, 0.3, ""},
+             {0.0,
+              [](FrontEnd& g) {
+                  g.ads().Present({.network = "Unity Ads", .rewarded = true, .testAd = true});
+              },
+              1.0, "advertisement"},
+         });
+}
+
+void RunTour(const Phone& phone) {
+    auto crash = [](FrontEnd&) {
+        for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+    };
+    Play(phone, SceneIndex::kGameplay,
+         {
+             {6.0, nullptr, 0.0, "run"},
+             {0.0, [](FrontEnd&) { GameManager::Instance->_Pause(); }, 0.5, "pause"},
+             {0.0, [](FrontEnd&) { GameManager::Instance->_Resume(); }, 4.0, ""},
+             {0.0, crash, 1.0, "revive"},
+             {0.0, nullptr, 9.0, "gameover"},
+         });
+}
+
+TEST_F(PhoneShots, APortraitPhoneWithANotchAndAHomeBar) {
+    FrontEndTour(kPortrait);
+    RunTour(kPortrait);
+}
+
+TEST_F(PhoneShots, ALandscapePhoneWithItsCutoutOnTheLeft) {
+    FrontEndTour(kLandscape);
+    RunTour(kLandscape);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// Every screen on a notched portrait phone and on a landscape one with a side
+// cutout: nothing a player presses or reads sits in the insets, while the
+// backdrops still reach the screen's edges.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "frontend_fixture.hpp"
+#include "game/frontend/car_selection.hpp"
+#include "game/frontend/option.hpp"
+#include "game/frontend/shop.hpp"
+#include "game/modes/level_selection.hpp"
+#include "game/modes/mode_selection.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace {
+
+using namespace game;
+using engine::UiInsets;
+using engine::UiRect;
+using engine::Vec2;
+using frontend_fixture::FrontEnd;
+
+struct Phone {
+    const char* name;
+    Vec2 screen;
+    UiInsets safeArea;
+};
+constexpr Phone kPhones[] = {
+    {"portrait, notch and home bar", {1080, 1920}, {0, 120, 0, 60}},
+    {"landscape, cutout left and home bar", {2400, 1080}, {130, 0, 90, 50}},
+};
+
+bool Inside(const UiRect& r, const UiRect& outer) {
+    constexpr float kSlack = 0.5f;  // rounding of the layout's arithmetic
+    return r.min.x >= outer.min.x - kSlack && r.min.y >= outer.min.y - kSlack &&
+           r.max.x <= outer.max.x + kSlack && r.max.y <= outer.max.y + kSlack;
+}
+
+bool IsDim(const std::string& name) {
+    return name == "Veil" || name == "Backdrop" || name == "Scrim" || name == "Tint";
+}
+
+// Checks every shown control and every visible text, and that dims and
+// backdrops reach the screen's edges; returns how many it checked.
+int ExpectClearOfTheInsets(FrontEnd& game, const std::string& screen) {
+    engine::UiSystem& ui = game.engine.Service<engine::UiSystem>();
+    const UiRect safe = ui.SafeRect();
+    const UiRect whole{{0, 0}, ui.screenSize()};
+    int checked = 0;
+    for (const engine::UiLayout::Element& e : ui.Layout().elements()) {
+        engine::GameObject& o = e.graphic->gameObject();
+        if (IsDim(o.name())) {
+            ++checked;
+            EXPECT_TRUE(Inside(whole, e.where.pixels())) << screen << ": " << o.name();
+            continue;
+        }
+        const auto* control = o.GetComponentInParent<engine::Selectable>();
+        const auto* text = dynamic_cast<const engine::Text*>(e.graphic);
+        const bool readable = text && !text->text.empty() && text->drawColor().a > 0.05f;
+        if (!readable && !(control && control->interactable)) continue;
+        ++checked;
+        const UiRect r = e.where.pixels();
+        EXPECT_TRUE(Inside(r, safe)) << screen << ": " << o.name() << " at " << r.min.x << ","
+                                     << r.min.y << " to " << r.max.x << "," << r.max.y;
+    }
+    return checked;
+}
+
+// A player some way in, so every panel has figures and choices to show.
+void Progress(engine::Prefs& p) {
+    p.SetInt(ProfileKeys::FirstTime, 1);
+    p.SetInt(ProfileKeys::Currency, 12450);
+    p.SetFloat(ProfileKeys::TotalDistance, 42.5f);
+    p.SetInt(ProfileKeys::LevelReached, 6);
+    p.SetInt("Mode1", 1);
+    p.SetInt("Mode2", 1);
+}
+
+struct Screen {
+    const char* name;
+    std::function<void(FrontEnd&)> open;  // from the main menu
+};
+
+template <class T>
+T& Find(FrontEnd& game) {
+    T* found = game.engine.FindObjectOfType<T>();
+    EXPECT_NE(found, nullptr);
+    return *found;
+}
+
+TEST(SafeAreaScreens, TheFrontEndKeepsEveryControlAndLabelInTheSafeArea) {
+    const Screen kScreens[] = {
+        {"main menu", [](FrontEnd&) {}},
+        {"options, graphics", [](FrontEnd& g) { g.menu()._Options(); }},
+        {"options, account",
+         [](FrontEnd& g) {
+             g.menu()._Options();
+             g.Run(0.1);
+             Find<Option>(g)._Account();
+         }},
+        {"shop", [](FrontEnd& g) { g.menu()._FreeCash(); }},
+        {"garage", [](FrontEnd& g) { g.menu()._Garage(); }},
+        {"garage, paint",
+         [](FrontEnd& g) {
+             g.menu()._Garage();
+             g.Run(0.3);
+             Find<CarSelection>(g)._Customize();
+         }},
+        {"modes", [](FrontEnd& g) { g.menu()._Play(); }},
+        {"traffic choice",
+         [](FrontEnd& g) {
+             g.menu()._Play();
+             g.Run(0.3);
+             Find<ModeSelection>(g)._SelectMode(0);
+         }},
+        {"levels", [](FrontEnd& g) { g.menu()._LevelSelection(); }},
+        {"loading", [](FrontEnd& g) { g.menu()._Loading(); }},
+    };
+    for (const Phone& phone : kPhones) {
+        SCOPED_TRACE(phone.name);
+        {
+            FrontEnd boot(
+                {.profile = Progress, .screen = phone.screen, .safeArea = phone.safeArea});
+            boot.Run(1.0);
+            EXPECT_GE(ExpectClearOfTheInsets(boot, "boot"), 2);
+        }
+        for (const Screen& s : kScreens) {
+            FrontEnd game({.scene = SceneIndex::kMainMenu,
+                           .profile = Progress,
+                           .screen = phone.screen,
+                           .safeArea = phone.safeArea});
+            game.Run(0.5);
+            s.open(game);
+            game.Run(0.6);  // past every panel's slide and fade
+            EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
+        }
+    }
+}
+
+TEST(SafeAreaScreens, TheRunKeepsEveryControlAndLabelInTheSafeArea) {
+    const Screen kScreens[] = {
+        {"countdown", [](FrontEnd&) {}},
+        {"driving", [](FrontEnd& g) { g.Run(4.0); }},
+        {"pause",
+         [](FrontEnd& g) {
+             g.Run(4.0);
+             GameManager::Instance->_Pause();
+         }},
+        {"options over the run",
+         [](FrontEnd& g) {
+             g.Run(4.0);
+             GameManager::Instance->_Pause();
+             GameManager::Instance->_Options();
+         }},
+        {"revive offer",
+         [](FrontEnd& g) {
+             g.Run(4.0);
+             for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+         }},
+        {"game over",
+         [](FrontEnd& g) {
+             g.Run(4.0);
+             for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+             g.Run(9.0);
+         }},
+    };
+    for (const Phone& phone : kPhones) {
+        SCOPED_TRACE(phone.name);
+        for (const Screen& s : kScreens) {
+            // Android: the steering arrows show too.
+            FrontEnd game({.scene = SceneIndex::kGameplay,
+                           .platform = engine::RuntimePlatform::Android,
+                           .profile = Progress,
+                           .screen = phone.screen,
+                           .safeArea = phone.safeArea});
+            game.Run(0.5);
+            s.open(game);
+            game.Run(0.6);
+            EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
+        }
+    }
+}
+
+TEST(SafeAreaScreens, AdvertisementsKeepTheirButtonsInTheSafeAreaAndTheCardsScrimFillsTheScreen) {
+    for (const Phone& phone : kPhones) {
+        SCOPED_TRACE(phone.name);
+        FrontEnd game({.scene = SceneIndex::kMainMenu,
+                       .profile = Progress,
+                       .screen = phone.screen,
+                       .safeArea = phone.safeArea});
+        game.Run(0.5);
+        game.ads().ShowBanner({.network = "Test", .heightPixels = 150, .testAd = true});
+        ASSERT_TRUE(game.ads().Present({.network = "Test", .rewarded = true, .testAd = true}));
+        game.Run(6.0);  // the countdown is done: the close button shows
+        EXPECT_GE(ExpectClearOfTheInsets(game, "advertisement"), 2);
+        engine::GameObject* scrim = game.engine.Find("Scrim");
+        ASSERT_NE(scrim, nullptr);
+        EXPECT_TRUE(engine::UiLayout::IsShown(*scrim)) << "checked above as a dim";
+    }
+}
+
+}  // namespace
