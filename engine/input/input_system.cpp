@@ -63,14 +63,28 @@ float InputSystem::StickValue(const AxisDefinition& axis) const {
     return ApplyDeadZone(GetGamepadAxis(axis.stick), axis.stickDeadZone);
 }
 
-// Keys and stick both feed the axis; the stronger of the two wins.
+float InputSystem::TiltValue(const AxisState& state) const {
+    if (!state.tilt || !accelerometer_.present()) return 0.0f;
+    return TiltAxisValue(accelerometer_.sidewaysTilt_deg(), *state.tilt);
+}
+
+namespace {
+
+float Strongest(float a, float b, float c) {
+    const float ab = std::fabs(a) > std::fabs(b) ? a : b;
+    return std::fabs(c) > std::fabs(ab) ? c : ab;
+}
+
+}  // namespace
+
+// Keys, stick and tilt all feed the axis; the strongest wins.
 float InputSystem::GetAxis(std::string_view name) const {
     const int i = AxisIndex(name);
     if (i < 0) return 0.0f;
     const AxisState& state = axes_[static_cast<size_t>(i)];
     if (state.override) return Mathf::Clamp(*state.override, -1.0f, 1.0f);
     const float stick = StickValue(DefaultAxes()[static_cast<size_t>(i)]);
-    return std::fabs(stick) > std::fabs(state.keyValue) ? stick : state.keyValue;
+    return Strongest(state.keyValue, stick, TiltValue(state));
 }
 
 float InputSystem::GetAxisRaw(std::string_view name) const {
@@ -80,8 +94,7 @@ float InputSystem::GetAxisRaw(std::string_view name) const {
     if (state.override) return Mathf::Clamp(*state.override, -1.0f, 1.0f);
     const AxisDefinition& axis = DefaultAxes()[static_cast<size_t>(i)];
     const float keys = static_cast<float>(KeyDirection(axis));
-    const float stick = StickValue(axis);
-    return std::fabs(stick) > std::fabs(keys) ? stick : keys;
+    return Strongest(keys, StickValue(axis), TiltValue(state));
 }
 
 int InputSystem::ButtonIndex(std::string_view name) const {
@@ -210,6 +223,11 @@ void InputSystem::SetAxisOverride(std::string_view name, std::optional<float> va
     if (i >= 0) axes_[static_cast<size_t>(i)].override = value;
 }
 
+void InputSystem::SetAxisTilt(std::string_view name, std::optional<TiltSettings> tilt) {
+    const int i = AxisIndex(name);
+    if (i >= 0) axes_[static_cast<size_t>(i)].tilt = tilt;
+}
+
 // --- Frame ---
 
 void InputSystem::BeginFrame() {
@@ -223,6 +241,7 @@ void InputSystem::BeginFrame() {
     for (size_t i = 0; i < buttons.size(); ++i) buttonsHeld_[i] = ButtonHeld(buttons[i]);
     const double seconds = std::min(engine_.time().unscaledDeltaTime, TimeState::kMaxDeltaTime);
     StepAxes(static_cast<float>(seconds));
+    accelerometer_.Step(engine_.time().unscaledTime, static_cast<float>(seconds));
 }
 
 void InputSystem::ClearFrameFlags() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/subsystem.hpp"
+#include "engine/input/accelerometer.hpp"
 #include "engine/input/input_axis.hpp"
 #include "engine/input/input_buttons.hpp"
 #include "engine/input/input_event.hpp"
@@ -52,6 +53,10 @@ class InputSystem : public Subsystem {
     void ConsumePointer(int id);
     bool IsPointerConsumed(int id) const;
 
+    // The tilt sensor, read and fed (by the platform or a script) through it.
+    const Accelerometer& accelerometer() const { return accelerometer_; }
+    Accelerometer& accelerometer() { return accelerometer_; }
+
     Vec2 mousePosition() const { return mousePosition_; }  // pixels, bottom-left origin
     Vec2 mouseDelta() const { return mouseDelta_; }
     float mouseScrollDelta() const { return scrollDelta_; }
@@ -71,6 +76,8 @@ class InputSystem : public Subsystem {
     void MoveGamepadAxis(GamepadAxis axis, float value);
     // Forces a named axis to a value (autopilot); nullopt hands it back to the devices.
     void SetAxisOverride(std::string_view name, std::optional<float> value);
+    // Lets the accelerometer's roll feed a named axis too, or no longer (nullopt).
+    void SetAxisTilt(std::string_view name, std::optional<TiltSettings> tilt);
 
     // Subsystem hooks.
     void BeginFrame() override;  // applies queued events and steps the axes
@@ -85,6 +92,7 @@ class InputSystem : public Subsystem {
     struct AxisState {
         float keyValue = 0.0f;
         std::optional<float> override;
+        std::optional<TiltSettings> tilt;
     };
 
     void ClearFrameFlags();
@@ -94,6 +102,7 @@ class InputSystem : public Subsystem {
     void ReleaseEverything();
     int KeyDirection(const AxisDefinition& axis) const;
     float StickValue(const AxisDefinition& axis) const;
+    float TiltValue(const AxisState& state) const;
     int AxisIndex(std::string_view name) const;
     int ButtonIndex(std::string_view name) const;
     bool ButtonHeld(const ButtonDefinition& button) const;
@@ -114,6 +123,7 @@ class InputSystem : public Subsystem {
     Vec2 mousePosition_{0.0f};
     Vec2 mouseDelta_{0.0f};
     float scrollDelta_ = 0.0f;
+    Accelerometer accelerometer_;
 };
 
 }  // namespace engine

@@ -80,6 +80,21 @@ constexpr AxisMapping kAxes[] = {
     {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, GamepadAxis::RightTrigger, 1.0f},
 };
 
+ScreenOrientation OrientationFrom(int sdl) {
+    switch (sdl) {
+        case SDL_ORIENTATION_PORTRAIT:
+            return ScreenOrientation::Portrait;
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+            return ScreenOrientation::PortraitFlipped;
+        case SDL_ORIENTATION_LANDSCAPE:
+            return ScreenOrientation::Landscape;
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+            return ScreenOrientation::LandscapeFlipped;
+        default:
+            return ScreenOrientation::Unknown;
+    }
+}
+
 Vec2 MousePixels(int x, int y, const PixelMapping& m) {
     const Vec2 scale = m.drawablePixels / glm::max(m.windowPoints, Vec2(1.0f));
     return {static_cast<float>(x) * scale.x, m.drawablePixels.y - static_cast<float>(y) * scale.y};
@@ -93,6 +108,17 @@ Vec2 FingerPixels(float x, float y, const PixelMapping& m) {
 
 SdlInputFeed::~SdlInputFeed() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    if (accelerometer_) SDL_SensorClose(accelerometer_);
+}
+
+void SdlInputFeed::OpenAccelerometer(InputSystem& input) {
+    if (accelerometerTried_) return;
+    accelerometerTried_ = true;
+    input.accelerometer().SetDisplayOrientation(OrientationFrom(SDL_GetDisplayOrientation(0)));
+    for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i) {
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
+    }
+    if (accelerometer_) input.accelerometer().SetPresent(true);
 }
 
 int SdlInputFeed::PointerIdFor(int64_t finger, bool allocate) {
@@ -201,6 +227,17 @@ bool SdlInputFeed::Feed(const SDL_Event& e, InputSystem& input, const PixelMappi
                 }
             }
             return true;
+        case SDL_SENSORUPDATE:
+            if (accelerometer_ && e.sensor.which == SDL_SensorGetInstanceID(accelerometer_)) {
+                input.accelerometer().Report(
+                    {e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]});
+            }
+            return true;
+        case SDL_DISPLAYEVENT:
+            if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION && e.display.display == 0) {
+                input.accelerometer().SetDisplayOrientation(OrientationFrom(e.display.data1));
+            }
+            return false;
         default:
             return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Turns SDL's keyboard, mouse, touch and controller events into InputEvents.
-// Owns the open game controllers and the mapping of SDL finger ids to the
-// small pointer ids the game sees.
+// Turns SDL's keyboard, mouse, touch, controller and sensor events into
+// InputEvents and readings. Owns the open game controllers, the open
+// accelerometer and the mapping of SDL finger ids to the small pointer ids
+// the game sees.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 
 union SDL_Event;
 struct _SDL_GameController;
+struct _SDL_Sensor;
 
 namespace engine {
 
@@ -30,6 +32,9 @@ class SdlInputFeed {
 
     // Returns true when the event was an input event (handled or not).
     bool Feed(const SDL_Event& event, InputSystem& input, const PixelMapping& mapping);
+    // Opens the device's accelerometer, if it has one, and reports it and the
+    // screen's orientation; later calls do nothing.
+    void OpenAccelerometer(InputSystem& input);
 
   private:
     int PointerIdFor(int64_t finger, bool allocate);
@@ -39,6 +44,8 @@ class SdlInputFeed {
     std::array<int64_t, kMaxFingers> fingers_{};
     std::array<bool, kMaxFingers> fingerUsed_{};
     std::vector<_SDL_GameController*> controllers_;
+    bool accelerometerTried_ = false;
+    _SDL_Sensor* accelerometer_ = nullptr;
 };
 
 }  // namespace engine

@@ -76,7 +76,8 @@ bool AddEngineServices(Engine& engine, const LaunchOptions& o) {
 
     Window* window = nullptr;
     if (!AddDisplayIfShown(engine, o, &window)) return false;
-    engine.AddService(std::make_unique<InputSystem>(engine));
+    InputSystem& input = engine.AddService(std::make_unique<InputSystem>(engine));
+    if (o.tilt) input.accelerometer().Play(*o.tilt);
     engine.AddService(std::make_unique<PlatformBridge>(engine, window));
     engine.AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = window != nullptr}));
     engine.AddService(std::make_unique<PhysicsWorld>());

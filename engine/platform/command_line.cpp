@@ -59,6 +59,12 @@ std::string ParseSafeArea(LaunchOptions& o, std::string_view v) {
     return {};
 }
 
+std::string ParseTilt(LaunchOptions& o, std::string_view v) {
+    std::string error;
+    o.tilt = TiltScript::Parse(v, &error);
+    return error;
+}
+
 // The engine's options, writing into `o`.
 CommandLineOptions EngineOptions(LaunchOptions& o) {
     DeviceOverrides& device = o.device;
@@ -103,6 +109,10 @@ CommandLineOptions EngineOptions(LaunchOptions& o) {
          Number<double>(0.0, 1.0e7, [&o](double s) { o.screenshotAt = s; })},
         {"--quality", "0|1|2", "graphics quality: 0 low, 1 medium, 2 high",
          Number<int>(0, 2, [&o](int n) { o.quality = n; })},
+        {"--tilt", "T:DEG,...",
+         "pretend the device has a tilt sensor, rolled DEG degrees right "
+         "(negative: left) from T seconds on, e.g. 0:0,2:20,3:0",
+         [&o](std::string_view v) { return ParseTilt(o, v); }},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/tilt_script.hpp"
 #include "engine/platform/command_line.hpp"
 #include "engine/platform/device.hpp"
 
@@ -26,6 +27,7 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<int> quality;
+    std::optional<TiltScript> tilt;  // a scripted accelerometer
     DeviceOverrides device;
 };
 

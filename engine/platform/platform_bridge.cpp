@@ -36,7 +36,9 @@ void PlatformBridge::BeginFrame() {
         ui->SetSafeArea(device->safeArea());
         ui->SetDeviceMask(device->safeAreaEmulated());
     }
-    const InputSystem* input = engine_.FindService<InputSystem>();
+    InputSystem* input = engine_.FindService<InputSystem>();
+    // Tilt steering reads the screen's shape where the platform cannot say how it is turned.
+    if (input && device) input->accelerometer().SetScreenSize(screen);
     if (!ui || !input) return;
     for (const PointerEvent& e : input->pointerEvents()) {
         ui->SubmitPointer({e.pointerId, {e.position.x, screen.y - e.position.y}, PhaseOf(e.type)});

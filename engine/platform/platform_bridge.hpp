@@ -2,7 +2,7 @@
 // Carries what one subsystem learns to the others each frame, after the window
 // has pumped its events and the input has applied them: pointer happenings go
 // to the interface (which wants top-left pixels), and the drawable size to the
-// device facts and the interface. Added right after the InputSystem.
+// device facts, the interface and the accelerometer. Added right after the InputSystem.
 #include "engine/core/subsystem.hpp"
 
 namespace engine {

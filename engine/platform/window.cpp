@@ -42,6 +42,11 @@ bool Window::Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Info(std::string("no game controller support: ") + SDL_GetError());
     }
+    // A phone's accelerometer steers by tilt; it is read as a sensor, not as a joystick.
+    SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
+        Log::Info(std::string("no sensor support: ") + SDL_GetError());
+    }
     GlContext::RequestAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -63,6 +68,7 @@ Window::~Window() {
     context_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_SENSOR);
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -101,6 +107,8 @@ void Window::RefreshSize() {
 
 void Window::BeginFrame() {
     ApplyDeviceRequests();
+    if (InputSystem* input = engine_.FindService<InputSystem>())
+        inputFeed_.OpenAccelerometer(*input);
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
 }

@@ -153,7 +153,8 @@ void IconStrip(GameObject& canvas) {
         Panel(canvas, UiPlace::At({0.5f, 0}, {1840, 150}, {0, 150}), "Icons").gameObject();
     for (int i = 0; i < kIconCount; ++i) {
         const Icon icon = static_cast<Icon>(i);
-        const float x = 28.0f + 106.0f * static_cast<float>(i);
+        // Spread across the strip, however many icons there are.
+        const float x = 28.0f + (1784.0f / kIconCount) * static_cast<float>(i);
         const bool accent = icon == Icon::Coin || icon == Icon::Star || icon == Icon::NitroFlame;
         IconImage(strip, UiPlace::At({0, 1}, {64, 64}, {x + 8, -22}), icon,
                   accent ? UiTheme::kAccent : UiTheme::kText);

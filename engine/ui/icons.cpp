@@ -176,6 +176,17 @@ float VolumeShape(Vec2 p) {
     return Union(d, Both(Ring(p, o, 0.82f, 0.075f), cone));
 }
 
+// A phone rolled to the right between two arcs of motion: steer by tilting.
+float TiltShape(Vec2 p) {
+    const float c = std::cos(0.42f), s = std::sin(0.42f);
+    const Vec2 q{c * p.x - s * p.y, s * p.x + c * p.y + 0.1f};
+    float d = std::fabs(Box(q, {0, 0}, {0.3f, 0.52f}, 0.1f)) - 0.075f;
+    d = Union(d, Stroke(q, {-0.08f, 0.34f}, {0.08f, 0.34f}, 0.05f));
+    const float ring = Ring(p, {0, 0}, 0.94f, 0.07f);
+    d = Union(d, Both(ring, Both(0.25f - p.x, 0.3f - p.y)));
+    return Union(d, Both(ring, Both(p.x + 0.25f, p.y + 0.3f)));
+}
+
 struct IconEntry {
     const char* name;
     float (*distance)(Vec2);
@@ -198,6 +209,7 @@ constexpr IconEntry kIcons[kIconCount] = {
     {"close", CloseShape},
     {"check", CheckShape},
     {"volume", VolumeShape},
+    {"tilt", TiltShape},
 };
 
 }  // namespace

@@ -26,8 +26,9 @@ enum class Icon : uint8_t {
     Close,
     Check,
     Volume,
+    Tilt,
 };
-inline constexpr int kIconCount = 17;
+inline constexpr int kIconCount = 18;
 
 const char* IconName(Icon icon);
 

@@ -13,10 +13,10 @@ ParseResult Parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, EveryOptionReachesItsField) {
-    const ParseResult r =
-        Parse({"--headless", "--frames", "120", "--seconds=2.5", "--seed", "7", "--profile",
-               "/tmp/p.db", "--scene", "2", "--report", "--memory-mb", "2048", "--platform",
-               "android", "--network", "off", "--dpi", "420"});
+    const ParseResult r = Parse(
+        {"--headless", "--frames",  "120", "--seconds=2.5", "--seed",      "7",      "--profile",
+         "/tmp/p.db",  "--scene",   "2",   "--report",      "--memory-mb", "2048",   "--platform",
+         "android",    "--network", "off", "--dpi",         "420",         "--tilt", "0:0,2:15"});
     ASSERT_EQ(r.error, "");
     const LaunchOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -30,6 +30,8 @@ TEST(CommandLine, EveryOptionReachesItsField) {
     EXPECT_EQ(o.device.platform, RuntimePlatform::Android);
     EXPECT_EQ(o.device.networkReachable, false);
     EXPECT_FLOAT_EQ(*o.device.dpi, 420.0f);
+    ASSERT_TRUE(o.tilt);
+    EXPECT_EQ(o.tilt->TiltAt(3.0), 15.0f);
 }
 
 TEST(CommandLine, BadOptionsNameTheProblem) {
@@ -47,6 +49,7 @@ TEST(CommandLine, BadOptionsNameTheProblem) {
         {{"--scene", "-1"}, "--scene expects a number from 0 to 999"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--profile", ""}, "--profile expects a value"},
+        {{"--tilt", "2:15,1:0"}, "--tilt expects T:DEG,T:DEG,..."},
     };
     for (const auto& c : cases) {
         const ParseResult r = Parse(c.args);
@@ -72,8 +75,9 @@ TEST(CommandLine, SafeAreaTakesFourPixelInsetsInLeftTopRightBottomOrder) {
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"--help", "--version", "--headless", "--frames", "--seconds", "--seed",
-                             "--profile", "--report", "--memory-mb", "--platform", "--network"}) {
+    for (const char* name :
+         {"--help", "--version", "--headless", "--frames", "--seconds", "--seed", "--profile",
+          "--report", "--memory-mb", "--platform", "--network", "--tilt"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }
