@@ -7,7 +7,6 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/frontend/menu_autopilot.hpp"
 #include "game/modes/challenge_levels.hpp"
@@ -167,7 +166,7 @@ void Autopilot::Update() {
 
 void Autopilot::Steer(float targetX) {
     const float offset = targetX - static_cast<float>(car->transform().position().x);
-    if (engine::Device::Current().isAndroid()) {
+    if (input->steersWithButtons()) {
         const bool far = std::fabs(offset) >= kButtonLaneTolerance_m;
         Hold(input->right, far && offset > 0.0f);
         Hold(input->left, far && offset < 0.0f);

@@ -23,6 +23,8 @@ inline constexpr const char* LevelReached = "LevelReached";            // int, 0
 inline constexpr const char* TempCurrentLevel = "TempCurrentLevel";    // int, 0..14
 inline constexpr const char* GraphicsState = "GraphicsState";          // int, 0 low .. 2 high
 inline constexpr const char* ShowFps = "ShowFps";                      // int, 1 = frame rate shown
+inline constexpr const char* SteeringTilt = "SteeringTilt";            // int, 1 = tilt steers
+inline constexpr const char* TiltSensitivity = "TiltSensitivity";      // float, 0..1
 
 // Bases of the indexed keys: the base followed by the index in decimal.
 inline constexpr const char* CarEqquiped = "CarEqquiped";  // int, 1 = car owned
@@ -33,6 +35,10 @@ inline constexpr const char* Mode = "Mode";                // int, 1 = mode unlo
 // Values written at the first launch.
 inline constexpr float FirstLaunchMusic = 0.25f;
 inline constexpr float FirstLaunchSFX = 0.5f;
+
+// Until the player moves the sensitivity slider, and in place of a stored value
+// outside its range.
+inline constexpr float DefaultTiltSensitivity = 0.5f;
 
 // No separator, no leading zeros: ("Mode", 0) gives "Mode0". Indices are never negative.
 inline std::string IndexedKey(const char* base, int index) {

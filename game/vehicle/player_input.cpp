@@ -4,17 +4,32 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/steering_choice.hpp"
 
 namespace game {
 
 void PlayerInput::Start() {
     playerController = GetComponent<PlayerController>();
+    tiltSteers_ = SteeringChoice::TiltSteers();
+    SteeringChoice::FeedHorizontal(tiltSteers_);
+    // Tilting steers instead of the arrows, which give their room back to the road.
+    for (UIController* arrow : {left, right}) {
+        if (arrow) arrow->gameObject().SetActive(!tiltSteers_);
+    }
+}
+
+// The axis outlives the run: the menus must not steer by tilt.
+void PlayerInput::OnDestroy() {
+    if (tiltSteers_) SteeringChoice::FeedHorizontal(false);
+}
+
+bool PlayerInput::steersWithButtons() const {
+    return engine::Device::Current().isAndroid() && !tiltSteers_;
 }
 
 void PlayerInput::Update() {
-    // On a phone the buttons steer; elsewhere the keyboard or pad axis does.
-    horizontalInput = engine::Device::Current().isAndroid() ? GetInput(right) - GetInput(left)
-                                                            : engine::Input::GetAxis("Horizontal");
+    horizontalInput = steersWithButtons() ? GetInput(right) - GetInput(left)
+                                          : engine::Input::GetAxis("Horizontal");
     nosInput = GetInput(nos) + GetInput(nos2);
     brakeInput = GetInput(brake) + GetInput(brake2);
 

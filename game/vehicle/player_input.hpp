@@ -26,6 +26,11 @@ class PlayerInput : public engine::Component {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // The arrow buttons steer on a phone, unless the player steers by tilt;
+    // otherwise the "Horizontal" axis does (keys, pad, tilt).
+    bool steersWithButtons() const;
 
     static float GetInput(const UIController* button) { return button ? button->input : 0.0f; }
 
@@ -33,6 +38,7 @@ class PlayerInput : public engine::Component {
     // The nitro buttons show only while there is enough nitro to use.
     static constexpr float kNosButtonThreshold = 5.0f;
     PlayerController* playerController = nullptr;
+    bool tiltSteers_ = false;
 };
 
 }  // namespace game

@@ -21,6 +21,22 @@ Button& OnClick(Button& button, std::function<void()> handler) {
     return button;
 }
 
+Segment SegmentButton(GameObject& bar, float x0, float x1, const std::string& caption,
+                      float captionSize, std::function<void()> handler) {
+    GameObject& o =
+        Element(caption + " Tab", bar, {{x0, 0}, {x1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}});
+    auto& hit = o.AddComponent<Image>();
+    hit.color = Color{0.0f};
+    auto& button = o.AddComponent<Button>();
+    button.targetGraphic = &hit;
+    OnClick(button, std::move(handler));
+    auto& lit = Element("Selected", o, UiPlace::Fill()).AddComponent<Image>();
+    lit.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 30.0f);
+    lit.raycastTarget = false;
+    Text& text = Label(o, UiPlace::Fill(), caption, FontFace::Display, captionSize);
+    return {&button, &lit.gameObject(), &text};
+}
+
 Button& BackButton(GameObject& canvas, std::function<void()> handler) {
     Button& back =
         RoundIconButton(canvas, UiPlace::At({0, 1}, {104, 104}, {40, -36}), Icon::ArrowLeft);

@@ -58,8 +58,21 @@ void BindMenuRewards(MenuBuild& menu);
 // shown only online and click as they open.
 void BuildPromoCard(engine::GameObject& menuRoot);
 
+// One part of a segmented control (the options' tabs, the steering switch):
+// a button across x0..x1 of the bar, its lit highlight and its caption.
+struct Segment {
+    engine::Button* button;
+    engine::GameObject* highlight;
+    engine::Text* caption;
+};
+Segment SegmentButton(engine::GameObject& bar, float x0, float x1, const std::string& caption,
+                      float captionSize, std::function<void()> handler);
+
 // The options' switch for the frame-rate label, in a row of the toggles.
 void FrameRateToggle(engine::GameObject& toggles);
+// The options' steering switch (arrows or tilt) and tilt sensitivity, two rows
+// under the top of `section`.
+void SteeringRows(engine::GameObject& section);
 
 // The panels, one builder each.
 engine::Canvas& BuildMainMenuPanel(MenuBuild& menu);

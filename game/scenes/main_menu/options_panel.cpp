@@ -20,32 +20,9 @@ using namespace engine::UiKit;
 namespace {
 
 constexpr Vec2 kCardSize{1240, 800};
-constexpr Vec2 kPortraitCardSize{1000, 1300};
+constexpr Vec2 kPortraitCardSize{1000, 1400};
 // Nearly opaque: the showroom behind must not show through the settings.
 constexpr Color kCardColor{0.05f, 0.07f, 0.12f, 0.95f};
-
-// One half of the segmented control: the lit highlight and the caption.
-struct Tab {
-    GameObject* highlight;
-    Text* caption;
-};
-
-Tab TabButton(GameObject& bar, float x, const char* caption, RouteKey route,
-              std::function<void()> handler) {
-    GameObject& o = Element(std::string(caption) + " Tab", bar,
-                            {{x, 0}, {x + 0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}});
-    auto& hit = o.AddComponent<Image>();
-    hit.color = Color{0.0f};
-    auto& button = o.AddComponent<Button>();
-    button.targetGraphic = &hit;
-    OnClick(button, std::move(handler));
-    MarkAutopilotStep(button, route);
-    auto& lit = Element("Selected", o, UiPlace::Fill()).AddComponent<Image>();
-    lit.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 30.0f);
-    lit.raycastTarget = false;
-    Text& text = Label(o, UiPlace::Fill(), caption, FontFace::Display, 46.0f);
-    return {&lit.gameObject(), &text};
-}
 
 constexpr Vec2 kQualityCard{340, 400};
 
@@ -151,22 +128,26 @@ Text& SummaryRow(GameObject& column, int row, Icon icon, const char* caption) {
                  44.0f, UiTheme::kText, TextAnchor::MiddleRight);
 }
 
-// Sound on the left and the player's account on the right, or one above the
-// other in portrait. The account column leaves room under its rows for the
-// player's other settings.
+// Sound and the controls on the left and the player's account on the right,
+// or one above the other in portrait. The account column leaves room under
+// its rows for the player's other settings.
 void AccountTab(MainMenuManager& mm, GameObject& content) {
     GameObject& sound = Element("Sound", content, UiPlace::Fill());
     PlaceByOrientation(sound, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}},
-                       {{0, 0.55f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+                       {{0, 0.42f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     Heading(sound, "SOUND");
     mm.musicSlider = &VolumeRow(sound, -70, "MUSIC");
     mm.musicSlider->onValueChanged.AddPersistentListener([&mm](float v) { mm.MusicVolume(v); });
-    mm.sfxSlider = &VolumeRow(sound, -250, "EFFECTS");
+    mm.sfxSlider = &VolumeRow(sound, -220, "EFFECTS");
     mm.sfxSlider->onValueChanged.AddPersistentListener([&mm](float v) { mm.SFXVolume(v); });
+    GameObject& controls =
+        Element("Controls", sound, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -370}, {0, 230}});
+    Heading(controls, "CONTROLS");
+    SteeringRows(controls);
 
     GameObject& account = Element("Account", content, UiPlace::Fill());
     PlaceByOrientation(account, {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}},
-                       {{0, 0}, {1, 0.55f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+                       {{0, 0}, {1, 0.42f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     Heading(account, "ACCOUNT");
     auto& summary = content.AddComponent<AccountSummary>();
     summary.coinsText = &SummaryRow(account, 0, Icon::Coin, "COINS");
@@ -200,10 +181,12 @@ Canvas& BuildOptionsPanel(MenuBuild& menu) {
     Image& bar = Panel(o, UiPlace::At({0.5f, 1}, {720, 96}, {0, -36}), "Tabs");
     bar.color = Color{0.0f, 0.0f, 0.0f, 0.35f};
     bar.sprite = Sprite::Rounded(36.0f);
-    const Tab graphics = TabButton(bar.gameObject(), 0.0f, "GRAPHICS", RouteKey::kGraphicsTab,
-                                   [&option] { option._Graphics(); });
-    const Tab account = TabButton(bar.gameObject(), 0.5f, "ACCOUNT", RouteKey::kAccountTab,
-                                  [&option] { option._Account(); });
+    const Segment graphics = SegmentButton(bar.gameObject(), 0.0f, 0.5f, "GRAPHICS", 46.0f,
+                                           [&option] { option._Graphics(); });
+    const Segment account = SegmentButton(bar.gameObject(), 0.5f, 1.0f, "ACCOUNT", 46.0f,
+                                          [&option] { option._Account(); });
+    MarkAutopilotStep(*graphics.button, RouteKey::kGraphicsTab);
+    MarkAutopilotStep(*account.button, RouteKey::kAccountTab);
     option.graphicsSelected = graphics.highlight;
     option.graphicsText = graphics.caption;
     option.accountSelected = account.highlight;

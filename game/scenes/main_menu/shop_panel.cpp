@@ -149,20 +149,10 @@ Canvas& BuildShopPanel(MenuBuild& menu) {
     }};
     for (size_t i = 0; i < kTabs.size(); ++i) {
         const float x0 = static_cast<float>(i) / 3.0f;
-        GameObject& tab =
-            Element(std::string(kTabs[i].caption) + " Tab", bar.gameObject(),
-                    {{x0, 0}, {x0 + 1.0f / 3.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}});
-        auto& hit = tab.AddComponent<Image>();
-        hit.color = Color{0.0f};
-        auto& button = tab.AddComponent<Button>();
-        button.targetGraphic = &hit;
-        OnClick(button, [&shop, h = kTabs[i].handler] { (shop.*h)(); });
-        auto& lit = Element("Selected", tab, UiPlace::Fill()).AddComponent<Image>();
-        lit.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 30.0f);
-        lit.raycastTarget = false;
-        shop.selectedImages.push_back(&lit.gameObject());
-        shop.*kTabs[i].text =
-            &Label(tab, UiPlace::Fill(), kTabs[i].caption, FontFace::Display, 44.0f);
+        const Segment tab = SegmentButton(bar.gameObject(), x0, x0 + 1.0f / 3.0f, kTabs[i].caption,
+                                          44.0f, [&shop, h = kTabs[i].handler] { (shop.*h)(); });
+        shop.selectedImages.push_back(tab.highlight);
+        shop.*kTabs[i].text = tab.caption;
     }
 
     GameObject& offers = TabContent(o, "Offers");

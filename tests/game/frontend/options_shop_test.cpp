@@ -1,11 +1,15 @@
-// The options panel's tabs and quality buttons, and the shop's tabs.
+// The options panel's tabs, quality buttons and steering rows, and the shop's tabs.
 #include <gtest/gtest.h>
 
+#include "engine/input/input_system.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "frontend_fixture.hpp"
 #include "game/frontend/graphics_controller.hpp"
+#include "game/frontend/menu_autopilot.hpp"
 #include "game/frontend/option.hpp"
 #include "game/frontend/shop.hpp"
+#include "game/frontend/steering_options.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
 
@@ -105,6 +109,86 @@ TEST(Options, TheTabsSwitchHighlightCaptionsAndContents) {
     game.ButtonNamed("GRAPHICS Tab").onClick.Invoke();
     graphicsShown(true);
     EXPECT_EQ(game.Sounding("ForwardButton"), before + 2);
+}
+
+// The options open on the account tab, with or without a tilt sensor.
+SteeringOptions& SteeringRows(FrontEnd& game, bool sensor) {
+    game.engine.RunFrame();
+    engine::InputSystem::Current()->accelerometer().SetPresent(sensor);
+    game.menu()._Options();
+    game.engine.FindObjectOfType<Option>()->_Account();
+    game.engine.RunFrame();
+    return *game.engine.FindObjectOfType<SteeringOptions>();
+}
+
+// A finger's press and release at the middle of the button, whatever lies over it.
+void Tap(FrontEnd& game, const engine::Button& button) {
+    engine::UiSystem& ui = *engine::UiSystem::Find();
+    const engine::Canvas& canvas = *game.menu().options;
+    const engine::Vec2 c = button.GetComponent<engine::RectTransform>()->rect().center() *
+                           canvas.ScaleFactorFor(ui.screenSize());
+    const engine::Vec2 point{c.x, ui.screenSize().y - c.y};
+    ui.SubmitPointer({3, point, engine::PointerPhase::Down});
+    game.engine.RunFrame();
+    ui.SubmitPointer({3, point, engine::PointerPhase::Up});
+    game.engine.RunFrame();
+}
+
+TEST(Options, WithoutATiltSensorTheSteeringRowsAreGreyedOutAndTakeNoPress) {
+    FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
+                       p.SetInt(ProfileKeys::SteeringTilt, 1);
+                       p.SetFloat(ProfileKeys::TiltSensitivity, 0.3f);
+                   }});
+    SteeringOptions& rows = SteeringRows(game, false);
+    EXPECT_TRUE(rows.unavailable->activeInHierarchy());
+    EXPECT_FALSE(rows.buttons.button->interactable);
+    EXPECT_FALSE(rows.tilt.button->interactable);
+    EXPECT_FALSE(rows.sensitivity->interactable);
+    // It shows what steers here, the arrows, and keeps the stored choice.
+    EXPECT_TRUE(rows.buttons.selected->activeSelf());
+    EXPECT_FALSE(rows.tilt.selected->activeSelf());
+    EXPECT_FLOAT_EQ(rows.sensitivity->value(), 0.3f);
+    engine::Vec2 point;
+    EXPECT_FALSE(MenuAutopilot::TapPoint(*rows.buttons.button, point)) << "the veil lies over it";
+    const int sounds = game.Sounding("ForwardButton");
+    Tap(game, *rows.buttons.button);
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::SteeringTilt), 1);
+    EXPECT_EQ(game.Sounding("ForwardButton"), sounds);
+}
+
+TEST(Options, WithASensorTheSwitchStoresTheSteeringAndTheSliderItsSensitivity) {
+    FrontEnd game({.scene = SceneIndex::kMainMenu});
+    SteeringRows(game, true);
+    SteeringOptions* rows = game.engine.FindObjectOfType<SteeringOptions>();
+    EXPECT_FALSE(rows->unavailable->activeInHierarchy());
+    EXPECT_TRUE(rows->sensitivity->interactable);
+    auto lit = [&](bool tilt) {
+        EXPECT_EQ(rows->tilt.selected->activeSelf(), tilt);
+        EXPECT_EQ(rows->buttons.selected->activeSelf(), !tilt);
+        EXPECT_EQ(rows->tilt.caption->color, tilt ? kBlack : kWhite);
+        EXPECT_EQ(rows->buttons.caption->color, tilt ? kWhite : kBlack);
+    };
+    lit(false);
+    EXPECT_FLOAT_EQ(rows->sensitivity->value(), ProfileKeys::DefaultTiltSensitivity);
+
+    const int sounds = game.Sounding("ForwardButton");
+    Tap(game, *rows->tilt.button);
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::SteeringTilt), 1);
+    EXPECT_EQ(game.Sounding("ForwardButton"), sounds + 1);
+    lit(true);
+    rows->sensitivity->SetValue(0.8f);
+    EXPECT_FLOAT_EQ(game.prefs().GetFloat(ProfileKeys::TiltSensitivity), 0.8f);
+
+    // The menu built afresh shows what was stored.
+    game.engine.LoadScene(SceneIndex::kMainMenu);
+    game.engine.RunFrame();
+    SteeringRows(game, true);
+    rows = game.engine.FindObjectOfType<SteeringOptions>();
+    lit(true);
+    EXPECT_FLOAT_EQ(rows->sensitivity->value(), 0.8f);
+    Tap(game, *rows->buttons.button);
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::SteeringTilt), 0);
+    lit(false);
 }
 
 TEST(Shop, ItOpensOnGoldCoinsAndEachTabShowsItsOwnContents) {
