@@ -1,12 +1,13 @@
 // The screenshots under docs/ of the boot screen, the main menu, the options
-// tabs and the shop, in landscape and portrait. Drawn in software, so only
-// when asked: LANESHIFT_WRITE_DOCS=1 build/debug/tests/test_game_frontend
-// --gtest_filter='FrontEndShots*'
+// tabs (the steering rows with and without a tilt sensor) and the shop, in
+// landscape and portrait. Drawn in software, so only when asked:
+// LANESHIFT_WRITE_DOCS=1 build/debug/tests/test_game_frontend --gtest_filter='FrontEndShots*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 
+#include "engine/input/input_system.hpp"
 #include "engine/platform/window.hpp"
 #include "frontend_fixture.hpp"
 #include "game/frontend/option.hpp"
@@ -73,6 +74,26 @@ TEST_F(FrontEndShots, TheMainMenuOptionsAndShop) {
         game.menu()._FreeCash();
         game.Run(0.3);
         Shot(game, "front-shop" + s + ".png");
+    }
+}
+
+// The account tab on a phone with a tilt sensor, tilt chosen.
+TEST_F(FrontEndShots, TheSteeringRowsWithATiltSensor) {
+    for (const Orientation& o : kOrientations) {
+        FrontEnd game({.scene = SceneIndex::kMainMenu,
+                       .profile =
+                           [](engine::Prefs& p) {
+                               Progress(p);
+                               p.SetInt(ProfileKeys::SteeringTilt, 1);
+                               p.SetFloat(ProfileKeys::TiltSensitivity, 0.7f);
+                           },
+                       .window = o.window});
+        engine::InputSystem::Current()->accelerometer().SetPresent(true);
+        game.Run(0.5);
+        game.menu()._Options();
+        game.engine.FindObjectOfType<Option>()->_Account();
+        game.Run(0.3);
+        Shot(game, std::string("front-options-tilt") + o.suffix + ".png");
     }
 }
 

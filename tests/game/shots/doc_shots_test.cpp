@@ -240,4 +240,20 @@ TEST_F(DocShots, DenseTrafficQueuesBehindASlowLorry) {
                });
 }
 
+// Steering by tilt, from a scripted sensor: the arrow buttons are gone and
+// the car leans into a lane change; landscape and portrait.
+TEST_F(DocShots, ARunSteeredByTilt) {
+    for (const engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        engine::LaunchOptions o = Options();
+        o.windowWidth = static_cast<int>(window.x);
+        o.windowHeight = static_cast<int>(window.y);
+        std::string error;
+        o.tilt = engine::TiltScript::Parse("0:0,5.6:-22", &error);
+        testing_support::HeadlessGame game(o, GameOptions(false));
+        engine::PlayerPrefs::SetInt(ProfileKeys::SteeringTilt, 1);
+        Play(game, {{6.0, nullptr, 0.0,
+                     window.x > window.y ? "play-tilt.png" : "play-tilt-portrait.png"}});
+    }
+}
+
 }  // namespace
