@@ -24,8 +24,8 @@ void RowCaption(GameObject& section, float y, Icon icon, const char* name) {
 GameObject& Unavailable(GameObject& section) {
     GameObject& o = Element("No Tilt Sensor", section, UiPlace::Fill());
     // Over both rows; it also stops presses, though the rows take none then.
-    auto& veil =
-        Element("Veil", o, {{0, 0}, {1, 1}, {0.5f, 0}, {0, -12}, {16, -48}}).AddComponent<Image>();
+    auto& veil = Element("Rows Cover", o, {{0, 0}, {1, 1}, {0.5f, 0}, {0, -12}, {16, -48}})
+                     .AddComponent<Image>();
     veil.sprite = Sprite::Rounded(18.0f);
     veil.color = {0.03f, 0.04f, 0.08f, 0.72f};
     Label(o, {{0.3f, 1}, {1, 1}, {1, 1}, {-20, -10}, {-20, 40}}, "NO TILT SENSOR",
