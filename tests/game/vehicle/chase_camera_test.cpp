@@ -78,6 +78,47 @@ TEST_F(ChaseCamera, HighViewStaysOnTheRoadsCentreLineWhateverTheSteering) {
     EXPECT_NEAR(camera->transform().position().y, cameraController->height, 1e-6);
 }
 
+TEST_F(ChaseCamera, TheHighViewTurnsDownByTwiceTheFrameTimeAndNotWhileTimeStandsStill) {
+    SwitchTo(Mode::TPS);
+    cameraController->ChangeCamera();
+    e->RunFrames(2);  // the high view from here
+    const Quat down = EulerToQuat({cameraController->rotation, 0.0f, 0.0f});
+    auto left = [&] { return glm::angle(glm::inverse(down) * camera->transform().rotation()); };
+    const float before = left();
+    e->RunFrame();
+    EXPECT_NEAR(left() / before, 1.0f - 2.0f * 0.02f, 2e-3);
+    Time::SetTimeScale(0.0f);
+    const Quat paused = camera->transform().rotation();
+    e->RunFrames(10);
+    EXPECT_EQ(camera->transform().rotation(), paused);
+}
+
+TEST_F(ChaseCamera, AtGameOverTheCameraGlidesOnAtItsLastPaceAndNeverBack) {
+    SwitchTo(Mode::TPS);
+    double z = camera->transform().position().z;
+    e->RunFrame();
+    const double step = camera->transform().position().z - z;
+    ASSERT_GT(step, 0.1);
+    cameraController->gameover = true;
+    car->acceleration = 0.0f;
+    car->currentSpeed = 0.0f;  // the car stops; the camera does not
+    for (int frame = 0; frame < 5; ++frame) {
+        z = camera->transform().position().z;
+        e->RunFrame();
+        EXPECT_NEAR(camera->transform().position().z - z, step, 1e-4) << frame;
+    }
+    Time::SetTimeScale(0.5f);
+    z = camera->transform().position().z;
+    e->RunFrames(5);
+    EXPECT_EQ(camera->transform().position().z, z) << "slow motion holds the glide";
+    Time::SetTimeScale(1.0f);
+    camera->transform().SetPosition(camera->transform().position() - DVec3(0.0, 0.0, 5.0));
+    e->RunFrame();  // the pace measured across the jump back is negative: it holds still
+    z = camera->transform().position().z;
+    e->RunFrames(5);
+    EXPECT_EQ(camera->transform().position().z, z);
+}
+
 TEST_F(ChaseCamera, NothingEasesWhileTimeStandsStill) {
     SwitchTo(Mode::TPS);
     Hold(*playerInput->nos);

@@ -1,6 +1,8 @@
 // The driving model: the spawn, speed, nitro, brake, lean, statistics, gears,
 // revs and effects.
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "engine/prefs/player_prefs.hpp"
 #include "game/modes/mode_numbers.hpp"
@@ -354,6 +356,18 @@ TEST_P(Spawn, OutsideChallengesTheCarStartsAtASpawnPointWithTheSkyAhead) {
         << at.x << " " << at.z;
     EXPECT_EQ(car->previousPosition, at);
     EXPECT_EQ(car->skydome->position(), DVec3(0.0, 0.0, at.z + 145.0));
+}
+
+TEST_P(Spawn, EachSpawnPointIsChosenSometimes) {
+    std::set<std::pair<double, double>> starts;
+    for (int run = 0; run < 20; ++run) {
+        e->LoadSceneNow(2);
+        starts.insert({car->transform().position().x, car->transform().position().z});
+    }
+    using Starts = std::set<std::pair<double, double>>;
+    const Starts expected = GetParam().spawns ? Starts{{4.0, 100.0}, {-4.0, 300.0}}
+                                              : Starts{{kScenePlace.x, kScenePlace.z}};
+    EXPECT_EQ(starts, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Spawn,
