@@ -9,6 +9,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/render/demo_scene.hpp"
 #include "engine/ui/gallery.hpp"
+#include "game/run/profile_check.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/scenes/boot_scene.hpp"
 #include "game/scenes/gameplay_scene.hpp"
@@ -41,6 +42,7 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
         return engine.RegisterScene(SceneIndex::kGallery, engine::BuildRenderDemo);
     sdk::InstallAdNetworks(engine, game.ads, options.seed);
     RunTally::Install(engine);
+    MendProfile();
     // Written now for a launch into a later scene, and again by the boot scene
     // after a first launch has set the profile up.
     const LaunchChoices choices = LaunchChoices::From(options, game);

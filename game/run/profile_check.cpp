@@ -1,0 +1,119 @@
+#include "game/run/profile_check.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "game/frontend/graphics_controller.hpp"
+#include "game/modes/level_data.hpp"
+#include "game/modes/mode_numbers.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace game {
+namespace {
+
+namespace PlayerPrefs = engine::PlayerPrefs;
+
+constexpr int kCars = 10;
+// Far beyond what any player reaches, and far enough below the int's end that the sums
+// the game makes (a run's coins, one more level, one more advertisement) never overflow.
+constexpr int kMostCoins = 1'000'000'000;
+constexpr int kMostCount = 1'000'000;
+constexpr int kLargestScreenSide = 8192;  // the widest screens sold are 7680 pixels
+constexpr float kMostKilometres = 1.0e7f;
+
+// What a value out of range becomes: nothing clamps it into the range, so earned coins
+// and levels stay as high as they may; a function gives the key's default.
+using Fallback = std::function<int()>;
+
+struct IntRule {
+    std::string key;
+    int lo, hi;
+    Fallback fallback;
+};
+
+struct FloatRule {
+    const char* key;
+    float lo, hi;
+    float notANumber;  // what a stored NaN becomes
+};
+
+int OwnedCarsMark() {
+    int mark = 0;
+    for (int car = 0; car < kCars; ++car) {
+        if (PlayerPrefs::GetInt(ProfileKeys::CarEqquipedKey(car)) == 1) mark = car + 1;
+    }
+    return mark;
+}
+
+std::vector<IntRule> IntRules() {
+    const engine::Device& device = engine::Device::Current();
+    std::vector<IntRule> rules = {
+        {ProfileKeys::Currency, 0, kMostCoins, nullptr},
+        {ProfileKeys::Width, 1, kLargestScreenSide, [&] { return device.screenWidth(); }},
+        {ProfileKeys::Height, 1, kLargestScreenSide, [&] { return device.screenHeight(); }},
+        {ProfileKeys::TotalCarsEqquiped, 0, kCars, OwnedCarsMark},
+        {ProfileKeys::CurrentMode, 0, GameMode::kCount - 1, [] { return GameMode::kEndless; }},
+        {ProfileKeys::ModeType, 0, 1, [] { return TrafficDirection::kOneWay; }},
+        {ProfileKeys::CurrentLevel, 0, kMostCount, nullptr},
+        {ProfileKeys::LevelReached, 0, kMostCount, nullptr},
+        {ProfileKeys::TempCurrentLevel, 0, kChallengeLevelCount - 1, [] { return 0; }},
+        {ProfileKeys::GraphicsState, 0, 2,
+         [&] { return GraphicsController::DefaultFor(device.systemMemoryMb()); }},
+    };
+    for (int car = 0; car < kCars; ++car) {
+        rules.push_back({ProfileKeys::CarADCountKey(car), 0, kMostCount, nullptr});
+    }
+    return rules;
+}
+
+const FloatRule kFloatRules[] = {
+    {ProfileKeys::Music, 0.0f, 1.0f, ProfileKeys::FirstLaunchMusic},
+    {ProfileKeys::SFX, 0.0f, 1.0f, ProfileKeys::FirstLaunchSFX},
+    {ProfileKeys::TotalDistance, 0.0f, kMostKilometres, 0.0f},
+};
+
+template <typename T>
+std::string Text(T value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+template <typename T>
+void Warn(const std::string& key, T stored, T lo, T hi, T used) {
+    engine::Log::Warn("profile: \"" + key + "\" is " + Text(stored) + ", outside " + Text(lo) +
+                      " to " + Text(hi) + "; using " + Text(used));
+}
+
+void Mend(const IntRule& rule) {
+    if (!PlayerPrefs::HasKey(rule.key)) return;  // absent keys have their meaning
+    const int stored = PlayerPrefs::GetInt(rule.key);
+    if (stored >= rule.lo && stored <= rule.hi) return;
+    const int used = rule.fallback ? rule.fallback() : std::clamp(stored, rule.lo, rule.hi);
+    Warn(rule.key, stored, rule.lo, rule.hi, used);
+    PlayerPrefs::SetInt(rule.key, used);
+}
+
+void Mend(const FloatRule& rule) {
+    if (!PlayerPrefs::HasKey(rule.key)) return;
+    const float stored = PlayerPrefs::GetFloat(rule.key);
+    if (stored >= rule.lo && stored <= rule.hi) return;  // false for NaN
+    const float used = std::isnan(stored) ? rule.notANumber : std::clamp(stored, rule.lo, rule.hi);
+    Warn<float>(rule.key, stored, rule.lo, rule.hi, used);
+    PlayerPrefs::SetFloat(rule.key, used);
+}
+
+}  // namespace
+
+void MendProfile() {
+    for (const IntRule& rule : IntRules()) Mend(rule);
+    for (const FloatRule& rule : kFloatRules) Mend(rule);
+}
+
+}  // namespace game

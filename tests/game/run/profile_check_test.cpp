@@ -1,0 +1,142 @@
+// Values out of range in an edited profile: each is mended at launch with one warning,
+// and what the player earned stays.
+#include "game/run/profile_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <variant>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "game/run/profile_keys.hpp"
+#include "support/test_engine.hpp"
+
+namespace {
+
+namespace Keys = game::ProfileKeys;
+using Value = std::variant<int, float>;
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+double AsNumber(const Value& value) {
+    return std::visit([](auto v) { return static_cast<double>(v); }, value);
+}
+
+int Warnings(const std::string& log) {
+    int count = 0;
+    for (size_t at = log.find("warning:"); at != std::string::npos;
+         at = log.find("warning:", at + 1))
+        ++count;
+    return count;
+}
+
+class ProfileCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetMinimumLevel(engine::Log::Level::Warn);
+        device.SetScreenSize(1080, 2340, 400.0f);
+    }
+    void TearDown() override { engine::Log::SetMinimumLevel(engine::Log::Level::Error); }
+
+    void Store(const std::string& key, const Value& value) {
+        if (const int* i = std::get_if<int>(&value)) {
+            prefs.SetInt(key, *i);
+        } else {
+            prefs.SetFloat(key, std::get<float>(value));
+        }
+    }
+
+    testing_support::TestEngine e;
+    engine::Prefs& prefs = e->AddService(std::make_unique<engine::Prefs>());
+    engine::Device& device = e->AddService(
+        std::make_unique<engine::Device>(engine::DeviceOverrides{.systemMemoryMb = 4096}));
+};
+
+TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
+    struct Case {
+        std::string key;
+        Value stored;
+        Value expected;
+    };
+    const Case cases[] = {
+        {Keys::Currency, -50, 0},
+        {Keys::Currency, 1500, 1500},
+        {Keys::Currency, kMaxInt - 10, 1'000'000'000},  // a payout could not overflow it
+        {Keys::Currency, 500.0f, 500},                  // the other kind reads as its number
+        {Keys::Width, 0, 1080},
+        {Keys::Width, -5, 1080},
+        {Keys::Height, 100000, 2340},
+        {Keys::Width, 1280, 1280},
+        {Keys::TotalCarsEqquiped, 99, 6},  // cars 0 and 5 are owned
+        {Keys::TotalCarsEqquiped, -3, 6},
+        {Keys::TotalCarsEqquiped, 10, 10},
+        {Keys::CurrentMode, 7, 0},
+        {Keys::CurrentMode, -1, 0},
+        {Keys::CurrentMode, 2, 2},
+        {Keys::ModeType, 9, 0},
+        {Keys::ModeType, 1, 1},
+        {Keys::CurrentLevel, -4, 0},
+        {Keys::CurrentLevel, 99, 99},  // past the last level: a random replay
+        {Keys::CurrentLevel, kMaxInt, 1'000'000},
+        {Keys::LevelReached, -9, 0},
+        {Keys::LevelReached, 99, 99},
+        {Keys::TempCurrentLevel, 99, 0},
+        {Keys::TempCurrentLevel, -1, 0},
+        {Keys::TempCurrentLevel, 14, 14},
+        {Keys::GraphicsState, 9, 2},  // the default for 4096 MB
+        {Keys::GraphicsState, -1, 2},
+        {Keys::GraphicsState, 0, 0},
+        {Keys::CarADCountKey(3), -7, 0},
+        {Keys::CarADCountKey(9), kMaxInt, 1'000'000},
+        {Keys::Music, 7.5f, 1.0f},
+        {Keys::Music, -1.0f, 0.0f},
+        {Keys::Music, kNaN, 0.25f},
+        {Keys::Music, 0.6f, 0.6f},
+        {Keys::Music, 1, 1.0f},  // an int is the volume it says, not silence
+        {Keys::SFX, 1e30f, 1.0f},
+        {Keys::SFX, kNaN, 0.5f},
+        {Keys::TotalDistance, -5.0f, 0.0f},
+        {Keys::TotalDistance, kInf, 1.0e7f},
+        {Keys::TotalDistance, kNaN, 0.0f},
+        {Keys::TotalDistance, 12.5f, 12.5f},
+        {Keys::TotalDistance, 3, 3.0f},
+    };
+    for (const Case& c : cases) {
+        prefs.DeleteAll();
+        prefs.SetInt(Keys::CarEqquipedKey(0), 1);
+        prefs.SetInt(Keys::CarEqquipedKey(5), 1);
+        Store(c.key, c.stored);
+        // A sound value is kept silently, whatever kind it is stored as; NaN is never sound.
+        const bool mended = AsNumber(c.stored) != AsNumber(c.expected);
+        testing::internal::CaptureStderr();
+        game::MendProfile();
+        game::MendProfile();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string name = c.key + " stored " + testing::PrintToString(c.stored);
+        if (const int* i = std::get_if<int>(&c.expected)) {
+            EXPECT_EQ(prefs.GetInt(c.key), *i) << name;
+        } else {
+            EXPECT_EQ(prefs.GetFloat(c.key), std::get<float>(c.expected)) << name;
+        }
+        EXPECT_EQ(Warnings(log), mended ? 1 : 0) << name << "\n" << log;
+        if (mended) {
+            EXPECT_NE(log.find("\"" + c.key + "\""), std::string::npos) << log;
+        }
+        EXPECT_EQ(prefs.GetInt(Keys::CarEqquipedKey(5)), 1) << name;
+    }
+}
+
+TEST_F(ProfileCheckTest, AbsentKeysStayAbsent) {
+    prefs.DeleteAll();
+    game::MendProfile();
+    for (const char* key : {Keys::Currency, Keys::Width, Keys::GraphicsState, Keys::Music,
+                            Keys::TotalDistance, Keys::TotalCarsEqquiped}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    }
+}
+
+}  // namespace
