@@ -47,7 +47,9 @@ TEST(Options, TheFirstUseDefaultFollowsTheMemoryAndAStoredLevelIsKept) {
         int level;
     };
     for (const Case& c : {Case{4096, {}, 2}, Case{3072, {}, 2}, Case{2048, {}, 1},
-                          Case{1536, {}, 0}, Case{4096, 0, 0}, Case{1536, 2, 2}}) {
+                          Case{1536, {}, 0}, Case{4096, 0, 0}, Case{1536, 2, 2},
+                          // an unknown level, mended at launch to the device's default
+                          Case{2048, 7, 1}, Case{1536, -1, 0}}) {
         FrontEnd game({.scene = SceneIndex::kMainMenu,
                        .memoryMb = c.memoryMb,
                        .profile = [&](engine::Prefs& p) {
@@ -79,10 +81,11 @@ TEST(Options, PressingMediumStoresItMarksItEverywhereAndAppliesIt) {
     EXPECT_EQ(game.Sounding("ForwardButton"), before + 1);
 }
 
+// Written during a session, after the launch has checked the profile.
 TEST(Options, AnUnknownStoredLevelShowsNoMarkAndChangesNothing) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu,
-                   .profile = [](engine::Prefs& p) { p.SetInt(ProfileKeys::GraphicsState, 7); }});
+    FrontEnd game({.scene = SceneIndex::kMainMenu});
     game.engine.RunFrame();
+    game.prefs().SetInt(ProfileKeys::GraphicsState, 7);
     game.device().SetQualityLevel(1);
     game.engine.LoadScene(SceneIndex::kMainMenu);
     game.engine.RunFrame();
