@@ -1,5 +1,6 @@
 #pragma once
-// Reads the six hold buttons once a frame and publishes the steering, nitro
+// Reads the six hold buttons once a frame (steering on a desktop, or by tilt,
+// comes from the "Horizontal" axis instead) and publishes the steering, nitro
 // and brake values the driving model and the chase camera read.
 #include "engine/core/component.hpp"
 #include "game/vehicle/ui_controller.hpp"

@@ -1,8 +1,9 @@
 // The options' steering rows: the switch between the arrow buttons and tilt,
-// and the tilt's sensitivity; veiled, with a note, on a device with no tilt
+// and the tilt's sensitivity; covered, with a note, on a device with no tilt
 // sensor.
 #include "game/frontend/steering_options.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/vehicle/audio_manager.hpp"
 
 namespace game::menu_ui {
 
@@ -23,11 +24,17 @@ void RowCaption(GameObject& section, float y, Icon icon, const char* name) {
 
 GameObject& Unavailable(GameObject& section) {
     GameObject& o = Element("No Tilt Sensor", section, UiPlace::Fill());
-    // Over both rows; it also stops presses, though the rows take none then.
-    auto& veil = Element("Rows Cover", o, {{0, 0}, {1, 1}, {0.5f, 0}, {0, -12}, {16, -48}})
-                     .AddComponent<Image>();
+    // Over both rows, which take no press then; a press on it answers with the null sound.
+    GameObject& cover = Element("Rows Cover", o, {{0, 0}, {1, 1}, {0.5f, 0}, {0, -12}, {16, -48}});
+    auto& veil = cover.AddComponent<Image>();
     veil.sprite = Sprite::Rounded(18.0f);
     veil.color = {0.03f, 0.04f, 0.08f, 0.72f};
+    auto& answer = cover.AddComponent<Button>();
+    answer.targetGraphic = &veil;
+    answer.pressedScale = 1.0f;
+    OnClick(answer, [] {
+        if (AudioManager::Instance) AudioManager::Instance->PlaySFX("NullButton");
+    });
     Label(o, {{0.3f, 1}, {1, 1}, {1, 1}, {-20, -10}, {-20, 40}}, "NO TILT SENSOR",
           FontFace::BodyBold, 24.0f, UiTheme::kAccent, TextAnchor::MiddleRight);
     IconImage(o, UiPlace::At({1, 1}, {30, 30}, {-230, -15}), Icon::Lock, UiTheme::kAccent)

@@ -137,7 +137,7 @@ void Tap(FrontEnd& game, const engine::Button& button) {
     game.engine.RunFrame();
 }
 
-TEST(Options, WithoutATiltSensorTheSteeringRowsAreGreyedOutAndTakeNoPress) {
+TEST(Options, WithoutATiltSensorTheSteeringRowsAreGreyedOutAndOnlyAnswerWithTheNullSound) {
     FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
                        p.SetInt(ProfileKeys::SteeringTilt, 1);
                        p.SetFloat(ProfileKeys::TiltSensitivity, 0.3f);
@@ -152,11 +152,13 @@ TEST(Options, WithoutATiltSensorTheSteeringRowsAreGreyedOutAndTakeNoPress) {
     EXPECT_FALSE(rows.tilt.selected->activeSelf());
     EXPECT_FLOAT_EQ(rows.sensitivity->value(), 0.3f);
     engine::Vec2 point;
-    EXPECT_FALSE(MenuAutopilot::TapPoint(*rows.buttons.button, point)) << "the veil lies over it";
+    EXPECT_FALSE(MenuAutopilot::TapPoint(*rows.buttons.button, point)) << "the cover lies over it";
     const int sounds = game.Sounding("ForwardButton");
+    const int refusals = game.Sounding("NullButton");
     Tap(game, *rows.buttons.button);
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::SteeringTilt), 1);
     EXPECT_EQ(game.Sounding("ForwardButton"), sounds);
+    EXPECT_EQ(game.Sounding("NullButton"), refusals + 1) << "a press is answered, never ignored";
 }
 
 TEST(Options, WithASensorTheSwitchStoresTheSteeringAndTheSliderItsSensitivity) {
