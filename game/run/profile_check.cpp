@@ -65,6 +65,7 @@ std::vector<IntRule> IntRules() {
         {ProfileKeys::TempCurrentLevel, 0, kChallengeLevelCount - 1, [] { return 0; }},
         {ProfileKeys::GraphicsState, 0, 2,
          [&] { return GraphicsController::DefaultFor(device.systemMemoryMb()); }},
+        {ProfileKeys::SteeringTilt, 0, 1, [] { return 0; }},
     };
     for (int car = 0; car < kCars; ++car) {
         rules.push_back({ProfileKeys::CarADCountKey(car), 0, kMostCount, nullptr});
@@ -76,6 +77,7 @@ const FloatRule kFloatRules[] = {
     {ProfileKeys::Music, 0.0f, 1.0f, ProfileKeys::FirstLaunchMusic},
     {ProfileKeys::SFX, 0.0f, 1.0f, ProfileKeys::FirstLaunchSFX},
     {ProfileKeys::TotalDistance, 0.0f, kMostKilometres, 0.0f},
+    {ProfileKeys::TiltSensitivity, 0.0f, 1.0f, ProfileKeys::DefaultTiltSensitivity},
 };
 
 template <typename T>

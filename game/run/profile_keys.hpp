@@ -36,8 +36,8 @@ inline constexpr const char* Mode = "Mode";                // int, 1 = mode unlo
 inline constexpr float FirstLaunchMusic = 0.25f;
 inline constexpr float FirstLaunchSFX = 0.5f;
 
-// Until the player moves the sensitivity slider, and in place of a stored value
-// outside its range.
+// Until the player moves the sensitivity slider, and in place of a stored one
+// that is no number.
 inline constexpr float DefaultTiltSensitivity = 0.5f;
 
 // No separator, no leading zeros: ("Mode", 0) gives "Mode0". Indices are never negative.

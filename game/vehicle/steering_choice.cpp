@@ -1,9 +1,7 @@
 #include "game/vehicle/steering_choice.hpp"
 
 #include <cmath>
-#include <string>
 
-#include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/run/profile_keys.hpp"
@@ -39,15 +37,7 @@ bool TiltSteers() {
 }
 
 float Sensitivity() {
-    if (!engine::PlayerPrefs::HasKey(ProfileKeys::TiltSensitivity))
-        return ProfileKeys::DefaultTiltSensitivity;
-    const float stored = GetFloat(ProfileKeys::TiltSensitivity);
-    if (stored >= 0.0f && stored <= 1.0f) return stored;  // false for NaN too
-    engine::Log::Warn("profile: \"" + std::string(ProfileKeys::TiltSensitivity) + "\" is " +
-                      std::to_string(stored) + ", which is outside 0..1; using " +
-                      std::to_string(ProfileKeys::DefaultTiltSensitivity) + " instead");
-    SetSensitivity(ProfileKeys::DefaultTiltSensitivity);
-    return ProfileKeys::DefaultTiltSensitivity;
+    return GetFloat(ProfileKeys::TiltSensitivity, ProfileKeys::DefaultTiltSensitivity);
 }
 
 void SetSensitivity(float sensitivity) {

@@ -15,8 +15,8 @@ void ChooseTilt(bool tilt);
 // Chosen and available: a run steers by tilt and hides its arrows.
 bool TiltSteers();
 
-// The slider's value, 0 (gentle) .. 1 (twitchy); the default when absent,
-// repaired (with a warning) when the profile holds something outside 0..1.
+// The slider's value, 0 (gentle) .. 1 (twitchy); the default when absent. The
+// launch's profile check keeps a stored one within 0..1.
 float Sensitivity();
 void SetSensitivity(float sensitivity);
 // How far the phone must roll for full steering at that sensitivity.

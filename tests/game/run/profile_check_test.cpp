@@ -104,6 +104,13 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::TotalDistance, kNaN, 0.0f},
         {Keys::TotalDistance, 12.5f, 12.5f},
         {Keys::TotalDistance, 3, 3.0f},
+        {Keys::SteeringTilt, 2, 0},  // the arrows
+        {Keys::SteeringTilt, -1, 0},
+        {Keys::SteeringTilt, 1, 1},
+        {Keys::TiltSensitivity, 1.5f, 1.0f},
+        {Keys::TiltSensitivity, -0.2f, 0.0f},
+        {Keys::TiltSensitivity, kNaN, 0.5f},
+        {Keys::TiltSensitivity, 0.3f, 0.3f},
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
@@ -133,8 +140,9 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
 TEST_F(ProfileCheckTest, AbsentKeysStayAbsent) {
     prefs.DeleteAll();
     game::MendProfile();
-    for (const char* key : {Keys::Currency, Keys::Width, Keys::GraphicsState, Keys::Music,
-                            Keys::TotalDistance, Keys::TotalCarsEqquiped}) {
+    for (const char* key :
+         {Keys::Currency, Keys::Width, Keys::GraphicsState, Keys::Music, Keys::TotalDistance,
+          Keys::TotalCarsEqquiped, Keys::SteeringTilt, Keys::TiltSensitivity}) {
         EXPECT_FALSE(prefs.HasKey(key)) << key;
     }
 }

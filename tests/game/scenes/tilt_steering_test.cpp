@@ -140,22 +140,14 @@ TEST_F(SteeringProfile, TiltSteersOnlyWhenChosenOnADeviceWithASensor) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::SteeringTilt), 1);
 }
 
-TEST_F(SteeringProfile, TheSensitivityStaysInItsRangeAndADamagedOneIsRepaired) {
-    const struct {
-        std::optional<float> stored;
-        float read;
-    } cases[] = {{std::nullopt, 0.5f}, {0.8f, 0.8f},  {0.0f, 0.0f}, {1.0f, 1.0f},
-                 {1.5f, 0.5f},         {-0.2f, 0.5f}, {NAN, 0.5f}};
-    for (const auto& c : cases) {
-        engine::PlayerPrefs::DeleteAll();
-        if (c.stored) SteeringChoice::SetSensitivity(*c.stored);
-        EXPECT_EQ(SteeringChoice::Sensitivity(), c.read);
-        const bool damaged = c.stored && c.read != *c.stored;
-        if (damaged) {
-            EXPECT_EQ(engine::PlayerPrefs::GetFloat(ProfileKeys::TiltSensitivity), 0.5f);
-        }
-        EXPECT_EQ(engine::PlayerPrefs::HasKey(ProfileKeys::TiltSensitivity), c.stored.has_value());
-    }
+// (A stored value out of range is the launch's profile check's to mend.)
+TEST_F(SteeringProfile, TheSensitivityIsTheDefaultUntilTheSliderStoresOne) {
+    EXPECT_EQ(SteeringChoice::Sensitivity(), ProfileKeys::DefaultTiltSensitivity);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ProfileKeys::TiltSensitivity));
+    SteeringChoice::SetSensitivity(0.0f);
+    EXPECT_EQ(SteeringChoice::Sensitivity(), 0.0f) << "gentlest is a choice, not an absence";
+    SteeringChoice::SetSensitivity(0.8f);
+    EXPECT_EQ(SteeringChoice::Sensitivity(), 0.8f);
 }
 
 TEST_F(SteeringProfile, AHigherSensitivityNeedsLessRollForFullSteering) {
