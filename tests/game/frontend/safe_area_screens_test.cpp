@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -84,8 +85,33 @@ void Progress(engine::Prefs& p) {
 
 struct Screen {
     const char* name;
-    std::function<void(FrontEnd&)> open;  // from the main menu
+    const char* canvas;                   // the panel the screen is
+    std::function<void(FrontEnd&)> open;  // from the scene's start
 };
+
+bool Showing(FrontEnd& game, const std::string& canvas) {
+    for (const engine::Canvas* c : game.engine.Service<engine::UiSystem>().Layout().canvases()) {
+        if (c->gameObject().name() == canvas) return true;
+    }
+    return false;
+}
+
+// Opens each screen in a fresh game on the phone and checks it.
+void Visit(const Phone& phone, int scene, engine::RuntimePlatform platform,
+           std::initializer_list<Screen> screens) {
+    for (const Screen& s : screens) {
+        FrontEnd game({.scene = scene,
+                       .platform = platform,
+                       .profile = Progress,
+                       .screen = phone.screen,
+                       .safeArea = phone.safeArea});
+        game.Run(0.5);
+        s.open(game);
+        game.Run(0.6);  // past every panel's slide and fade
+        EXPECT_TRUE(Showing(game, s.canvas)) << s.name;
+        EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
+    }
+}
 
 template <class T>
 T& Find(FrontEnd& game) {
@@ -95,95 +121,89 @@ T& Find(FrontEnd& game) {
 }
 
 TEST(SafeAreaScreens, TheFrontEndKeepsEveryControlAndLabelInTheSafeArea) {
-    const Screen kScreens[] = {
-        {"main menu", [](FrontEnd&) {}},
-        {"options, graphics", [](FrontEnd& g) { g.menu()._Options(); }},
-        {"options, account",
-         [](FrontEnd& g) {
-             g.menu()._Options();
-             g.Run(0.1);
-             Find<Option>(g)._Account();
-         }},
-        {"shop", [](FrontEnd& g) { g.menu()._FreeCash(); }},
-        {"garage", [](FrontEnd& g) { g.menu()._Garage(); }},
-        {"garage, paint",
-         [](FrontEnd& g) {
-             g.menu()._Garage();
-             g.Run(0.3);
-             Find<CarSelection>(g)._Customize();
-         }},
-        {"modes", [](FrontEnd& g) { g.menu()._Play(); }},
-        {"traffic choice",
-         [](FrontEnd& g) {
-             g.menu()._Play();
-             g.Run(0.3);
-             Find<ModeSelection>(g)._SelectMode(0);
-         }},
-        {"levels", [](FrontEnd& g) { g.menu()._LevelSelection(); }},
-        {"loading", [](FrontEnd& g) { g.menu()._Loading(); }},
-    };
     for (const Phone& phone : kPhones) {
         SCOPED_TRACE(phone.name);
-        {
-            FrontEnd boot(
-                {.profile = Progress, .screen = phone.screen, .safeArea = phone.safeArea});
-            boot.Run(1.0);
-            EXPECT_GE(ExpectClearOfTheInsets(boot, "boot"), 2);
-        }
-        for (const Screen& s : kScreens) {
-            FrontEnd game({.scene = SceneIndex::kMainMenu,
-                           .profile = Progress,
-                           .screen = phone.screen,
-                           .safeArea = phone.safeArea});
-            game.Run(0.5);
-            s.open(game);
-            game.Run(0.6);  // past every panel's slide and fade
-            EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
-        }
+        Visit(phone, SceneIndex::kBoot, engine::RuntimePlatform::Desktop,
+              {{"boot", "Boot Screen", [](FrontEnd&) {}}});
+        Visit(phone, SceneIndex::kMainMenu, engine::RuntimePlatform::Desktop,
+              {
+                  {"main menu", "Main Menu", [](FrontEnd&) {}},
+                  {"options, graphics", "Options", [](FrontEnd& g) { g.menu()._Options(); }},
+                  {"options, account", "Options",
+                   [](FrontEnd& g) {
+                       g.menu()._Options();
+                       g.Run(0.1);
+                       Find<Option>(g)._Account();
+                   }},
+                  {"shop", "Shop", [](FrontEnd& g) { g.menu()._FreeCash(); }},
+                  {"garage", "Garage", [](FrontEnd& g) { g.menu()._Garage(); }},
+                  {"garage, paint", "Garage",
+                   [](FrontEnd& g) {
+                       g.menu()._Garage();
+                       g.Run(0.3);
+                       Find<CarSelection>(g)._Customize();
+                   }},
+                  {"modes", "Mode Selection", [](FrontEnd& g) { g.menu()._Play(); }},
+                  {"traffic choice", "Mode Selection",
+                   [](FrontEnd& g) {
+                       g.menu()._Play();
+                       g.Run(0.3);
+                       Find<ModeSelection>(g)._SelectMode(0);
+                   }},
+                  {"levels", "Level Selection", [](FrontEnd& g) { g.menu()._LevelSelection(); }},
+                  {"level description", "Level Selection",
+                   [](FrontEnd& g) {
+                       g.menu()._LevelSelection();
+                       g.Run(0.3);
+                       Find<LevelSelection>(g)
+                           .buttonsPanel->GetChild(3)
+                           .gameObject()
+                           .GetComponent<engine::Button>()
+                           ->onClick.Invoke();
+                       g.Run(2.0);  // typed out
+                   }},
+                  {"loading", "Loading", [](FrontEnd& g) { g.menu()._Loading(); }},
+              });
     }
 }
 
 TEST(SafeAreaScreens, TheRunKeepsEveryControlAndLabelInTheSafeArea) {
-    const Screen kScreens[] = {
-        {"countdown", [](FrontEnd&) {}},
-        {"driving", [](FrontEnd& g) { g.Run(4.0); }},
-        {"pause",
-         [](FrontEnd& g) {
-             g.Run(4.0);
-             GameManager::Instance->_Pause();
-         }},
-        {"options over the run",
-         [](FrontEnd& g) {
-             g.Run(4.0);
-             GameManager::Instance->_Pause();
-             GameManager::Instance->_Options();
-         }},
-        {"revive offer",
-         [](FrontEnd& g) {
-             g.Run(4.0);
-             for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
-         }},
-        {"game over",
-         [](FrontEnd& g) {
-             g.Run(4.0);
-             for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
-             g.Run(9.0);
-         }},
-    };
     for (const Phone& phone : kPhones) {
         SCOPED_TRACE(phone.name);
-        for (const Screen& s : kScreens) {
-            // Android: the steering arrows show too.
-            FrontEnd game({.scene = SceneIndex::kGameplay,
-                           .platform = engine::RuntimePlatform::Android,
-                           .profile = Progress,
-                           .screen = phone.screen,
-                           .safeArea = phone.safeArea});
-            game.Run(0.5);
-            s.open(game);
-            game.Run(0.6);
-            EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
-        }
+        // Android: the steering arrows show too.
+        Visit(phone, SceneIndex::kGameplay, engine::RuntimePlatform::Android,
+              {
+                  {"countdown", "Resume Counter", [](FrontEnd&) {}},
+                  {"driving", "Gameplay", [](FrontEnd& g) { g.Run(4.0); }},
+                  {"pause", "Pause",
+                   [](FrontEnd& g) {
+                       g.Run(4.0);
+                       GameManager::Instance->_Pause();
+                   }},
+                  {"options over the run", "Options",
+                   [](FrontEnd& g) {
+                       g.Run(4.0);
+                       GameManager::Instance->_Pause();
+                       GameManager::Instance->_Options();
+                   }},
+                  {"revive offer", "Revive",
+                   [](FrontEnd& g) {
+                       g.Run(4.0);
+                       for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+                   }},
+                  {"crashed", "Crashed",
+                   [](FrontEnd& g) {
+                       g.Run(4.0);
+                       for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+                       g.Run(5.5);
+                   }},
+                  {"game over", "Game Over",
+                   [](FrontEnd& g) {
+                       g.Run(4.0);
+                       for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+                       g.Run(9.0);
+                   }},
+              });
     }
 }
 
