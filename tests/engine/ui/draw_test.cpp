@@ -158,4 +158,27 @@ TEST(GalleryScreenshot, EveryWidgetAndIconIsDrawn) {
     EXPECT_GT(white, 40);
 }
 
+TEST_F(Drawing, AnEmulatedPhonesGlassCoversTheCornersAndCutoutAndShowsTheHomeBar) {
+    Canvas& canvas = UiKit::CreateCanvas("backdrop");
+    auto& backdrop = UiKit::Element("Backdrop", canvas.gameObject(), UiPlace::FullScreen())
+                         .AddComponent<Image>();
+    backdrop.color = {0.1f, 0.2f, 0.6f, 1};
+    world->ui.SetSafeArea({0, 60, 0, 30});
+    world->ui.SetDeviceMask(true);
+    Draw();
+    const Color black{0, 0, 0, 1};
+    ExpectColor(gl.PixelAt(1, 1), black, "top left corner");
+    ExpectColor(gl.PixelAt(kWidth - 2, kHeight - 2), black, "bottom right corner");
+    ExpectColor(gl.PixelAt(kWidth / 2, 10), black, "the cutout in the top inset");
+    ExpectColor(gl.PixelAt(kWidth / 2, 70), backdrop.color, "under the cutout");
+    ExpectColor(gl.PixelAt(kWidth / 4, 10), backdrop.color, "beside the cutout");
+    EXPECT_GT(gl.PixelAt(kWidth / 2, kHeight - 15).r, 0.6f) << "the home bar";
+    ExpectColor(gl.PixelAt(kWidth / 2, kHeight / 2), backdrop.color, "the middle");
+
+    world->ui.SetDeviceMask(false);  // a real phone: its own glass, nothing drawn
+    Draw();
+    ExpectColor(gl.PixelAt(1, 1), backdrop.color, "top left corner, no mask");
+    ExpectColor(gl.PixelAt(kWidth / 2, 10), backdrop.color, "top inset, no mask");
+}
+
 }  // namespace
