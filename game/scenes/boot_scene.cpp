@@ -23,8 +23,14 @@ void BuildBootScreen(Preloader& preloader) {
     GameObject& root = canvas.gameObject();
     auto& backdrop = Element("Backdrop", root, UiPlace::FullScreen()).AddComponent<Image>();
     backdrop.sprite = Sprite::Gradient({0.10f, 0.15f, 0.32f, 1}, {0.02f, 0.03f, 0.07f, 1});
-    // A warm horizon glow under the title, as a highway at dusk.
-    auto& glow = Element("Glow", root, {{0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0}, true})
+    // A warm horizon glow under the title, as a highway at dusk, edge to edge
+    // like the backdrop (full bleed).
+    auto& glow = Element("Glow", root,
+                         {.anchorMin = {0, 0},
+                          .anchorMax = {1, 0.5f},
+                          .pivot = {0.5f, 0},
+                          .size = {0, 0},
+                          .fullBleed = true})
                      .AddComponent<Image>();
     glow.sprite = Sprite::Gradient({1.0f, 0.55f, 0.15f, 0.0f}, {1.0f, 0.45f, 0.10f, 0.16f});
     glow.raycastTarget = false;
