@@ -3,11 +3,13 @@
 // engine's options and the game's own (registered through `GameSetup`) are
 // parsed together and listed together by --help.
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -31,6 +33,18 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// 10000000 and 0.5, not 10000000.000000 and 0.500000.
+template <class T>
+std::string NumberText(T n) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", static_cast<double>(n));
+        return text;
+    } else {
+        return std::to_string(n);
+    }
+}
+
 inline auto Flag(bool& target) {
     return [&target](std::string_view) {
         target = true;
@@ -43,8 +57,9 @@ template <class T>
 auto Number(T min, T max, std::function<void(T)> store) {
     return [=](std::string_view v) {
         T n{};
-        if (!ParseNumber(v, n) || n < min || n > max) {
-            return "expects a number from " + std::to_string(min) + " to " + std::to_string(max);
+        // Written so that NaN, which compares false with everything, is refused too.
+        if (!ParseNumber(v, n) || !(n >= min && n <= max)) {
+            return "expects a number from " + NumberText(min) + " to " + NumberText(max);
         }
         store(n);
         return std::string();

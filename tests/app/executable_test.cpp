@@ -57,10 +57,63 @@ TEST(Executable, ALaunchOpensOnTheBootSceneAndAnUnknownSceneIsRefused) {
     EXPECT_EQ(Launch("--gallery ui --headless --scene 0 --frames 2").status, 2);
 }
 
-TEST(Executable, BadOptionsExitWithStatusTwo) {
-    for (const char* args : {"--bogus", "--frames", "--frames x", "--platform ios", "--car 12",
-                             "--headless --scene 42"}) {
-        EXPECT_EQ(Launch(args).status, 2) << args;
+// Every option --help lists, each with a value it refuses: a message naming the option and
+// the value, the usage, and status 2, before anything starts.
+TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--help=1", "--help takes no value"},
+        {"--version=x", "--version takes no value"},
+        {"--headless=yes", "--headless takes no value"},
+        {"--frames", "--frames needs a value (N)"},
+        {"--frames x", "--frames expects a number from 1 to 100000000, got \"x\""},
+        {"--frames 0", "--frames expects a number from 1 to"},
+        {"--seconds -1", "--seconds expects a number from 0 to 10000000, got \"-1\""},
+        {"--seconds nan", "--seconds expects a number"},
+        {"--seed abc", "--seed expects a number"},
+        {"--profile ''", "--profile expects a value"},
+        {"--scene -1", "--scene expects a number from 0 to 999"},
+        {"--headless --scene 42", "no scene has build index 42"},
+        {"--report=1", "--report takes no value"},
+        {"--memory-mb 0", "--memory-mb expects a number from 1 to"},
+        {"--platform ios", "--platform expects android|desktop"},
+        {"--network maybe", "--network expects on|off"},
+        {"--dpi nan", "--dpi expects a number from 10 to 2000"},
+        {"--window 0x0", "--window expects WIDTHxHEIGHT"},
+        {"--fullscreen=1", "--fullscreen takes no value"},
+        {"--screenshot", "--screenshot needs a value (PATH)"},
+        {"--at -1", "--at expects a number from 0 to"},
+        {"--quality 3", "--quality expects a number from 0 to 2"},
+        {"--autopilot=yes", "--autopilot takes no value"},
+        {"--fps=1", "--fps takes no value"},
+        {"--car 12", "--car expects a number from 0 to 9, got \"12\""},
+        {"--ads sometimes", "--ads expects always|never|random"},
+        {"--audition ''", "--audition expects a value"},
+        {"--gallery menu", "--gallery expects ui|render|content"},
+        {"--gallery-shots", "--gallery-shots needs a value (DIR)"},
+        {"--safe-area 1,2", "--safe-area expects LEFT,TOP,RIGHT,BOTTOM"},
+        {"--tilt 0:nan", "--tilt expects T:DEG,T:DEG,..."},
+    };
+    std::string tried;
+    for (const auto& c : cases) {
+        const Outcome r = testing_support::RunCommand(std::string(LANESHIFT_BINARY) + " " + c.args +
+                                                      " 2>&1 >/dev/null");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.out.find(std::string("laneshift: ") + c.says), std::string::npos)
+            << c.args << ": " << r.out;
+        tried += std::string(c.args) + " ";
+    }
+    // A new option joins the table.
+    const std::string help = Launch("--help").out;
+    for (size_t at = help.find("\n  --"); at != std::string::npos;
+         at = help.find("\n  --", at + 1)) {
+        const std::string option = help.substr(at + 3, help.find_first_of(" \n", at + 3) - at - 3);
+        const bool covered = tried.find(option + " ") != std::string::npos ||
+                             tried.find(option + "=") != std::string::npos;
+        EXPECT_TRUE(covered) << option << " has no bad case";
     }
 }
 
