@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -36,8 +37,17 @@ bool Window::Open(std::string* error) {
     }
     sdlStarted_ = true;
     // SDL_VIDEODRIVER=offscreen in the environment chooses the driver too.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    settings_.offscreen = settings_.offscreen || (driver && std::string(driver) == "offscreen");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool chosen = settings_.offscreen || std::getenv("SDL_VIDEODRIVER") != nullptr;
+    // With no display SDL's list ends on drivers that show nothing: the game would run unseen,
+    // with no window to close it by.
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        *error =
+            "no display: SDL found no X11, Wayland or KMSDRM display to open (set DISPLAY, "
+            "or run with --headless)";
+        return false;
+    }
+    settings_.offscreen = settings_.offscreen || driver == "offscreen";
     // A machine without controller support still runs with keys and touch.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Info(std::string("no game controller support: ") + SDL_GetError());

@@ -117,4 +117,29 @@ TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
     }
 }
 
+// A launch that shows a window, on a machine missing a device: no display and no video
+// driver stop with a reason and status 1; no sound device plays on silent.
+TEST(Executable, AMissingDeviceIsNamedAndEndsOrPlaysOnAsTheGameCan) {
+    const std::string profile = "/tmp/laneshift-device-test-" + std::to_string(::getpid()) + ".db";
+    const struct {
+        const char* environment;
+        int status;
+        const char* says;
+    } cases[] = {
+        // SDL would fall back to drawing offscreen: a game nobody can see or close.
+        {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 1, "laneshift: no display"},
+        {"SDL_VIDEODRIVER=none-such", 1, "laneshift: no video device"},
+        {"SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none-such", 0,
+         "no audio output device could be opened; the game runs silent"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = testing_support::RunCommand(std::string("env ") + c.environment + " " +
+                                                      LANESHIFT_BINARY + " --frames 3 --profile " +
+                                                      profile + " 2>&1 >/dev/null");
+        EXPECT_EQ(r.status, c.status) << c.environment << ": " << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.environment << ": " << r.out;
+    }
+    std::remove(profile.c_str());
+}
+
 }  // namespace
