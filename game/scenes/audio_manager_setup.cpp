@@ -1,5 +1,8 @@
 #include "game/scenes/audio_manager_setup.hpp"
 
+#include <string>
+
+#include "engine/core/data_file.hpp"
 #include "engine/core/engine.hpp"
 
 namespace game {
@@ -11,10 +14,12 @@ std::vector<Sound> ReadList(const toml::table& sounds, std::string_view channel,
                             engine::AudioClipLibrary& clips) {
     const bool loadOnPlay = channel == "music";
     std::vector<Sound> list;
+    const engine::DataReader data(sounds, "sounds.toml");
     if (const toml::array* entries = sounds[channel].as_array()) {
-        for (const toml::node& entry : *entries) {
-            const std::string name = entry.at_path("name").value_or(std::string());
-            const std::string clip = entry.at_path("clip").value_or(name);
+        for (size_t i = 0; i < entries->size(); ++i) {
+            const std::string entry = std::string(channel) + "[" + std::to_string(i) + "]";
+            const std::string name = data.Text(entry + ".name", "");
+            const std::string clip = data.Text(entry + ".clip", name);
             if (!loadOnPlay) {
                 list.push_back({name, clips.Get(clip)});
                 continue;

@@ -118,7 +118,7 @@ int Count(const engine::DataReader& data, const std::string& path, int fallback)
 }  // namespace
 
 PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
-    const engine::DataReader data(settings.pickupData, "pickups.toml");
+    const engine::DataReader data(*settings.pickupData, "pickups.toml");
     PickupPooling& pooling = LanedPool("Pickups");
     for (const KindEntry& entry : kKinds) {
         pooling.pickups.push_back(
@@ -136,7 +136,7 @@ PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
 }
 
 PickupPooling& BuildStarPickups(const GameplaySettings& settings) {
-    const engine::DataReader data(settings.pickupData, "pickups.toml");
+    const engine::DataReader data(*settings.pickupData, "pickups.toml");
     PickupPooling& pooling = LanedPool("Star Pickups");
     pooling.pickups.push_back({.pickup = PickupTemplate(kStar, settings.quality),
                                .frequency = Count(data, "challenge.stars", 3)});

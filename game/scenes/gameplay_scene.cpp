@@ -100,7 +100,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     car.cameraController = &chase;
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
-    TrafficPooling& traffic = BuildGameplayTraffic(settings.trafficData, settings.quality);
+    TrafficPooling& traffic = BuildGameplayTraffic(*settings.trafficData, settings.quality);
     PickupPooling& pickups = BuildGameplayPickups(settings);
     PickupPooling& stars = BuildChallengeScenery(settings, gm);
     pickups.traffic = stars.traffic = &traffic;  // both keep clear of the cars

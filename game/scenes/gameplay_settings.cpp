@@ -1,6 +1,7 @@
 #include "game/scenes/gameplay_settings.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/cars/player_cars.hpp"
@@ -38,8 +39,8 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.coinsPerCollectedCoin = integer("rewards.coinsPerCollectedCoin", s.coinsPerCollectedCoin);
     s.finishLine_m = tuning.Number("challenge.finishLine_m", s.finishLine_m);
     s.levelDescriptions = LoadLevelData();
-    s.trafficData = engine::LoadDataFile("traffic.toml");
-    s.pickupData = engine::LoadDataFile("pickups.toml");
+    s.trafficData = std::make_shared<const toml::table>(engine::LoadDataFile("traffic.toml"));
+    s.pickupData = std::make_shared<const toml::table>(engine::LoadDataFile("pickups.toml"));
     s.garage = LoadGarageData();
     s.moreGamesLink = links.Text("moreGames", "");
     s.privacyPolicyLink = links.Text("privacyPolicy", "");

@@ -3,6 +3,7 @@
 // read once at launch so a malformed file stops the game before it starts.
 #include <toml++/toml.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ struct GameplaySettings {
     std::string moreGamesLink;
     std::string privacyPolicyLink;
     std::string storeDetailsLink;
-    // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml).
-    toml::table trafficData;
-    toml::table pickupData;
+    // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml). Shared, never
+    // copied: a copied table forgets its lines, which a wrong value's message names.
+    std::shared_ptr<const toml::table> trafficData;
+    std::shared_ptr<const toml::table> pickupData;
     // The cars' records and the paint palette (assets/data/cars.toml).
     GarageData garage;
     // Launch.
