@@ -51,6 +51,11 @@ inline float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
 }
+// Fast at first, settling gently at 1: for things that arrive.
+inline float EaseOutCubic(float t) {
+    const float rest = 1.0f - Clamp01(t);
+    return 1.0f - rest * rest * rest;
+}
 inline float Sign(float v) {
     return v >= 0.0f ? 1.0f : -1.0f;
 }

@@ -31,6 +31,27 @@ uint32_t PackColor(const Color& c) {
            static_cast<uint32_t>(ToByte(c.b * a)) << 16 | static_cast<uint32_t>(ToByte(a)) << 24;
 }
 
+void UiBatch::ApplyLook(size_t firstVertex, float alpha, Vec2 shiftPixels) {
+    // Colours are premultiplied, so fading scales all four channels alike.
+    const float a = Mathf::Clamp01(alpha);
+    const auto fade = [a](uint32_t packed) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const auto channel = static_cast<float>((packed >> shift) & 0xffu);
+            out |= static_cast<uint32_t>(std::lround(channel * a)) << shift;
+        }
+        return out;
+    };
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        UiVertex& v = vertices_[i];
+        v.position += shiftPixels;
+        if (a < 1.0f) {
+            v.color = fade(v.color);
+            v.color2 = fade(v.color2);
+        }
+    }
+}
+
 void UiBatch::Clear() {
     vertices_.clear();
     indices_.clear();

@@ -50,6 +50,9 @@ class UiBatch {
     void AddShapePolygon(const std::vector<Vec2>& points, const UiRect& shapeRect,
                          const ShapeStyle& style);
 
+    // Fades and moves the vertices added since `firstVertex` (a group's look).
+    void ApplyLook(size_t firstVertex, float alpha, Vec2 shiftPixels);
+
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     bool empty() const { return indices_.empty(); }

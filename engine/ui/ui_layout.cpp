@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 
@@ -44,12 +45,12 @@ void UiLayout::Build(const Engine& engine, Vec2 screen, const UiInsets& safeArea
         const UiRect full{Vec2{0.0f}, screen / scale};
         const UiRect safe = Inset(full, {safeArea.left / scale, safeArea.top / scale,
                                          safeArea.right / scale, safeArea.bottom / scale});
-        Visit(c->gameObject(), {full, full}, UiMapping{Vec2{scale}, Vec2{0.0f}}, c, safe);
+        Visit(c->gameObject(), {full, full}, UiMapping{Vec2{scale}, Vec2{0.0f}}, c, safe, {});
     }
 }
 
 void UiLayout::Visit(GameObject& object, const Placement& parent, const UiMapping& parentMapping,
-                     Canvas* root, const UiRect& safe) {
+                     Canvas* root, const UiRect& safe, GroupLook look) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     const bool isRoot = &object == &root->gameObject();
     if (!isRoot) {
@@ -76,15 +77,21 @@ void UiLayout::Visit(GameObject& object, const Placement& parent, const UiMappin
         mapping = parentMapping.ScaledAbout(pivot, scale);
     }
     if (rt) rt->lastRect_ = rect;
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        look.alpha *= group->alpha;
+        look.shift += group->shift;
+    }
+    if (rt && rt->fullBleed) look.shift = Vec2{0.0f};
+    const Vec2 shiftPixels = look.shift * mapping.scale;
     for (const auto& component : object.components()) {
         if (component->isDestroyed() || !component->enabled()) continue;
         if (auto* g = dynamic_cast<Graphic*>(component.get())) {
-            elements_.push_back({g, {rect, mapping}, root});
+            elements_.push_back({g, {rect, mapping}, root, look.alpha, shiftPixels});
         }
     }
     const Placement inside = isRoot ? Placement{safe, placed.bleed} : placed;
     for (Transform* child : object.transform().children()) {
-        Visit(child->gameObject(), inside, mapping, root, safe);
+        Visit(child->gameObject(), inside, mapping, root, safe, look);
     }
 }
 

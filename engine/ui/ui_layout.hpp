@@ -17,6 +17,9 @@ class UiLayout {
         Graphic* graphic;
         UiDrawContext where;
         Canvas* canvas;  // the root canvas it belongs to
+        // The look of the groups above it, applied to its drawing only.
+        float alpha = 1.0f;
+        Vec2 shiftPixels{0.0f};
     };
 
     // `safeArea` is the screen's edges that hold no interface (see RectTransform::fullBleed).
@@ -38,8 +41,12 @@ class UiLayout {
         UiRect rect;
         UiRect bleed;
     };
+    struct GroupLook {
+        float alpha = 1.0f;
+        Vec2 shift{0.0f};  // layout units
+    };
     void Visit(GameObject& object, const Placement& parent, const UiMapping& mapping, Canvas* root,
-               const UiRect& safe);
+               const UiRect& safe, GroupLook look);
     std::vector<Element> elements_;
     std::vector<Canvas*> canvases_;
 };

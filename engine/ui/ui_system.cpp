@@ -60,8 +60,11 @@ const UiBatch& UiSystem::BuildCanvasBatch() {
     Layout();
     batch_.Clear();
     for (const UiLayout::Element& e : layout_.elements()) {
-        UiDrawContext where = e.where;
-        e.graphic->Populate(batch_, where);
+        if (e.alpha <= 0.0f) continue;
+        const size_t first = batch_.vertices().size();
+        e.graphic->Populate(batch_, e.where);
+        if (e.alpha < 1.0f || e.shiftPixels != Vec2{0.0f})
+            batch_.ApplyLook(first, e.alpha, e.shiftPixels);
     }
     return batch_;
 }

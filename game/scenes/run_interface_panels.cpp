@@ -4,6 +4,7 @@
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/run_interface_parts.hpp"
+#include "game/util/panel_intro.hpp"
 
 namespace game::run_ui {
 
@@ -152,6 +153,7 @@ void BuildRevive(GameManager& gm, RunInterface& out) {
     MarkAutopilotStep(*out.reviveButton, RouteKey::kRevive);
 
     root.AddComponent<Revive>()._text = &count;
+    root.AddComponent<PanelIntro>();
     gm.revive = &root;
     root.SetActive(false);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/time.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/util/panel_intro.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game::run_ui {
@@ -16,6 +17,7 @@ using namespace engine::UiKit;
 Canvas& PanelCanvas(const std::string& name, int sortOrder, bool shown) {
     Canvas& canvas = CreateCanvas(name, sortOrder);
     canvas.SetEnabled(shown);
+    canvas.gameObject().AddComponent<PanelIntro>();
     return canvas;
 }
 

@@ -8,6 +8,7 @@
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/active_while_shown.hpp"
 #include "game/util/fit_grid.hpp"
+#include "game/util/panel_intro.hpp"
 #include "game/util/pulse.hpp"
 
 namespace game::menu_ui {
@@ -64,6 +65,7 @@ void LevelTile(GameObject& grid, int level) {
 // The dark card that types the level's description, with the level number large.
 GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
     GameObject& panel = Element("Description", content, UiPlace::Fill());
+    panel.AddComponent<PanelIntro>();
     Veil(panel, 0.8f);
     // Shrinks to the screen's width in portrait.
     GameObject& area = Element("Card Area", panel, UiPlace::Fill({40, 40}, {40, 40}));

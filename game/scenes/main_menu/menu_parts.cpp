@@ -4,6 +4,7 @@
 #include "game/frontend/back_key.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/util/currency_update.hpp"
+#include "game/util/panel_intro.hpp"
 
 namespace game::menu_ui {
 
@@ -13,6 +14,7 @@ using namespace engine::UiKit;
 Canvas& PanelCanvas(const std::string& name, int sortOrder) {
     Canvas& canvas = CreateCanvas(name, sortOrder);
     canvas.SetEnabled(false);
+    canvas.gameObject().AddComponent<PanelIntro>();
     return canvas;
 }
 

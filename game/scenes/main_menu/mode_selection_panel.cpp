@@ -9,6 +9,7 @@
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/active_while_shown.hpp"
 #include "game/util/fit_grid.hpp"
+#include "game/util/panel_intro.hpp"
 
 namespace game::menu_ui {
 
@@ -132,6 +133,7 @@ void Road(GameObject& card, Icon upperLane, Icon lowerLane) {
 // The traffic-direction choice, over the mode cards, with its own way back.
 GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection) {
     GameObject& panel = Element("Mode Type", content, UiPlace::Fill());
+    panel.AddComponent<PanelIntro>();
     Veil(panel, 0.96f);
     BackButton(panel, [&selection] { selection._CloseModeType(); });
     PanelTitle(panel, "CHOOSE TRAFFIC");

@@ -2,6 +2,11 @@
 // which clock each one follows, and what a pause does to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -61,6 +66,10 @@ TEST_F(TimedUtilitiesTest, ShowingAnObjectAgainStartsANewWait) {
     EXPECT_FALSE(toast.activeSelf());
 }
 
+int Shown(const engine::Text& label) {
+    return std::stoi(label.text);
+}
+
 TEST_F(TimedUtilitiesTest, CoinLabelFollowsTheBalanceEachScaledSecond) {
     engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 250);
     GameObject& o = engine::CreateObject("Coins");
@@ -70,9 +79,11 @@ TEST_F(TimedUtilitiesTest, CoinLabelFollowsTheBalanceEachScaledSecond) {
     e.RunSeconds(0.9);
     EXPECT_EQ(label.text, "0") << "the scene's text stands until the first refresh";
     e.RunSeconds(0.2);
-    EXPECT_EQ(label.text, "250");
-    engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 1250);  // a purchase
+    EXPECT_EQ(label.text, "250") << "the first read shows the balance as it stands";
+    engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 1250);  // coins bought
     e.RunSeconds(1.0);
+    EXPECT_GT(Shown(label), 250) << "the next read starts the count";
+    e.RunSeconds(CurrencyUpdate::kCountUpSeconds);
     EXPECT_EQ(label.text, "1250");
     SetTimeScale(0.0f);
     engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 50);
@@ -81,6 +92,49 @@ TEST_F(TimedUtilitiesTest, CoinLabelFollowsTheBalanceEachScaledSecond) {
     SetTimeScale(1.0f);
     e.RunSeconds(1.0);
     EXPECT_EQ(label.text, "50");
+}
+
+TEST_F(TimedUtilitiesTest, ArrivingCoinsCountUpEasingOutAndSpendingShowsAtOnce) {
+    ASSERT_LT(CurrencyUpdate::kCountUpSeconds, 1.0f) << "each count ends before the next read";
+    engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 200);
+    GameObject& o = engine::CreateObject("Coins");
+    auto& label = o.AddComponent<engine::Text>();
+    o.AddComponent<CurrencyUpdate>().currencyText = &label;
+    e.RunSeconds(1.01);  // just past the first read
+    ASSERT_EQ(label.text, "200");
+    engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 1200);  // a free-coins video paid
+    e.RunSeconds(1.0);                                         // the second read
+    std::vector<int> counted;
+    for (double t = 0.0; t < CurrencyUpdate::kCountUpSeconds + 0.1; t += 1.0 / 60.0) {
+        e->RunFrame();
+        counted.push_back(Shown(label));
+    }
+    const size_t half = static_cast<size_t>(CurrencyUpdate::kCountUpSeconds * 30.0f);
+    EXPECT_LT(counted.front(), 400) << "it starts near where it was";
+    EXPECT_GT(counted[half], 700) << "eased out: most of the way by half time";
+    EXPECT_LT(counted[half], 1200);
+    EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end())) << "it never counts back";
+    EXPECT_EQ(counted.back(), 1200);
+    EXPECT_GT(std::set<int>(counted.begin(), counted.end()).size(), 20u) << "a count, not a jump";
+
+    // Paused in the middle of a count, it holds its figure.
+    engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 2200);
+    e.RunSeconds(1.0 - (CurrencyUpdate::kCountUpSeconds + 0.1) + 0.1);  // 0.1 s into the count
+    const int midway = Shown(label);
+    EXPECT_GT(midway, 1200);
+    EXPECT_LT(midway, 2200);
+    SetTimeScale(0.0f);
+    e.RunSeconds(2.0);
+    EXPECT_EQ(Shown(label), midway);
+    SetTimeScale(1.0f);
+    e.RunSeconds(CurrencyUpdate::kCountUpSeconds);
+    EXPECT_EQ(label.text, "2200");
+
+    // A purchase: the price comes off at the next read, in one step.
+    engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 400);
+    const int before = Shown(label);
+    for (int frame = 0; frame < 60 && Shown(label) == before; ++frame) e->RunFrame();
+    EXPECT_EQ(label.text, "400");
 }
 
 struct Rotator {
