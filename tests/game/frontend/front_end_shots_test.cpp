@@ -1,6 +1,7 @@
 // The screenshots under docs/ of the boot screen, the main menu, the options
 // tabs (the steering rows with and without a tilt sensor) and the shop, in
-// landscape and portrait. Drawn in software, so only when asked:
+// landscape and portrait, and the shop fading in. Drawn in software, so only
+// when asked:
 // LANESHIFT_WRITE_DOCS=1 build/debug/tests/test_game_frontend --gtest_filter='FrontEndShots*'
 #include <gtest/gtest.h>
 
@@ -95,6 +96,15 @@ TEST_F(FrontEndShots, TheSteeringRowsWithATiltSensor) {
         game.Run(0.3);
         Shot(game, std::string("front-options-tilt") + o.suffix + ".png");
     }
+}
+
+// The shop three frames into its fade, rising over the menu.
+TEST_F(FrontEndShots, TheShopFadingIn) {
+    FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = Progress, .window = {{1280, 720}}});
+    game.Run(1.5);
+    game.menu()._FreeCash();
+    game.engine.RunFrames(2);
+    Shot(game, "front-shop-opening.png");
 }
 
 }  // namespace
