@@ -44,11 +44,11 @@ bool LimitReached(const Engine& engine, const LaunchOptions& o, double seconds) 
 }
 
 // The window and renderer when there is something to show: always on a
-// desktop, and headless only for a screenshot (through the offscreen driver).
+// desktop, and headless only for pictures (through the offscreen driver).
 // Returns false, having said why, when no GL context can be had.
 bool AddDisplayIfShown(Engine& engine, const LaunchOptions& o, Window** windowOut) {
     *windowOut = nullptr;
-    if (o.headless && !o.screenshotPath) return true;
+    if (o.headless && !o.screenshotPath && !o.offscreenWindow) return true;
     WindowSettings settings{.width = o.windowWidth,
                             .height = o.windowHeight,
                             .fullscreen = o.fullscreen,

@@ -23,6 +23,7 @@ struct LaunchOptions {
     bool report = false;
     std::optional<std::string> screenshotPath;
     std::optional<double> screenshotAt;  // game seconds; at exit when absent
+    bool offscreenWindow = false;        // headless with a window and renderer, for pictures
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

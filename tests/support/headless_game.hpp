@@ -18,6 +18,15 @@ inline engine::LaunchOptions HeadlessOptions() {
     return o;
 }
 
+// Headless with an offscreen window of this size and its renderer, for pictures.
+inline engine::LaunchOptions PictureOptions(int width = 1280, int height = 720) {
+    engine::LaunchOptions o = HeadlessOptions();
+    o.offscreenWindow = true;
+    o.windowWidth = width;
+    o.windowHeight = height;
+    return o;
+}
+
 // The ad networks never fill: no advertisement covers what a test looks at.
 inline game::GameOptions HeadlessGameOptions() {
     game::GameOptions o;

@@ -5,14 +5,13 @@
 // LANESHIFT_WRITE_DOCS=1 build/debug/tests/test_game_frontend --gtest_filter='FrontEndShots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "engine/input/input_system.hpp"
-#include "engine/platform/window.hpp"
 #include "frontend_fixture.hpp"
 #include "game/frontend/option.hpp"
 #include "game/run/profile_keys.hpp"
+#include "support/doc_pictures.hpp"
 
 namespace {
 
@@ -25,19 +24,10 @@ struct Orientation {
 };
 constexpr Orientation kOrientations[] = {{"", {1280, 720}}, {"-portrait", {720, 1280}}};
 
-class FrontEndShots : public ::testing::Test {
+class FrontEndShots : public testing_support::DocPictures {
   protected:
-    void SetUp() override {
-        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
-        if (!write || std::string(write) != "1")
-            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
-    }
-
     static void Shot(FrontEnd& game, const std::string& file) {
-        engine::Window& window = game.engine.Service<engine::Window>();
-        window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + file, 0.0);
-        game.engine.RunFrame();
-        EXPECT_TRUE(window.screenshotWritten()) << file;
+        testing_support::Shoot(game.engine, file);
     }
 
     // A player with some progress, so the labels show real figures.

@@ -48,8 +48,7 @@ class FrontEnd {
         o.device.platform = launch.platform;
         o.device.systemMemoryMb = launch.memoryMb;
         if (launch.window) {
-            o.screenshotPath = "/dev/null";
-            o.screenshotAt = 1.0e9;
+            o.offscreenWindow = true;
             o.windowWidth = static_cast<int>(launch.window->x);
             o.windowHeight = static_cast<int>(launch.window->y);
         }

@@ -5,16 +5,15 @@
 // --gtest_filter='PhoneShots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
-#include "engine/platform/window.hpp"
 #include "frontend_fixture.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/profile_keys.hpp"
+#include "support/doc_pictures.hpp"
 
 namespace {
 
@@ -36,14 +35,7 @@ struct Step {
     const char* name;  // the picture's name after the phone's prefix; empty: none
 };
 
-class PhoneShots : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
-        if (!write || std::string(write) != "1")
-            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
-    }
-};
+using PhoneShots = testing_support::DocPictures;
 
 // A player some way in, so the panels show real figures.
 void Progress(engine::Prefs& p) {
@@ -62,16 +54,12 @@ void Play(const Phone& phone, int scene, const std::vector<Step>& steps) {
                    .profile = Progress,
                    .window = phone.window,
                    .safeArea = phone.safeArea});
-    engine::Window& window = game.engine.Service<engine::Window>();
     for (const Step& step : steps) {
         game.Run(step.secondsBefore);
         if (step.action) step.action(game);
         game.Run(step.secondsAfter);
         if (!*step.name) continue;
-        const std::string file = std::string(phone.prefix) + "-" + step.name + ".png";
-        window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + file, 0.0);
-        game.engine.RunFrame();
-        EXPECT_TRUE(window.screenshotWritten()) << file;
+        testing_support::Shoot(game.engine, std::string(phone.prefix) + "-" + step.name + ".png");
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "support/doc_pictures.hpp"
 #include "support/offscreen_gl.hpp"
 #include "support/test_engine.hpp"
 
@@ -293,14 +294,6 @@ using testing_support::OffscreenGl;
 
 constexpr Color kBackdrop{0.07f, 0.13f, 0.30f, 1.0f};
 
-// docs/ of this checkout when LANESHIFT_WRITE_DOCS=1, else empty.
-std::string DocsDir() {
-    const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
-    if (!write || std::string(write) != "1") return {};
-    const std::string self = __FILE__;
-    return self.substr(0, self.rfind("tests/game/scenes/")) + "docs/";
-}
-
 // Figures as a run shows them, so the pictures read like a game in progress.
 void FillRun(GameManager& gm) {
     gm.speedText->text = "187KM/H";
@@ -369,15 +362,15 @@ const Shot kLandscapeShots[] = {
 };
 
 // Draws one arrangement after the animations have settled; the pixels top-down.
-std::vector<uint8_t> Draw(OffscreenGl& gl, RunUi& run, const Shot& shot, const std::string& docs) {
+std::vector<uint8_t> Draw(OffscreenGl& gl, RunUi& run, const Shot& shot, bool writeDocs) {
     shot.arrange(run);
     // Two long frames let the pops settle without drawing dozens of frames.
     run.engine->RunFrame(0.4);
     run.engine->RunFrame(0.4);
     gl.Clear(kBackdrop);
     run.engine->RunFrame();
-    if (!docs.empty()) {
-        EXPECT_TRUE(gl.WritePng(docs + shot.file)) << shot.file;
+    if (writeDocs) {
+        EXPECT_TRUE(gl.WritePng(testing_support::DocsPath(shot.file))) << shot.file;
     }
     return gl.ReadPixels();
 }
@@ -396,7 +389,7 @@ float Covered(const std::vector<uint8_t>& pixels) {
 }
 
 TEST(RunInterfaceDrawing, EveryPanelDrawsInLandscapeAndTheHudInPortrait) {
-    const std::string docs = DocsDir();
+    const bool docs = testing_support::WritingDocs();
     {
         OffscreenGl gl(1920, 1080);
         ASSERT_TRUE(gl.ok()) << gl.error();

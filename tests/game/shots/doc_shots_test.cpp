@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
-#include "engine/platform/window.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
@@ -25,6 +23,7 @@
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
 #include "sdk/ad_runtime.hpp"
+#include "support/doc_pictures.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -38,18 +37,10 @@ struct Shot {
     const char* file;              // under docs/; empty: no picture
 };
 
-class DocShots : public ::testing::Test {
+class DocShots : public testing_support::DocPictures {
   protected:
-    void SetUp() override {
-        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
-        if (!write || std::string(write) != "1")
-            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
-    }
-
     static engine::LaunchOptions Options(std::optional<int> memoryMb = std::nullopt) {
-        engine::LaunchOptions o = testing_support::HeadlessOptions();
-        o.screenshotPath = "/dev/null";  // a window (offscreen) and a renderer
-        o.screenshotAt = 1.0e9;
+        engine::LaunchOptions o = testing_support::PictureOptions();
         if (memoryMb) o.device.systemMemoryMb = memoryMb;
         return o;
     }
@@ -62,15 +53,11 @@ class DocShots : public ::testing::Test {
     }
 
     void Play(testing_support::HeadlessGame& game, const std::vector<Shot>& shots) {
-        engine::Window& window = game.engine.Service<engine::Window>();
         for (const Shot& shot : shots) {
             Run(game, shot.secondsBefore);
             if (shot.action) shot.action();
             Run(game, shot.secondsAfter);
-            if (!*shot.file) continue;
-            window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + shot.file, 0.0);
-            game.engine.RunFrame();
-            EXPECT_TRUE(window.screenshotWritten()) << shot.file;
+            if (*shot.file) testing_support::Shoot(game.engine, shot.file);
         }
     }
 
@@ -244,9 +231,8 @@ TEST_F(DocShots, DenseTrafficQueuesBehindASlowLorry) {
 // the car leans into a lane change; landscape and portrait.
 TEST_F(DocShots, ARunSteeredByTilt) {
     for (const engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
-        engine::LaunchOptions o = Options();
-        o.windowWidth = static_cast<int>(window.x);
-        o.windowHeight = static_cast<int>(window.y);
+        engine::LaunchOptions o =
+            testing_support::PictureOptions(static_cast<int>(window.x), static_cast<int>(window.y));
         std::string error;
         o.tilt = engine::TiltScript::Parse("0:0,5.6:-22", &error);
         testing_support::HeadlessGame game(o, GameOptions(false));

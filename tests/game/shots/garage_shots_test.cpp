@@ -3,14 +3,12 @@
 // asked: LANESHIFT_WRITE_DOCS=1 ctest -R GarageShots (writes into docs/).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/platform/window.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
+#include "support/doc_pictures.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -18,31 +16,16 @@ namespace {
 using namespace game;
 namespace PlayerPrefs = engine::PlayerPrefs;
 
-class GarageShots : public ::testing::Test {
+class GarageShots : public testing_support::DocPictures {
   protected:
-    void SetUp() override {
-        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
-        if (!write || std::string(write) != "1")
-            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
-    }
-
     void Open(int scene, int width = 1280, int height = 720) {
         game_.reset();
-        engine::LaunchOptions o = testing_support::HeadlessOptions();
-        o.screenshotPath = "/dev/null";  // a window (offscreen) and a renderer
-        o.screenshotAt = 1.0e9;
-        o.windowWidth = width;
-        o.windowHeight = height;
         game_ = std::make_unique<testing_support::HeadlessGame>(
-            o, testing_support::HeadlessGameOptions(), scene);
+            testing_support::PictureOptions(width, height), testing_support::HeadlessGameOptions(),
+            scene);
     }
 
-    void Shoot(const char* file) {
-        engine::Window& window = game_->engine.Service<engine::Window>();
-        window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + file, 0.0);
-        game_->engine.RunFrame();
-        EXPECT_TRUE(window.screenshotWritten()) << file;
-    }
+    void Shoot(const char* file) { testing_support::Shoot(game_->engine, file); }
 
     void Run(double seconds) { game_->engine.RunFrames(static_cast<int>(seconds * 60.0)); }
     CarSelection& garage() { return *MainMenuManager::Instance->GetComponent<CarSelection>(); }

@@ -3,10 +3,8 @@
 // asked: LANESHIFT_WRITE_DOCS=1 ctest -R ModeLevelShots (writes into docs/).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
-#include "engine/platform/window.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "game/frontend/main_menu_manager.hpp"
@@ -14,6 +12,7 @@
 #include "game/modes/mode_selection.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
+#include "support/doc_pictures.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -28,24 +27,14 @@ struct Progress {
     float totalDistance = 0.0f;
 };
 
-class ModeLevelShots : public ::testing::Test {
+class ModeLevelShots : public testing_support::DocPictures {
   protected:
-    void SetUp() override {
-        const char* write = std::getenv("LANESHIFT_WRITE_DOCS");
-        if (!write || std::string(write) != "1")
-            GTEST_SKIP() << "set LANESHIFT_WRITE_DOCS=1 to draw";
-    }
-
     // The main menu on a screen of this size, with the profile at this stage.
     void Open(int width, int height, const Progress& progress) {
         game_.reset();
-        engine::LaunchOptions o = testing_support::HeadlessOptions();
-        o.screenshotPath = "/dev/null";  // a window (offscreen) and a renderer
-        o.screenshotAt = 1.0e9;
-        o.windowWidth = width;
-        o.windowHeight = height;
         game_ = std::make_unique<testing_support::HeadlessGame>(
-            o, testing_support::HeadlessGameOptions(), SceneIndex::kMainMenu);
+            testing_support::PictureOptions(width, height), testing_support::HeadlessGameOptions(),
+            SceneIndex::kMainMenu);
         PlayerPrefs::SetInt(ProfileKeys::LevelReached, progress.levelReached);
         PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), progress.modesOpen ? 1 : 0);
         PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), progress.modesOpen ? 1 : 0);
@@ -54,12 +43,7 @@ class ModeLevelShots : public ::testing::Test {
         Run(0.5);
     }
 
-    void Shoot(const char* file) {
-        engine::Window& window = game_->engine.Service<engine::Window>();
-        window.RequestScreenshot(std::string(LANESHIFT_SOURCE_DIR "/docs/") + file, 0.0);
-        game_->engine.RunFrame();
-        EXPECT_TRUE(window.screenshotWritten()) << file;
-    }
+    void Shoot(const char* file) { testing_support::Shoot(game_->engine, file); }
 
     void Run(double seconds) { game_->engine.RunFrames(static_cast<int>(seconds * 60.0)); }
     MainMenuManager& menu() { return *MainMenuManager::Instance; }
