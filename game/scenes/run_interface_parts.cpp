@@ -6,27 +6,12 @@
 
 #include "engine/core/time.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/util/panel_intro.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game::run_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
-
-Canvas& PanelCanvas(const std::string& name, int sortOrder, bool shown) {
-    Canvas& canvas = CreateCanvas(name, sortOrder);
-    canvas.SetEnabled(shown);
-    canvas.gameObject().AddComponent<PanelIntro>();
-    return canvas;
-}
-
-Image& Veil(GameObject& canvas, float alpha) {
-    auto& veil = Element("Veil", canvas, UiPlace::FullScreen()).AddComponent<Image>();
-    veil.sprite = Sprite::Gradient({0.02f, 0.03f, 0.08f, 1.0f}, {0.0f, 0.0f, 0.02f, 1.0f});
-    veil.color = {1.0f, 1.0f, 1.0f, alpha};
-    return veil;
-}
 
 GameObject& Card(GameObject& parent, Vec2 size, const std::string& name, Vec2 position) {
     Image& card = Panel(parent, UiPlace::At({0.5f, 0.5f}, size, position), name);
@@ -64,11 +49,6 @@ Text& StatTile(GameObject& parent, const UiPlace& place, Icon icon, const std::s
     v.settings.bestFit = true;
     v.settings.minSize = 24.0f;
     return v;
-}
-
-Button& OnClick(Button& button, std::function<void()> handler) {
-    button.onClick.AddPersistentListener(std::move(handler));
-    return button;
 }
 
 void Name(Component& component, const std::string& name) {

@@ -1,10 +1,11 @@
 #pragma once
 // Pieces shared by the run's panels: the card look, headings, statistic tiles,
-// handler binding, and the small components that bring the screens to life.
+// and the small components that bring the screens to life.
 #include <functional>
 #include <string>
 
 #include "engine/ui/ui_kit.hpp"
+#include "game/scenes/panel_parts.hpp"
 
 namespace game {
 
@@ -15,6 +16,9 @@ struct RunInterface;
 namespace run_ui {
 
 using engine::Vec2;
+using panel_parts::OnClick;
+using panel_parts::PanelCanvas;
+using panel_parts::Veil;
 
 // Panels stack above the heads-up display; options open over the pause panel
 // and the loading card covers everything.
@@ -29,10 +33,6 @@ inline constexpr int kLoadingOrder = 50;
 
 inline constexpr engine::Color kHealth{0.96f, 0.30f, 0.28f, 1.0f};
 
-// A root canvas, hidden until the GameManager shows it.
-engine::Canvas& PanelCanvas(const std::string& name, int sortOrder, bool shown = false);
-// A full-screen veil that darkens the world and stops pointers reaching below.
-engine::Image& Veil(engine::GameObject& canvas, float alpha);
 // A dark rounded card centred on the screen, offset by `position`.
 engine::GameObject& Card(engine::GameObject& parent, Vec2 size, const std::string& name,
                          Vec2 position = Vec2{0.0f});
@@ -41,7 +41,6 @@ engine::Text& CardTitle(engine::GameObject& card, const std::string& text, float
 // An icon, a small caption and a value label in a glass tile; returns the value label.
 engine::Text& StatTile(engine::GameObject& parent, const engine::UiPlace& place, engine::Icon icon,
                        const std::string& caption, const std::string& value);
-engine::Button& OnClick(engine::Button& button, std::function<void()> handler);
 void Name(engine::Component& component, const std::string& name);
 
 // Follows the car's nitro tank (0..100) on a bar.

@@ -4,24 +4,11 @@
 #include "game/frontend/back_key.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/util/currency_update.hpp"
-#include "game/util/panel_intro.hpp"
 
 namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
-
-Canvas& PanelCanvas(const std::string& name, int sortOrder) {
-    Canvas& canvas = CreateCanvas(name, sortOrder);
-    canvas.SetEnabled(false);
-    canvas.gameObject().AddComponent<PanelIntro>();
-    return canvas;
-}
-
-Button& OnClick(Button& button, std::function<void()> handler) {
-    button.onClick.AddPersistentListener(std::move(handler));
-    return button;
-}
 
 Segment SegmentButton(GameObject& bar, float x0, float x1, const std::string& caption,
                       float captionSize, std::function<void()> handler) {
@@ -68,13 +55,6 @@ Text& CoinBalance(GameObject& canvas) {
     value.settings.minSize = 28.0f;
     o.AddComponent<CurrencyUpdate>().currencyText = &value;
     return value;
-}
-
-Image& Veil(GameObject& canvas, float alpha) {
-    auto& veil = Element("Veil", canvas, UiPlace::FullScreen()).AddComponent<Image>();
-    veil.sprite = Sprite::Gradient({0.02f, 0.03f, 0.08f, 1.0f}, {0.0f, 0.0f, 0.02f, 1.0f});
-    veil.color = {1.0f, 1.0f, 1.0f, alpha};
-    return veil;
 }
 
 }  // namespace game::menu_ui

@@ -9,6 +9,7 @@
 
 #include "engine/ui/ui_kit.hpp"
 #include "game/scenes/gameplay_settings.hpp"
+#include "game/scenes/panel_parts.hpp"
 
 namespace game {
 
@@ -18,6 +19,9 @@ class Shop;
 namespace menu_ui {
 
 using engine::Vec2;
+using panel_parts::OnClick;
+using panel_parts::PanelCanvas;
+using panel_parts::Veil;
 
 // Panels draw in this order; the shop lies over every other, the loading
 // panel over everything.
@@ -38,18 +42,12 @@ struct MenuBuild {
     engine::Button* freeCoinsOffer = nullptr;
 };
 
-// A root canvas for one panel, hidden until EnablePanel shows it.
-engine::Canvas& PanelCanvas(const std::string& name, int sortOrder);
-// Binds a click handler to a button; returns the button.
-engine::Button& OnClick(engine::Button& button, std::function<void()> handler);
 // The round back arrow at the top left of a panel.
 engine::Button& BackButton(engine::GameObject& canvas, std::function<void()> handler);
 // A panel's title at the top, beside the back button.
 engine::Text& PanelTitle(engine::GameObject& canvas, const std::string& text);
 // The coin balance at the top right, with its coin icon; returns the label.
 engine::Text& CoinBalance(engine::GameObject& canvas);
-// A darkening veil over the whole screen that also stops pointers below it.
-engine::Image& Veil(engine::GameObject& canvas, float alpha);
 
 // The menu's rewarded buttons (the shop's free coins) and its back key.
 void BindMenuRewards(MenuBuild& menu);
