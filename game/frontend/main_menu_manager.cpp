@@ -16,6 +16,7 @@
 #include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
 #include "game/util/rotate_around.hpp"
+#include "game/util/web_link.hpp"
 #include "game/vehicle/audio_manager.hpp"
 
 namespace game {
@@ -111,14 +112,23 @@ void MainMenuManager::EnablePanel(engine::Canvas* panel) {
     panel->SetEnabled(true);
 }
 
-void MainMenuManager::_Play() {
+void MainMenuManager::Forward(engine::Canvas* panel) {
     PlaySound("ForwardButton");
-    EnablePanel(modeselection);
+    EnablePanel(panel);
+}
+
+void MainMenuManager::Back(engine::Canvas* panel) {
+    Interstitial();
+    PlaySound("BackButton");
+    EnablePanel(panel);
+}
+
+void MainMenuManager::_Play() {
+    Forward(modeselection);
 }
 
 void MainMenuManager::_Garage() {
-    PlaySound("ForwardButton");
-    EnablePanel(carselection);
+    Forward(carselection);
 }
 
 void MainMenuManager::_FreeCash() {
@@ -140,25 +150,19 @@ void MainMenuManager::_PrivacyPolicy() {
 }
 
 void MainMenuManager::_RateUs() {
-    engine::Device& device = engine::Device::Current();
-    device.OpenURL(storeDetailsLink + "?id=" + device.appIdentifier());
+    OpenStorePage(storeDetailsLink);
 }
 
 void MainMenuManager::_Options() {
-    PlaySound("ForwardButton");
-    EnablePanel(options);
+    Forward(options);
 }
 
 void MainMenuManager::_CloseOptions() {
-    Interstitial();
-    PlaySound("BackButton");
-    EnablePanel(mainmenu);
+    Back(mainmenu);
 }
 
 void MainMenuManager::_CloseModeSelection() {
-    Interstitial();
-    PlaySound("BackButton");
-    EnablePanel(mainmenu);
+    Back(mainmenu);
 }
 
 void MainMenuManager::_CloseCarSelection() {
@@ -170,14 +174,11 @@ void MainMenuManager::_CloseCarSelection() {
 }
 
 void MainMenuManager::_LevelSelection() {
-    PlaySound("ForwardButton");
-    EnablePanel(levelselection);
+    Forward(levelselection);
 }
 
 void MainMenuManager::_CloseLevelSelection() {
-    Interstitial();
-    PlaySound("BackButton");
-    EnablePanel(modeselection);
+    Back(modeselection);
 }
 
 void MainMenuManager::_Loading() {

@@ -78,6 +78,10 @@ class MainMenuManager : public engine::Singleton<MainMenuManager> {
     float lerpAmount() const { return lerpAmount_; }
 
   private:
+    // A forward button's sound, then the panel.
+    void Forward(engine::Canvas* panel);
+    // A back button: the interstitial first, then its sound and the panel.
+    void Back(engine::Canvas* panel);
     engine::Routine LoadScene(float seconds);
     float lerpAmount_ = 0.0f;
 };

@@ -22,6 +22,7 @@
 #include "game/run/profile_keys.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/scenes/scene_index.hpp"
+#include "game/util/web_link.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -274,8 +275,7 @@ void GameManager::_PrivacyPolicy() {
     engine::Device::Current().OpenURL(privacyPolicyLink);
 }
 void GameManager::_RateUs() {
-    engine::Device& device = engine::Device::Current();
-    device.OpenURL(storeDetailsLink + "?id=" + device.appIdentifier());
+    OpenStorePage(storeDetailsLink);
 }
 
 // ---------------------------------------------------------------------------

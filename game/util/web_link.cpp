@@ -10,4 +10,9 @@ void OpenLinkWhenOnline(const std::string& link) {
     device.OpenURL(link);
 }
 
+void OpenStorePage(const std::string& storeDetailsLink) {
+    engine::Device& device = engine::Device::Current();
+    device.OpenURL(storeDetailsLink + "?id=" + device.appIdentifier());
+}
+
 }  // namespace game

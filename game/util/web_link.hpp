@@ -10,6 +10,9 @@ namespace game {
 // Opens `link` through the platform when any network is reachable; an empty
 // or unsafe address does nothing.
 void OpenLinkWhenOnline(const std::string& link);
+// This game's page in the store: `storeDetailsLink`, "?id=" and the
+// application's identifier.
+void OpenStorePage(const std::string& storeDetailsLink);
 
 class OpenURL : public engine::Component {
   public:
