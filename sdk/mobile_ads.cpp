@@ -187,47 +187,30 @@ AdPosition BannerView::position() const {
     return state_->position;
 }
 
-// --- InterstitialAd ---
+// --- Interstitial and rewarded advertisements ---
 
-InterstitialAd::InterstitialAd(std::string adUnitId)
-    : state_(std::make_shared<detail::FullScreenAdState>(std::move(adUnitId), false)) {}
-InterstitialAd::~InterstitialAd() = default;
+FullScreenAd::FullScreenAd(std::string adUnitId, bool rewarded)
+    : state_(std::make_shared<detail::FullScreenAdState>(std::move(adUnitId), rewarded)) {}
+FullScreenAd::~FullScreenAd() = default;
 
-void InterstitialAd::LoadAd(const AdRequest&) {
+void FullScreenAd::LoadAd(const AdRequest&) {
     LoadFullScreen(state_);
 }
-bool InterstitialAd::IsLoaded() const {
+bool FullScreenAd::IsLoaded() const {
     return state_->loaded;
 }
-void InterstitialAd::Show() {
+void FullScreenAd::Show() {
     ShowFullScreen(state_);
 }
-const std::string& InterstitialAd::adUnitId() const {
+const std::string& FullScreenAd::adUnitId() const {
     return state_->adUnitId;
 }
 
-// --- RewardedAd ---
-
-RewardedAd::RewardedAd(std::string adUnitId)
-    : state_(std::make_shared<detail::FullScreenAdState>(std::move(adUnitId), true)) {
+RewardedAd::RewardedAd(std::string adUnitId) : FullScreenAd(std::move(adUnitId), true) {
     // The state dies with this object, so the callback never outlives it.
     state_->earn = [this] {
         OnUserEarnedReward.Invoke(*this, Reward{.type = "reward", .amount = 1.0});
     };
-}
-RewardedAd::~RewardedAd() = default;
-
-void RewardedAd::LoadAd(const AdRequest&) {
-    LoadFullScreen(state_);
-}
-bool RewardedAd::IsLoaded() const {
-    return state_->loaded;
-}
-void RewardedAd::Show() {
-    ShowFullScreen(state_);
-}
-const std::string& RewardedAd::adUnitId() const {
-    return state_->adUnitId;
 }
 
 }  // namespace sdk::mobile_ads

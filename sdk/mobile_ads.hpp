@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "sdk/sdk_event.hpp"
 
@@ -78,12 +79,11 @@ class BannerView {
     std::shared_ptr<detail::BannerState> state_;
 };
 
-class InterstitialAd {
+// What interstitial and rewarded advertisements have in common.
+class FullScreenAd {
   public:
-    explicit InterstitialAd(std::string adUnitId);
-    ~InterstitialAd();
-    InterstitialAd(const InterstitialAd&) = delete;
-    InterstitialAd& operator=(const InterstitialAd&) = delete;
+    FullScreenAd(const FullScreenAd&) = delete;
+    FullScreenAd& operator=(const FullScreenAd&) = delete;
 
     // Each call starts a new load; only the latest one's outcome counts.
     void LoadAd(const AdRequest& request);
@@ -93,28 +93,24 @@ class InterstitialAd {
     void Show();
     const std::string& adUnitId() const;
 
-  private:
+  protected:
+    FullScreenAd(std::string adUnitId, bool rewarded);
+    ~FullScreenAd();
     std::shared_ptr<detail::FullScreenAdState> state_;
 };
 
-class RewardedAd {
+class InterstitialAd : public FullScreenAd {
+  public:
+    explicit InterstitialAd(std::string adUnitId) : FullScreenAd(std::move(adUnitId), false) {}
+};
+
+class RewardedAd : public FullScreenAd {
   public:
     explicit RewardedAd(std::string adUnitId);
-    ~RewardedAd();
-    RewardedAd(const RewardedAd&) = delete;
-    RewardedAd& operator=(const RewardedAd&) = delete;
 
     // Raised once the viewer has watched the advertisement to the end; an early
     // close raises nothing.
     Event<const RewardedAd&, const Reward&> OnUserEarnedReward;
-
-    void LoadAd(const AdRequest& request);
-    bool IsLoaded() const;
-    void Show();
-    const std::string& adUnitId() const;
-
-  private:
-    std::shared_ptr<detail::FullScreenAdState> state_;
 };
 
 }  // namespace sdk::mobile_ads
