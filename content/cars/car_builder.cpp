@@ -96,20 +96,39 @@ void GlassQuad(MeshBuilder& glass, const Vec3& a, const Vec3& b, const Vec3& c, 
     glass.TriangleAway(a, c, d, inside, tone::kGlassHigh);
 }
 
+// Where the cabin's corners lie: the belt line and the roof (or, open, the
+// screen's top); along the car, the rear glass's foot, the roof's two ends and
+// the windscreen's foot; across it, the half widths at the belt and the roof.
+struct CabinCorners {
+    float belt, roof, zRG, zRR, zRF, zWS, wB, wR;
+};
+
+CabinCorners CornersOf(const CarProfile& p) {
+    const CarShape& s = p.shape;
+    const float wB = p.CabinHalfWidth();
+    return {.belt = s.beltHeight_m,
+            .roof = s.height_m,
+            .zRG = p.Z(s.rearGlassBase),
+            .zRR = p.Z(s.roofRear),
+            .zRF = p.Z(s.roofFront),
+            .zWS = p.Z(s.windscreenBase),
+            .wB = wB,
+            .wR = wB * s.cabinTaper};
+}
+
+void Windscreen(MeshBuilder& glass, const CabinCorners& c, const Vec3& inside) {
+    GlassQuad(glass, {-c.wB, c.belt, c.zWS}, {c.wB, c.belt, c.zWS}, {c.wR, c.roof, c.zRF},
+              {-c.wR, c.roof, c.zRF}, inside);
+}
+
 void BuildClosedCabin(const CarProfile& p, const BodyColors& colors, MeshBuilder& body,
                       MeshBuilder& glass) {
     const CarShape& s = p.shape;
-    const float belt = s.beltHeight_m;
-    const float roof = s.height_m;
-    const float zRG = p.Z(s.rearGlassBase);
-    const float zRR = p.Z(s.roofRear);
-    const float zRF = p.Z(s.roofFront);
-    const float zWS = p.Z(s.windscreenBase);
-    const float wB = p.CabinHalfWidth();
-    const float wR = wB * s.cabinTaper;
+    const CabinCorners corners = CornersOf(p);
+    const auto [belt, roof, zRG, zRR, zRF, zWS, wB, wR] = corners;
     const Vec3 inside(0.0f, (belt + roof) * 0.5f, (zRR + zRF) * 0.5f);
 
-    GlassQuad(glass, {-wB, belt, zWS}, {wB, belt, zWS}, {wR, roof, zRF}, {-wR, roof, zRF}, inside);
+    Windscreen(glass, corners, inside);
     GlassQuad(glass, {wB, belt, zRG}, {-wB, belt, zRG}, {-wR, roof, zRR}, {wR, roof, zRR}, inside);
     body.QuadAway({-wR, roof, zRF}, {wR, roof, zRF}, {wR, roof, zRR}, {-wR, roof, zRR}, inside,
                   colors.roof);
@@ -145,16 +164,10 @@ void BuildClosedCabin(const CarProfile& p, const BodyColors& colors, MeshBuilder
 
 void BuildOpenCabin(const CarProfile& p, const BodyColors& colors, MeshBuilder& body,
                     MeshBuilder& details, MeshBuilder& glass) {
-    const CarShape& s = p.shape;
-    const float belt = s.beltHeight_m;
-    const float top = s.height_m;
-    const float zRG = p.Z(s.rearGlassBase);
-    const float zRF = p.Z(s.roofFront);
-    const float zWS = p.Z(s.windscreenBase);
-    const float wB = p.CabinHalfWidth();
-    const float wR = wB * s.cabinTaper;
+    const CabinCorners corners = CornersOf(p);
+    const auto [belt, top, zRG, zRR, zRF, zWS, wB, wR] = corners;
     const Vec3 cockpit(0.0f, belt - 0.3f, (zRG + zWS) * 0.5f);
-    GlassQuad(glass, {-wB, belt, zWS}, {wB, belt, zWS}, {wR, top, zRF}, {-wR, top, zRF}, cockpit);
+    Windscreen(glass, corners, cockpit);
     body.Box({0.0f, top, zRF}, {2.0f * wR + 0.04f, 0.035f, 0.04f}, tone::kTrim);
     // Cockpit opening, seats and roll hoops.
     body.Quad({-wB + 0.03f, belt + 0.004f, zRG + 0.05f}, {-wB + 0.03f, belt + 0.004f, zWS - 0.03f},
@@ -308,10 +321,7 @@ void BuildSpoiler(const CarProfile& p, const BodyColors& colors, MeshBuilder& bo
 
 void BuildAddOns(const CarProfile& p, const BodyColors& colors, MeshBuilder& body) {
     const CarShape& s = p.shape;
-    const float belt = s.beltHeight_m;
-    const float zWS = p.Z(s.windscreenBase);
-    const float wB = p.CabinHalfWidth();
-    const float wR = wB * s.cabinTaper;
+    const auto [belt, roof, zRG, zRR, zRF, zWS, wB, wR] = CornersOf(p);
     for (float side : {-1.0f, 1.0f}) {
         if (!p.Detail().smallParts) break;
         // Sits on the shoulder and touches the glass, so it never floats.
@@ -319,8 +329,6 @@ void BuildAddOns(const CarProfile& p, const BodyColors& colors, MeshBuilder& bod
                  colors.flank);
     }
     if (s.roofRails) {
-        const float zRR = p.Z(s.roofRear);
-        const float zRF = p.Z(s.roofFront);
         for (float side : {-1.0f, 1.0f}) {
             body.Box({side * (wR - 0.08f), s.height_m + 0.03f, (zRR + zRF) * 0.5f},
                      {0.05f, 0.06f, (zRF - zRR) * 0.9f}, tone::kTrim, MeshBuilder::kBottom);
