@@ -8,15 +8,9 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" bench_game [--seconds S] [--repeat N]
 //   bench_game --long        one 10-minute quality 2 run, for peak memory
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -24,12 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/renderer.hpp"
 #include "fill_floor.hpp"
 #include "game/scenes/game_setup.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -91,46 +84,15 @@ Figures ParseReport(const std::string& output) {
             .frames = Field(json, "framesMeasured")};
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& s : strings) pointers.push_back(s.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Runs this program as a child with `args`; returns its standard output.
-std::string Spawn(std::vector<std::string> args, const WindowKind& window, const Threads& threads,
-                  const std::filesystem::path& errorLog) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "LP_NUM_THREADS=", 15) && std::strncmp(*e, "SDL_VIDEODRIVER=", 16))
-            env.emplace_back(*e);
-    }
-    if (threads.lpNumThreads) env.push_back(std::string("LP_NUM_THREADS=") + threads.lpNumThreads);
-    env.push_back(std::string("SDL_VIDEODRIVER=") + window.videoDriver);
-    args.insert(args.begin(), "/proc/self/exe");
-    std::vector<char*> argv = Pointers(args);
-    std::vector<char*> envp = Pointers(env);
-
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    if (spawned == 0) waitpid(pid, nullptr, 0);
-    return output;
+std::string Spawn(const std::vector<std::string>& args, const WindowKind& window,
+                  const Threads& threads, const std::filesystem::path& errorLog) {
+    return bench::RunSelf(
+        args,
+        {{"LP_NUM_THREADS",
+          threads.lpNumThreads ? std::optional<std::string>(threads.lpNumThreads) : std::nullopt},
+         {"SDL_VIDEODRIVER", window.videoDriver}},
+        errorLog.string());
 }
 
 struct Case {

@@ -9,10 +9,6 @@
 // raising malloc's trim threshold.
 //
 //   bench_render [--screenshot PATH] [--frames N]
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -25,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/display.hpp"
@@ -33,8 +30,6 @@
 #include "engine/render/renderer.hpp"
 #include "fill_floor.hpp"
 #include "render_highway_scene.hpp"
-
-extern char** environ;
 
 // Heap allocations made by our code (the driver's own mallocs are not counted).
 #include "allocation_counter.hpp"
@@ -144,40 +139,12 @@ struct Configuration {
 };
 
 std::vector<Result> RunConfiguration(const Configuration& c, int frames, const char* screenshot) {
-    std::vector<std::string> args = {"/proc/self/exe", "--child", "--frames",
-                                     std::to_string(frames)};
+    std::vector<std::string> args = {"--child", "--frames", std::to_string(frames)};
     if (c.keepFreedMemory) args.push_back("--keep-freed-memory");
     if (screenshot) args.insert(args.end(), {"--screenshot", screenshot});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "LP_NUM_THREADS=", 15) != 0) env.emplace_back(*e);
-    }
-    if (c.threads) env.push_back(std::string("LP_NUM_THREADS=") + c.threads);
-    env.push_back("SDL_VIDEODRIVER=offscreen");
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    std::string output;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    if (spawned == 0) waitpid(pid, &status, 0);
+    const std::string output = bench::RunSelf(
+        args, {{"LP_NUM_THREADS", c.threads ? std::optional<std::string>(c.threads) : std::nullopt},
+               {"SDL_VIDEODRIVER", "offscreen"}});
     std::vector<Result> results;
     char scene[64];
     Result r;
