@@ -54,6 +54,14 @@ std::vector<uint8_t> Bytes(const std::vector<T>& values) {
     return out;
 }
 
+// A 16-bit mono WAV file of `frames` equal samples at `path`.
+void WriteWav(const std::string& path, size_t frames) {
+    const auto bytes = Wav({}, Bytes(std::vector<int16_t>(frames, 7)));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
 TEST(AudioClipLoad, ReadsEachEncodingAs16BitAtItsOwnRate) {
     struct Case {
         const char* what;
@@ -108,10 +116,7 @@ TEST(AudioClipLoad, ABadFileGivesAnEmptyClip) {
 
 TEST(AudioClipLoad, ReadsAFileAndNamesTheClipAfterIt) {
     testing_support::TempDir dir;
-    const auto bytes = Wav({}, Bytes(std::vector<int16_t>(2205, 7)));
-    std::ofstream(dir.File("Blip.wav"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteWav(dir.File("Blip.wav"), 2205);
     const AudioClip clip = AudioClip::LoadWav(dir.File("Blip.wav"));
     EXPECT_EQ(clip.name(), "Blip");
     EXPECT_DOUBLE_EQ(clip.lengthSeconds(), 0.1);
@@ -126,10 +131,7 @@ TEST(AudioClip, RejectsLayoutsItCannotPlay) {
 
 TEST(AudioClipLibrary, SharesLoadedClipsAndAnswersMissingOnesWithSilence) {
     testing_support::TempDir dir;
-    const auto bytes = Wav({}, Bytes(std::vector<int16_t>(100, 7)));
-    std::ofstream(dir.File("Gear.wav"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteWav(dir.File("Gear.wav"), 100);
     engine::AudioClipLibrary library(dir.path());
     const auto gear = library.Get("Gear");
     EXPECT_EQ(gear->frames(), 100u);
