@@ -68,9 +68,14 @@ void FrontEndTour(const Phone& phone) {
         g.menu()._CloseCarSelection();
         g.menu()._CloseModeSelection();
     };
+    Play(phone, SceneIndex::kBoot, {{1.0, nullptr, 0.0, "boot"}});
     Play(phone, SceneIndex::kMainMenu,
          {
              {1.5, nullptr, 0.0, "menu"},
+             {0.0, [](FrontEnd& g) { g.menu()._Options(); }, 0.5, "options"},
+             {0.0, [](FrontEnd& g) { g.menu()._CloseOptions(); }, 0.3, ""},
+             {0.0, [](FrontEnd& g) { g.menu()._FreeCash(); }, 0.5, "shop"},
+             {0.0, [](FrontEnd& g) { g.menu()._CloseFreeCash(); }, 0.3, ""},
              {0.0, [](FrontEnd& g) { g.menu()._Garage(); }, 0.8, "garage"},
              {0.0, closeAll, 0.3, ""},
              {0.0, [](FrontEnd& g) { g.menu()._Play(); }, 0.6, "modes"},
