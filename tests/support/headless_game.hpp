@@ -34,6 +34,13 @@ inline game::GameOptions HeadlessGameOptions() {
     return o;
 }
 
+// The same with the autopilot driving.
+inline game::GameOptions AutopilotGameOptions() {
+    game::GameOptions o = HeadlessGameOptions();
+    o.autopilot = true;
+    return o;
+}
+
 // A profile in memory: nothing of a test run reaches the player's profile.
 struct HeadlessGame {
     explicit HeadlessGame(engine::LaunchOptions options = HeadlessOptions(),

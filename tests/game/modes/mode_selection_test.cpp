@@ -196,9 +196,8 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
 
 // `--autopilot` taps through these panels as a player would: endless, one-way.
 TEST(ModeSelectionRun, TheMenuAutopilotTakesEndlessModeWithOneWayTraffic) {
-    game::GameOptions options = testing_support::HeadlessGameOptions();
-    options.autopilot = true;
-    testing_support::HeadlessGame run(testing_support::HeadlessOptions(), options,
+    testing_support::HeadlessGame run(testing_support::HeadlessOptions(),
+                                      testing_support::AutopilotGameOptions(),
                                       game::SceneIndex::kMainMenu);
     PlayerPrefs::SetInt(ProfileKeys::ModeType, 1);
     for (int frame = 0; frame < 20 * 60; ++frame) {

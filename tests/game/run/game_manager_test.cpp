@@ -4,6 +4,7 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "game/ads/ad_managers_setup.hpp"
+#include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
 #include "run_fixture.hpp"
 #include "sdk/ad_networks_setup.hpp"
@@ -397,13 +398,17 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(test.param) ? "Loaded" : "Spent");
     });
 
-class ChallengeRun : public Run {
+// The same run in another mode.
+template <int kMode>
+class RunInMode : public Run {
   protected:
     void BeforeBuild() override {
-        mode = 1;
+        mode = kMode;
         Run::BeforeBuild();
     }
 };
+using ChallengeRun = RunInMode<GameMode::kChallenge>;
+using NoDamageRun = RunInMode<GameMode::kNoDamage>;
 
 TEST_F(ChallengeRun, ThirdHitFailsTheLevelWithPlayAgainAndSkip) {
     StartRun();
@@ -428,14 +433,6 @@ TEST_F(ChallengeRun, CompletedLevelSkipsTheReviveAndOffersNextAndDouble) {
     EXPECT_FALSE(gm->revive->activeSelf());
     EXPECT_TRUE(gm->crashed->enabled());
 }
-
-class NoDamageRun : public Run {
-  protected:
-    void BeforeBuild() override {
-        mode = 2;
-        Run::BeforeBuild();
-    }
-};
 
 TEST_F(NoDamageRun, HitsNeverEndTheRun) {
     StartRun();

@@ -37,9 +37,8 @@ namespace {
 using namespace game;
 
 TEST(GameplayScene, ARunOpensOnTheCountdownAndTheAutopilotDrivesUpTheRoad) {
-    game::GameOptions options = testing_support::HeadlessGameOptions();
-    options.autopilot = true;
-    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(),
+                                       testing_support::AutopilotGameOptions());
     GameManager& gm = *GameManager::Instance;
     game.engine.RunFrame();
     EXPECT_TRUE(gm.resumecounter->enabled());

@@ -190,9 +190,8 @@ TEST_F(RunRewardsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {
 
 // Headless runs never stall behind an advertisement: the autopilot closes it.
 TEST(RunAutopilot, ClosesAnAdvertisementOverTheRunOnceItsCountdownAllows) {
-    game::GameOptions options = testing_support::HeadlessGameOptions();
+    game::GameOptions options = testing_support::AutopilotGameOptions();
     options.ads = "always";
-    options.autopilot = true;
     testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
     game.engine.RunFrames(5 * 60);
     GameManager::Instance->_Pause();  // shows the loaded interstitial

@@ -18,9 +18,8 @@ namespace {
 using namespace game;
 
 TEST(PickupRun, AMinuteOfAutopilotCollectsPickups) {
-    game::GameOptions options = testing_support::HeadlessGameOptions();
-    options.autopilot = true;
-    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(),
+                                       testing_support::AutopilotGameOptions());
     PickupPooling* pool = game.engine.FindObjectOfType<PickupPooling>();
     ASSERT_NE(pool, nullptr) << "the gameplay scene builds its pickups";
     GameManager& gm = *GameManager::Instance;

@@ -39,9 +39,8 @@ engine::WorldBounds Body(const TrafficCar& car) {
 }
 
 Overlaps Drive(int trafficDirection, double seconds) {
-    game::GameOptions options = testing_support::HeadlessGameOptions();
-    options.autopilot = true;
-    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(),
+                                       testing_support::AutopilotGameOptions());
     engine::Prefs& prefs = game.engine.Service<engine::Prefs>();
     prefs.SetInt(ProfileKeys::CurrentMode, 2);  // no damage: the run lasts whatever the hits
     prefs.SetInt(ProfileKeys::ModeType, trafficDirection);

@@ -65,9 +65,8 @@ TEST(TrafficPlay, APlayerHitSlowsTimeForRealSecondsThenTheWreckBlinks) {
 }
 
 TEST(TrafficPlay, AMinuteOfAutopilotKeepsTrafficInPlayAheadOfTheCamera) {
-    game::GameOptions options = testing_support::HeadlessGameOptions();
-    options.autopilot = true;
-    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(),
+                                       testing_support::AutopilotGameOptions());
     game.engine.RunFrame();
     const auto* pool = game.engine.FindObjectOfType<TrafficPooling>();
     ASSERT_NE(pool, nullptr) << "the gameplay scene builds its traffic";
