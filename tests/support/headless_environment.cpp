@@ -1,6 +1,8 @@
 // Every test program runs headless: SDL draws offscreen, OpenAL plays into
 // nothing, and assets come from this build. A variable already set wins, so a
 // developer can point a run elsewhere.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 namespace {
@@ -14,5 +16,16 @@ struct HeadlessEnvironment {
 };
 
 const HeadlessEnvironment environment;
+
+// A death test forked from a program that has already run a whole game shares
+// the dead threads of its audio and drawing drivers, and its exit handlers
+// crash on them; a fresh process for each death test does not.
+class FreshProcessDeathTests : public testing::Environment {
+  public:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+testing::Environment* const deathTests =
+    testing::AddGlobalTestEnvironment(new FreshProcessDeathTests);
 
 }  // namespace
