@@ -121,7 +121,7 @@ TEST_F(PrefsDiskFailure, AWriterHoldingTheProfileDelaysSavingWithoutLosingIt) {
     EXPECT_EQ(CoinsOnFile(path), 700);
 }
 
-TEST_F(PrefsDiskFailure, OpeningWaitsForAnExclusiveLockAMomentThenPlaysOnInMemory) {
+TEST_F(PrefsDiskFailure, OpeningWaitsForAnExclusiveLockAMomentThenPlaysOnReadOnly) {
     {
         OtherWriter other(path, true);
         std::thread release([&other] {
@@ -141,6 +141,7 @@ TEST_F(PrefsDiskFailure, OpeningWaitsForAnExclusiveLockAMomentThenPlaysOnInMemor
     EXPECT_FALSE(opened);
     EXPECT_EQ(Lines(warnings), 1) << warnings;
     EXPECT_NE(warnings.find("locked"), std::string::npos) << warnings;
+    EXPECT_EQ(prefs.GetInt("Currency"), 500) << "read as it stands, not a first launch";
     prefs.SetInt("Currency", 5);
     prefs.Close();
     other.Release();
