@@ -10,7 +10,9 @@ engine::CommandLineOptions GameOptionTable(GameOptions& o) {
         return [&target](std::string_view v) { target = std::string(v); };
     };
     return {
-        {"--autopilot", "", "a scripted driver plays the run", Flag(o.autopilot)},
+        {"--autopilot", "",
+         "a scripted player: drives the run, and from the menus plays the whole game round",
+         Flag(o.autopilot)},
         {"--fps", "", "show the frame rate (stored, like the options' switch)", Flag(o.fps)},
         {"--car", "N", "drive car N (0 hatchback .. 9 supercar); stored as the selected car",
          Number<int>(0, content::kPlayerCarCount - 1, [&o](int n) { o.car = n; })},

@@ -9,7 +9,7 @@
 namespace game {
 
 struct GameOptions {
-    bool autopilot = false;                   // a scripted driver plays the run
+    bool autopilot = false;                   // a scripted player drives and taps
     bool fps = false;                         // show the frame rate; stored as the choice
     std::optional<int> car;                   // stored as the selected car at launch
     std::optional<std::string> ads;           // always | never | random
