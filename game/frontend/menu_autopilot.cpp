@@ -71,10 +71,6 @@ void MenuAutopilot::OnDisable() {
     }
 }
 
-const RouteStep& MenuAutopilot::current() const {
-    return route_[cursor_];
-}
-
 void MenuAutopilot::Update() {
     if (pressing_) {
         Submit(pressPoint_, false);

@@ -52,8 +52,6 @@ class MenuAutopilot : public engine::Component {
     static bool TapPoint(const engine::Button& button, engine::Vec2& point);
     // How many steps it has taken since the launch.
     size_t stepsTaken() const { return taken_; }
-    // The step it waits for now.
-    const RouteStep& current() const;
 
   private:
     struct Choice {
