@@ -4,6 +4,7 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/modes/challenge_progress.hpp"
 #include "game/run/profile_keys.hpp"
 
 namespace game {
@@ -14,7 +15,7 @@ void AccountSummary::OnEnable() {
     coinsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::Currency));
     distanceText->text = FormatKilometres(PlayerPrefs::GetFloat(ProfileKeys::TotalDistance));
     carsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
-    challengesText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::LevelReached)) + "/15";
+    challengesText->text = ChallengeProgressLabel();
 }
 
 }  // namespace game

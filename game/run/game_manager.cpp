@@ -18,6 +18,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/advertisement_showing.hpp"
 #include "game/ads/interstitial_or_fallback.hpp"
+#include "game/modes/challenge_progress.hpp"
 #include "game/modes/mode_numbers.hpp"
 #include "game/run/profile_keys.hpp"
 #include "game/run/run_tally.hpp"
@@ -200,8 +201,7 @@ void GameManager::CalculateScore() {
     go_totalCarsEquippedText->text =
         std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
     go_totalDistanceText->text = FormatFixed(totalDistance, 2) + " KM";
-    go_totalChallengesText->text =
-        std::to_string(PlayerPrefs::GetInt(ProfileKeys::LevelReached)) + "/15";
+    go_totalChallengesText->text = ChallengeProgressLabel();
 
     go_DistanceText->text = FormatFixed(car.distance, 2);
     go_CloseCallText->text = std::to_string(car.closeCall);
@@ -288,8 +288,7 @@ void GameManager::_Pause() {
     pause_totalCarsEquippedText->text =
         std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
     pause_totalDistanceText->text = FormatFixed(playerController->distance, 2) + " KM";
-    pause_totalChallengesText->text =
-        std::to_string(PlayerPrefs::GetInt(ProfileKeys::LevelReached)) + "/15";
+    pause_totalChallengesText->text = ChallengeProgressLabel();
     SetTimeScale(0.0f);
     engine::AudioListener::SetPause(true);
     EnablePanel(pause);

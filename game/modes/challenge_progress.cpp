@@ -1,0 +1,20 @@
+#include "game/modes/challenge_progress.hpp"
+
+#include <algorithm>
+
+#include "engine/prefs/player_prefs.hpp"
+#include "game/modes/level_data.hpp"
+#include "game/run/profile_keys.hpp"
+
+namespace game {
+
+std::string ChallengeProgressLabel(int levelReached) {
+    const int shown = std::clamp(levelReached, 0, kChallengeLevelCount);
+    return std::to_string(shown) + "/" + std::to_string(kChallengeLevelCount);
+}
+
+std::string ChallengeProgressLabel() {
+    return ChallengeProgressLabel(engine::PlayerPrefs::GetInt(ProfileKeys::LevelReached));
+}
+
+}  // namespace game
