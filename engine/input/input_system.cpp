@@ -17,6 +17,14 @@ auto& At(Array& array, Enum e) {
     return array[static_cast<size_t>(e)];
 }
 
+// Axes and buttons are looked up by the names game code asks for; -1 when unknown.
+template <class Table>
+int IndexByName(const Table& table, std::string_view name) {
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [name](const auto& entry) { return entry.name == name; });
+    return it == table.end() ? -1 : static_cast<int>(it - table.begin());
+}
+
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {
@@ -43,11 +51,7 @@ bool InputSystem::GetKeyUp(Key key) const {
 }
 
 int InputSystem::AxisIndex(std::string_view name) const {
-    const auto& axes = DefaultAxes();
-    for (size_t i = 0; i < axes.size(); ++i) {
-        if (axes[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return IndexByName(DefaultAxes(), name);
 }
 
 int InputSystem::KeyDirection(const AxisDefinition& axis) const {
@@ -98,11 +102,7 @@ float InputSystem::GetAxisRaw(std::string_view name) const {
 }
 
 int InputSystem::ButtonIndex(std::string_view name) const {
-    const auto& buttons = DefaultButtons();
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return IndexByName(DefaultButtons(), name);
 }
 
 bool InputSystem::ButtonHeld(const ButtonDefinition& b) const {
