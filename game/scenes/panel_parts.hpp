@@ -14,5 +14,9 @@ engine::Canvas& PanelCanvas(const std::string& name, int sortOrder, bool shown =
 engine::Button& OnClick(engine::Button& button, std::function<void()> handler);
 // A full-screen veil that darkens what lies below and stops pointers reaching it.
 engine::Image& Veil(engine::GameObject& canvas, float alpha);
+// The loading screen's backdrop, title and progress row (label, count, bar),
+// the row centred `progressY` below the middle; returns the count label the
+// loading code writes into.
+engine::Text& LoadingScreen(engine::GameObject& canvas, float progressY);
 
 }  // namespace game::panel_parts

@@ -97,26 +97,11 @@ void BuildLoading(GameManager& gm) {
     Canvas& canvas = PanelCanvas("Loading", kLoadingOrder);
     gm.loading = &canvas;
     GameObject& root = canvas.gameObject();
-    auto& backdrop = Element("Backdrop", root, UiPlace::FullScreen()).AddComponent<Image>();
-    backdrop.sprite = Sprite::Gradient({0.08f, 0.12f, 0.26f, 1}, {0.02f, 0.03f, 0.07f, 1});
-    Text& title = Label(root, UiPlace::At({0.5f, 0.5f}, {900, 170}, {0, 170}), "LANESHIFT",
-                        FontFace::Display, 170.0f);
-    title.shadowColor = UiTheme::kShadow;
-    title.shadowOffset = {0, -6};
+    gm.percentageText = &LoadingScreen(root, -60.0f);
     auto& rule =
         Element("Rule", root, UiPlace::At({0.5f, 0.5f}, {120, 8}, {0, 70})).AddComponent<Image>();
     rule.sprite = Sprite::Rounded(4.0f);
     rule.color = UiTheme::kAccent;
-
-    GameObject& progress =
-        Element("Progress", root, UiPlace::At({0.5f, 0.5f}, {760, 120}, {0, -60}));
-    Label(progress, {{0, 1}, {0.5f, 1}, {0, 1}, {0, 0}, {0, 80}}, "LOADING", FontFace::Display,
-          56.0f, UiTheme::kAccent, TextAnchor::MiddleLeft);
-    gm.percentageText = &Label(progress, {{0.5f, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 80}}, "0%",
-                               FontFace::Display, 72.0f, UiTheme::kText, TextAnchor::MiddleRight);
-    auto& bar = progress.AddComponent<PercentageBar>();
-    bar.percentage = gm.percentageText;
-    bar.fill = &Bar(progress, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 24}}, 0.0f);
 
     Text& tip = Label(root, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 90}, {-120, 80}},
                       "TIP: PASS CLOSE TO TRAFFIC FOR BONUS COINS", FontFace::BodyBold, 30.0f,

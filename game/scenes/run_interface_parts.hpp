@@ -16,6 +16,7 @@ struct RunInterface;
 namespace run_ui {
 
 using engine::Vec2;
+using panel_parts::LoadingScreen;
 using panel_parts::OnClick;
 using panel_parts::PanelCanvas;
 using panel_parts::Veil;

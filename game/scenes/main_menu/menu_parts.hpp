@@ -19,6 +19,7 @@ class Shop;
 namespace menu_ui {
 
 using engine::Vec2;
+using panel_parts::LoadingScreen;
 using panel_parts::OnClick;
 using panel_parts::PanelCanvas;
 using panel_parts::Veil;
