@@ -6,7 +6,6 @@
 #include "game/modes/level_selection.hpp"
 #include "game/modes/text_type_writer.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
-#include "game/util/active_while_shown.hpp"
 #include "game/util/fit_grid.hpp"
 #include "game/util/panel_intro.hpp"
 #include "game/util/pulse.hpp"
@@ -115,13 +114,9 @@ GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
 Canvas& BuildLevelSelectionPanel(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
     Canvas& canvas = PanelCanvas("Level Selection", kPanelOrder);
-    GameObject& root = canvas.gameObject();
-    // Active only while the panel shows: each opening reads the progress again
-    // and rebuilds the tiles' listeners, and closing ends any typing.
-    GameObject& content = Element("Content", root, UiPlace::Fill());
-    auto& follow = root.AddComponent<ActiveWhileShown>();
-    follow.canvas = &canvas;
-    follow.content = &content;
+    // Each opening reads the progress again and rebuilds the tiles' listeners,
+    // and closing ends any typing.
+    GameObject& content = ShownContent(canvas);
     auto& selection = content.AddComponent<LevelSelection>();
     selection.descriptions = menu.settings.levelDescriptions;
 

@@ -3,6 +3,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/frontend/back_key.hpp"
 #include "game/run/profile_keys.hpp"
+#include "game/util/active_while_shown.hpp"
 #include "game/util/currency_update.hpp"
 
 namespace game::menu_ui {
@@ -24,6 +25,14 @@ Segment SegmentButton(GameObject& bar, float x0, float x1, const std::string& ca
     lit.raycastTarget = false;
     Text& text = Label(o, UiPlace::Fill(), caption, FontFace::Display, captionSize);
     return {&button, &lit.gameObject(), &text};
+}
+
+GameObject& ShownContent(Canvas& canvas) {
+    GameObject& content = Element("Content", canvas.gameObject(), UiPlace::Fill());
+    auto& follow = canvas.gameObject().AddComponent<ActiveWhileShown>();
+    follow.canvas = &canvas;
+    follow.content = &content;
+    return content;
 }
 
 Button& BackButton(GameObject& canvas, std::function<void()> handler) {

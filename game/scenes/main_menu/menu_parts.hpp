@@ -43,6 +43,9 @@ struct MenuBuild {
     engine::Button* freeCoinsOffer = nullptr;
 };
 
+// A panel's content, active only while the panel shows, so its components read
+// the profile again each time it opens and stop when it closes.
+engine::GameObject& ShownContent(engine::Canvas& canvas);
 // The round back arrow at the top left of a panel.
 engine::Button& BackButton(engine::GameObject& canvas, std::function<void()> handler);
 // A panel's title at the top, beside the back button.

@@ -7,7 +7,6 @@
 #include "game/modes/mode_numbers.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
-#include "game/util/active_while_shown.hpp"
 #include "game/util/fit_grid.hpp"
 #include "game/util/panel_intro.hpp"
 
@@ -187,13 +186,8 @@ Text& TotalPill(GameObject& parent, float x, Icon icon, const char* caption) {
 Canvas& BuildModeSelectionPanel(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
     Canvas& canvas = PanelCanvas("Mode Selection", kPanelOrder);
-    GameObject& root = canvas.gameObject();
-    // The panel's content is active only while the panel shows, so its totals
-    // and locks are read again each time it opens.
-    GameObject& content = Element("Content", root, UiPlace::Fill());
-    auto& follow = root.AddComponent<ActiveWhileShown>();
-    follow.canvas = &canvas;
-    follow.content = &content;
+    // Its totals and locks are read again each time it opens.
+    GameObject& content = ShownContent(canvas);
     auto& selection = content.AddComponent<ModeSelection>();
 
     Veil(content, 0.55f);

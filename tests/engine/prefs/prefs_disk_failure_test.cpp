@@ -37,6 +37,16 @@ class PrefsDiskFailure : public ::testing::Test {
         ASSERT_TRUE(prefs.Commit());
     }
 
+    // Opens the profile where it cannot be written: the open says so and warns once, naming why.
+    void OpenUnwritable(Prefs& prefs, const char* reason) {
+        ::testing::internal::CaptureStderr();
+        const bool opened = prefs.Open(path);
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(Lines(warnings), 1) << warnings;
+        EXPECT_NE(warnings.find(reason), std::string::npos) << warnings;
+    }
+
     TempFolder folder;
     std::string path = folder.File("profile.db");
 };
@@ -64,13 +74,8 @@ TEST_F(PrefsDiskFailure, AFullDiskWarnsOnceKeepsTheWritesAndSavesThemWhenThereIs
 TEST_F(PrefsDiskFailure, AReadOnlyProfileShowsTheProgressAndSavesNothing) {
     FailingDisk disk;
     disk.readOnly = true;
-    ::testing::internal::CaptureStderr();
     Prefs prefs;
-    const bool opened = prefs.Open(path);
-    const std::string warnings = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(Lines(warnings), 1) << warnings;
-    EXPECT_NE(warnings.find("read-only"), std::string::npos) << warnings;
+    OpenUnwritable(prefs, "read-only");
     EXPECT_EQ(prefs.GetInt("Currency"), 500) << "not a first launch";
     prefs.SetInt("Currency", 900);
     EXPECT_TRUE(prefs.Commit());
@@ -134,13 +139,8 @@ TEST_F(PrefsDiskFailure, OpeningWaitsForAnExclusiveLockAMomentThenPlaysOnReadOnl
         release.join();
     }
     OtherWriter other(path, true);
-    ::testing::internal::CaptureStderr();
     Prefs prefs;
-    const bool opened = prefs.Open(path);
-    const std::string warnings = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(Lines(warnings), 1) << warnings;
-    EXPECT_NE(warnings.find("locked"), std::string::npos) << warnings;
+    OpenUnwritable(prefs, "locked");
     EXPECT_EQ(prefs.GetInt("Currency"), 500) << "read as it stands, not a first launch";
     prefs.SetInt("Currency", 5);
     prefs.Close();

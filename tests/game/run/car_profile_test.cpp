@@ -12,6 +12,7 @@
 #include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "support/headless_game.hpp"
+#include "support/log_warnings.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -19,13 +20,7 @@ namespace {
 using game::ProfileKeys::ColorIndexKey;
 using game::ProfileKeys::SelectedCarIndex;
 
-int Warnings(const std::string& log) {
-    int count = 0;
-    for (size_t at = log.find("warning:"); at != std::string::npos;
-         at = log.find("warning:", at + 1))
-        ++count;
-    return count;
-}
+using testing_support::CountWarnings;
 
 class CarProfileTest : public ::testing::Test {
   protected:
@@ -51,7 +46,7 @@ TEST_F(CarProfileTest, SelectedCarOutOfRangeFallsBackToCarZeroWithOneWarning) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(first, c.expected) << c.stored.value_or(-99);
         EXPECT_EQ(second, c.expected) << "the repaired key reads the same";
-        EXPECT_EQ(Warnings(log), c.warnings) << log;
+        EXPECT_EQ(CountWarnings(log), c.warnings) << log;
         if (c.warnings) {
             EXPECT_NE(log.find("SelectedCarIndex"), std::string::npos) << log;
         }
@@ -72,7 +67,7 @@ TEST_F(CarProfileTest, PaintPastThePaletteOrAbsentGivesTheDesignedPaint) {
         EXPECT_EQ(game::StoredPaint(4, 5, 12), c.expected) << c.stored.value_or(-99);
         EXPECT_EQ(game::StoredPaint(4, 5, 12), c.expected);
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Warnings(log), c.warnings) << log;
+        EXPECT_EQ(CountWarnings(log), c.warnings) << log;
         EXPECT_EQ(prefs.HasKey(ColorIndexKey(4)), c.stored.has_value()) << "absent stays absent";
     }
 }
@@ -97,7 +92,7 @@ TEST(CarProfileRunTest, TheRunDrivesCarZeroAndWearsTheStoredPaints) {
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->selectedCar(), 0);
     EXPECT_EQ(prefs.GetInt(SelectedCarIndex), 0);
-    EXPECT_EQ(Warnings(log), 2) << log;
+    EXPECT_EQ(CountWarnings(log), 2) << log;
     const game::GarageData garage = game::LoadGarageData();
     EXPECT_EQ(content::PlayerCarPaint(2)->color, garage.colors[9]);
     EXPECT_EQ(content::PlayerCarPaint(3)->color, garage.colors[garage.cars[3].colorIndex]);

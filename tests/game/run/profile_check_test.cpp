@@ -11,6 +11,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "game/run/profile_keys.hpp"
+#include "support/log_warnings.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -26,13 +27,7 @@ double AsNumber(const Value& value) {
     return std::visit([](auto v) { return static_cast<double>(v); }, value);
 }
 
-int Warnings(const std::string& log) {
-    int count = 0;
-    for (size_t at = log.find("warning:"); at != std::string::npos;
-         at = log.find("warning:", at + 1))
-        ++count;
-    return count;
-}
+using testing_support::CountWarnings;
 
 class ProfileCheckTest : public ::testing::Test {
   protected:
@@ -129,7 +124,7 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         } else {
             EXPECT_EQ(prefs.GetFloat(c.key), std::get<float>(c.expected)) << name;
         }
-        EXPECT_EQ(Warnings(log), mended ? 1 : 0) << name << "\n" << log;
+        EXPECT_EQ(CountWarnings(log), mended ? 1 : 0) << name << "\n" << log;
         if (mended) {
             EXPECT_NE(log.find("\"" + c.key + "\""), std::string::npos) << log;
         }
