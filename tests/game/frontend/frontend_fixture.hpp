@@ -13,6 +13,7 @@
 #include "engine/ui/button.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/preloader.hpp"
+#include "game/run/profile_keys.hpp"
 #include "game/scenes/scene_index.hpp"
 #include "game/vehicle/audio_manager.hpp"
 #include "sdk/ad_runtime.hpp"
@@ -92,5 +93,17 @@ class FrontEnd {
 
     engine::Engine engine;
 };
+
+// A player some way in, so every panel has figures and choices to show.
+inline void PlayerSomeWayIn(engine::Prefs& p) {
+    using namespace game::ProfileKeys;
+    p.SetInt(FirstTime, 1);
+    p.SetInt(Currency, 12450);
+    p.SetFloat(TotalDistance, 86.37f);
+    p.SetInt(SelectedCarIndex, 3);
+    p.SetInt(LevelReached, 6);
+    p.SetInt(ModeKey(1), 1);
+    p.SetInt(ModeKey(2), 1);
+}
 
 }  // namespace frontend_fixture

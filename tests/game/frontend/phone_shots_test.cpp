@@ -19,6 +19,7 @@ namespace {
 
 using namespace game;
 using frontend_fixture::FrontEnd;
+using frontend_fixture::PlayerSomeWayIn;
 
 struct Phone {
     const char* prefix;
@@ -37,21 +38,10 @@ struct Step {
 
 using PhoneShots = testing_support::DocPictures;
 
-// A player some way in, so the panels show real figures.
-void Progress(engine::Prefs& p) {
-    p.SetInt(ProfileKeys::FirstTime, 1);
-    p.SetInt(ProfileKeys::Currency, 12450);
-    p.SetFloat(ProfileKeys::TotalDistance, 86.37f);
-    p.SetInt(ProfileKeys::SelectedCarIndex, 3);
-    p.SetInt(ProfileKeys::LevelReached, 6);
-    p.SetInt("Mode1", 1);
-    p.SetInt("Mode2", 1);
-}
-
 void Play(const Phone& phone, int scene, const std::vector<Step>& steps) {
     FrontEnd game({.scene = scene,
                    .platform = engine::RuntimePlatform::Android,
-                   .profile = Progress,
+                   .profile = PlayerSomeWayIn,
                    .window = phone.window,
                    .safeArea = phone.safeArea});
     for (const Step& step : steps) {

@@ -26,6 +26,7 @@ using engine::UiInsets;
 using engine::UiRect;
 using engine::Vec2;
 using frontend_fixture::FrontEnd;
+using frontend_fixture::PlayerSomeWayIn;
 
 struct Phone {
     const char* name;
@@ -73,16 +74,6 @@ int ExpectClearOfTheInsets(FrontEnd& game, const std::string& screen) {
     return checked;
 }
 
-// A player some way in, so every panel has figures and choices to show.
-void Progress(engine::Prefs& p) {
-    p.SetInt(ProfileKeys::FirstTime, 1);
-    p.SetInt(ProfileKeys::Currency, 12450);
-    p.SetFloat(ProfileKeys::TotalDistance, 42.5f);
-    p.SetInt(ProfileKeys::LevelReached, 6);
-    p.SetInt("Mode1", 1);
-    p.SetInt("Mode2", 1);
-}
-
 struct Screen {
     const char* name;
     const char* canvas;                   // the panel the screen is
@@ -102,7 +93,7 @@ void Visit(const Phone& phone, int scene, engine::RuntimePlatform platform,
     for (const Screen& s : screens) {
         FrontEnd game({.scene = scene,
                        .platform = platform,
-                       .profile = Progress,
+                       .profile = PlayerSomeWayIn,
                        .screen = phone.screen,
                        .safeArea = phone.safeArea});
         game.Run(0.5);
@@ -211,7 +202,7 @@ TEST(SafeAreaScreens, AdvertisementsKeepTheirButtonsInTheSafeAreaAndTheCardsScri
     for (const Phone& phone : kPhones) {
         SCOPED_TRACE(phone.name);
         FrontEnd game({.scene = SceneIndex::kMainMenu,
-                       .profile = Progress,
+                       .profile = PlayerSomeWayIn,
                        .screen = phone.screen,
                        .safeArea = phone.safeArea});
         game.Run(0.5);
