@@ -10,10 +10,10 @@
 
 #include "engine/core/random.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "game/modes/mode_numbers.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "support/headless_game.hpp"
 

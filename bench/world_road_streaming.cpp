@@ -17,7 +17,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitive_meshes.hpp"
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 #include "game/world/chunk_placement.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"

@@ -5,12 +5,12 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/challenge_progress.hpp"
-#include "game/run/profile_keys.hpp"
 
 namespace game {
 

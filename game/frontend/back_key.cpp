@@ -4,7 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/advertisement_showing.hpp"
-#include "game/frontend/menu_autopilot.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
 
 namespace game {
 

@@ -5,13 +5,14 @@
 #include "engine/core/engine.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/car_profile.hpp"
+#include "game/base/label_formats.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
-#include "game/run/car_profile.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/util/change_color.hpp"
-#include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game {

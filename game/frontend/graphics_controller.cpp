@@ -3,8 +3,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/frontend/loading_manager.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/loading_count.hpp"
-#include "game/scenes/scene_index.hpp"
 
 namespace game {
 

@@ -8,16 +8,17 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/interstitial_or_fallback.hpp"
+#include "game/base/car_profile.hpp"
+#include "game/base/label_formats.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/loading_count.hpp"
 #include "game/frontend/preloader.hpp"
-#include "game/run/car_profile.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/util/rotate_around.hpp"
 #include "game/util/web_link.hpp"
-#include "game/vehicle/audio_manager.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/frontend/tab_colors.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 

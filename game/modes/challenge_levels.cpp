@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/modes/mode_numbers.hpp"
+#include "game/base/mode_numbers.hpp"
 
 namespace game {
 namespace {

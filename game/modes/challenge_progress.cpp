@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/modes/level_data.hpp"
-#include "game/run/profile_keys.hpp"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/core/transform.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/text.hpp"
-#include "game/modes/mode_numbers.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 

@@ -7,10 +7,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/text_type_writer.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/text.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text.hpp"
 #include "game/modes/level_selection.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 namespace {

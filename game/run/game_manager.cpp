@@ -1,7 +1,6 @@
 #include "game/run/game_manager.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
@@ -18,13 +17,14 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/advertisement_showing.hpp"
 #include "game/ads/interstitial_or_fallback.hpp"
+#include "game/base/label_formats.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/modes/challenge_progress.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/run/run_tally.hpp"
-#include "game/scenes/scene_index.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/util/web_link.hpp"
-#include "game/vehicle/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/traffic_car.hpp"
@@ -45,24 +45,6 @@ void SetTimeScale(float scale) {
 }
 
 }  // namespace
-
-std::string FormatFixed(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
-    return buffer;
-}
-
-std::string FormatShort(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
-    return buffer;
-}
-
-std::string FormatSpeed(float speed) {
-    return std::to_string(static_cast<int>(speed * kSpeedDisplayFactor)) + "KM/H";
-}
 
 // ---------------------------------------------------------------------------
 // Start of the run.

@@ -143,16 +143,6 @@ class GameManager : public engine::Singleton<GameManager> {
     int total = 0;
 };
 
-// Number formatting shared by every label of the run: fixed decimals with
-// halves rounded away from zero, as the game has always shown them.
-std::string FormatFixed(double value, int decimals);
-// A float the way the hit label shows it: "3", "0.5".
-std::string FormatShort(float value);
-// Speeds are held in units per second and shown four times larger as "KM/H".
-inline constexpr float kSpeedDisplayFactor = 4.0f;
-// "123KM/H": the shown speed, fraction dropped.
-std::string FormatSpeed(float speed);
-
 // The revive offer's countdown: 5, 4, 3, 2, 1, 0 over five seconds, then the
 // crashed panel.
 class Revive : public engine::Component {

@@ -9,10 +9,10 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/modes/level_data.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/platform/run_report.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game {

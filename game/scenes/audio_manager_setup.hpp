@@ -4,7 +4,7 @@
 #include <toml++/toml.h>
 
 #include "engine/audio/audio_clip_library.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 

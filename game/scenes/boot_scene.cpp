@@ -2,10 +2,10 @@
 
 #include "engine/ui/ui_kit.hpp"
 #include "game/ads/analytics_manager.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/preloader.hpp"
 #include "game/scenes/persistent_managers.hpp"
 #include "game/scenes/run_interface_parts.hpp"
-#include "game/scenes/scene_index.hpp"
 
 namespace game {
 namespace {

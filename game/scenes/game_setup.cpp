@@ -9,13 +9,13 @@
 #include "engine/core/assets.hpp"
 #include "engine/render/demo_scene.hpp"
 #include "engine/ui/gallery.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/run/profile_check.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/scenes/boot_scene.hpp"
 #include "game/scenes/gameplay_scene.hpp"
 #include "game/scenes/launch_choices.hpp"
 #include "game/scenes/main_menu_scene.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "sdk/ad_networks_setup.hpp"
 
 namespace game {

@@ -3,11 +3,11 @@
 // challenge panel, which shows whichever its level needs.
 #include "content/assembly/finish_line_object.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "game/base/tags.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/scenes/gameplay_pickups.hpp"
-#include "game/scenes/tags.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/pickup_pooling.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/core/data_file.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"

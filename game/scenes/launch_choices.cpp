@@ -1,7 +1,7 @@
 #include "game/scenes/launch_choices.hpp"
 
 #include "engine/prefs/player_prefs.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // the game-over card with the reward table, the lifetime figures and the way on.
 #include <array>
 
-#include "game/frontend/menu_autopilot.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/run_interface_parts.hpp"

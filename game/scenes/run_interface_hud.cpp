@@ -3,7 +3,7 @@
 // and the six hold buttons placed for two thumbs.
 #include <array>
 
-#include "game/frontend/menu_autopilot.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface_parts.hpp"
 #include "game/util/disable_after_time.hpp"

@@ -1,6 +1,6 @@
 // The panels around the driving: the start countdown, pause, options, the
 // revive offer and the loading card.
-#include "game/frontend/menu_autopilot.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/run_interface_parts.hpp"

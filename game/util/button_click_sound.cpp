@@ -1,7 +1,7 @@
 #include "game/util/button_click_sound.hpp"
 
 #include "engine/ui/button.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/text.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 
 namespace game {
 

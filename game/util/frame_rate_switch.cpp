@@ -1,7 +1,7 @@
 #include "game/util/frame_rate_switch.hpp"
 
 #include "engine/prefs/player_prefs.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/util/fps.hpp"
 
 namespace game {

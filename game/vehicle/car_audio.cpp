@@ -6,7 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 
 namespace game::SteeringChoice {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 
 namespace game {
 

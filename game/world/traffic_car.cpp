@@ -6,7 +6,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/box_geometry.hpp"
 #include "engine/physics/collision.hpp"
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/player_controller.hpp"
 

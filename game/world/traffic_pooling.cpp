@@ -6,9 +6,9 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "game/modes/mode_numbers.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/world/traffic_car.hpp"
 
 namespace game {

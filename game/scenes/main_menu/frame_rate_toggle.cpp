@@ -1,7 +1,7 @@
 // The options' frame-rate switch, for players and testers who want to see it.
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/util/frame_rate_switch.hpp"
-#include "game/vehicle/audio_manager.hpp"
 
 namespace game::menu_ui {
 

@@ -1,8 +1,8 @@
 // Level selection: a grid of numbered level tiles, five across, and the card
 // that types the chosen level's description before the run starts.
+#include "game/autopilot/menu_autopilot.hpp"
 #include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/frontend/menu_autopilot.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/text_type_writer.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"

@@ -3,8 +3,8 @@
 // so the showroom car is seen.
 #include <array>
 
+#include "game/autopilot/menu_autopilot.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/frontend/menu_autopilot.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"
 #include "game/util/orientation_layout.hpp"

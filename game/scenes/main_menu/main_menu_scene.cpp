@@ -1,11 +1,11 @@
 #include "game/scenes/main_menu_scene.hpp"
 
 #include "game/ads/analytics_manager.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/frontend/menu_autopilot.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/scenes/persistent_managers.hpp"
-#include "game/scenes/scene_index.hpp"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/scenes/main_menu/menu_parts.hpp"
 
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/back_key.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/util/active_while_shown.hpp"
 #include "game/util/currency_update.hpp"
 

@@ -2,9 +2,9 @@
 // and the traffic-direction choice that endless and no-damage mode lead to.
 #include <array>
 
+#include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/mode_numbers.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/frontend/menu_autopilot.hpp"
-#include "game/modes/mode_numbers.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"

@@ -3,10 +3,10 @@
 // player's other settings.
 #include <array>
 
+#include "game/autopilot/menu_autopilot.hpp"
 #include "game/frontend/account_summary.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/frontend/menu_autopilot.hpp"
 #include "game/frontend/option.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"

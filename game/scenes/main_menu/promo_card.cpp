@@ -4,13 +4,13 @@
 #include <array>
 
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/util/button_click_sound.hpp"
 #include "game/util/hide_placeholder.hpp"
 #include "game/util/orientation_layout.hpp"
 #include "game/util/set_anchors.hpp"
 #include "game/util/utm.hpp"
 #include "game/util/web_link.hpp"
-#include "game/vehicle/audio_manager.hpp"
 
 namespace game::menu_ui {
 

@@ -3,7 +3,7 @@
 // sensor.
 #include "game/frontend/steering_options.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 namespace game::menu_ui {
 

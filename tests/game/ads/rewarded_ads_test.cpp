@@ -10,9 +10,9 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/fallback_ads_manager.hpp"
 #include "game/ads/reward_dispatch.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
+#include "game/util/audio_manager.hpp"
 #include "sdk/ad_fixture.hpp"
 
 namespace {

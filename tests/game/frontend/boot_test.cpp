@@ -7,11 +7,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "frontend_fixture.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/loading_count.hpp"
 #include "game/frontend/loading_manager.hpp"
 #include "game/frontend/preloader.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "sdk/analytics.hpp"
 
 namespace {

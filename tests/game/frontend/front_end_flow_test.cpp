@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "frontend_fixture.hpp"
-#include "game/frontend/menu_autopilot.hpp"
-#include "game/modes/mode_numbers.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace {

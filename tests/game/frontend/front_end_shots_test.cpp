@@ -9,8 +9,8 @@
 
 #include "engine/input/input_system.hpp"
 #include "frontend_fixture.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/option.hpp"
-#include "game/run/profile_keys.hpp"
 #include "support/doc_pictures.hpp"
 
 namespace {

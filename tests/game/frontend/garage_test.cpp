@@ -7,9 +7,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "frontend_fixture.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/shop.hpp"
-#include "game/run/profile_keys.hpp"
 #include "support/test_engine.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/render/camera.hpp"
 #include "frontend_fixture.hpp"
 #include "game/ads/ads_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/util/rotate_around.hpp"
 #include "support/test_engine.hpp"
 

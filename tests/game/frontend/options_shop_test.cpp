@@ -5,13 +5,13 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "frontend_fixture.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/graphics_controller.hpp"
-#include "game/frontend/menu_autopilot.hpp"
 #include "game/frontend/option.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/frontend/steering_options.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "frontend_fixture.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
 #include "support/doc_pictures.hpp"
 
 namespace {

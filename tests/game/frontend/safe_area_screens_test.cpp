@@ -11,13 +11,13 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "frontend_fixture.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/option.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/ads/ad_managers_setup.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/tags.hpp"
 #include "game/modes/challenges.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/run/run_fixture.hpp"
 #include "game/scenes/run_interface.hpp"
-#include "game/scenes/tags.hpp"
 #include "sdk/ad_networks_setup.hpp"
 
 namespace challenge_fixture {

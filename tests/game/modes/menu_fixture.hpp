@@ -13,10 +13,10 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 #include "support/headless_game.hpp"
 
 namespace menu_fixture {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.hpp"
-#include "game/modes/mode_numbers.hpp"
+#include "game/base/mode_numbers.hpp"
 #include "game/run/game_manager.hpp"
 #include "menu_fixture.hpp"
 

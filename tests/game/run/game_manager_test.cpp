@@ -4,8 +4,8 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "game/ads/ad_managers_setup.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "run_fixture.hpp"
 #include "sdk/ad_networks_setup.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 #include "support/log_warnings.hpp"
 #include "support/test_engine.hpp"
 

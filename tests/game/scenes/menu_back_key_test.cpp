@@ -7,11 +7,11 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/headless_game.hpp"
 

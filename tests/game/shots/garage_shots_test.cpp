@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "support/doc_pictures.hpp"
 #include "support/headless_game.hpp"
 

@@ -7,11 +7,11 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/mode_selection.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "support/doc_pictures.hpp"
 #include "support/headless_game.hpp"
 

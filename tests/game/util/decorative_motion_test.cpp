@@ -7,11 +7,11 @@
 #include "engine/render/material.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/util/button_click_sound.hpp"
 #include "game/util/change_color.hpp"
 #include "game/util/rotate.hpp"
 #include "game/util/set_anchors.hpp"
-#include "game/vehicle/audio_manager.hpp"
 #include "support/test_engine.hpp"
 
 using namespace game;

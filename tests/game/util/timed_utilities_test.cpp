@@ -12,7 +12,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/text.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/util/currency_update.hpp"
 #include "game/util/destroy_after_time.hpp"
 #include "game/util/disable_after_time.hpp"

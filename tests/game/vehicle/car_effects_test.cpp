@@ -6,7 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/car_body_motion.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "engine/prefs/player_prefs.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/label_formats.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/run/run_fixture.hpp"
 
 namespace {

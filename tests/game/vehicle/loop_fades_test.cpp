@@ -11,7 +11,7 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 #include "game/world/pickup_pooling.hpp"

@@ -13,7 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"

@@ -8,7 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/random.hpp"
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 #include "support/test_engine.hpp"
 
 namespace {

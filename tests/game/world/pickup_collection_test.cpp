@@ -1,4 +1,4 @@
-#include "game/scenes/tags.hpp"
+#include "game/base/tags.hpp"
 #include "game/world/show_after_time.hpp"
 #include "pickup_fixture.hpp"
 

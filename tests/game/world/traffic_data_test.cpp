@@ -7,8 +7,8 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
 #include "support/headless_game.hpp"

@@ -9,9 +9,9 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
-#include "game/scenes/scene_index.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/show_after_time.hpp"

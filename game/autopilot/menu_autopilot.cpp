@@ -1,4 +1,4 @@
-#include "game/frontend/menu_autopilot.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
 
 #include <cstdlib>
 
@@ -10,8 +10,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/run/autopilot.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/autopilot/autopilot.hpp"
+#include "game/base/profile_keys.hpp"
 #include "sdk/ad_runtime.hpp"
 
 namespace game {

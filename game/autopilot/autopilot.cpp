@@ -1,4 +1,4 @@
-#include "game/run/autopilot.hpp"
+#include "game/autopilot/autopilot.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "game/frontend/menu_autopilot.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/modes/challenge_levels.hpp"
 #include "game/modes/challenges.hpp"
-#include "game/modes/mode_numbers.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 #include "game/vehicle/ui_controller.hpp"

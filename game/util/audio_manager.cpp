@@ -1,4 +1,4 @@
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 // The autopilot's look-ahead on hand-made roads: it leaves a lane that ends in
 // a hit, never for a lane with a car beside it, goes for what the mode values,
 // and brakes or fires nitro as the gap ahead asks.
-#include "game/run/autopilot_planner.hpp"
+#include "game/autopilot/autopilot_planner.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Car keys of a damaged profile: the menu and the run fall back to car 0 or the
 // designed paint, repair the key, and say so once.
-#include "game/run/car_profile.hpp"
+#include "game/base/car_profile.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "content/assembly/car_body.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/frontend/car_data.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "support/headless_game.hpp"
 #include "support/log_warnings.hpp"

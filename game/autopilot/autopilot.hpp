@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "game/run/autopilot_planner.hpp"
+#include "game/autopilot/autopilot_planner.hpp"
 
 namespace game {
 

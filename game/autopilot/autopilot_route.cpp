@@ -1,4 +1,4 @@
-#include "game/frontend/autopilot_route.hpp"
+#include "game/autopilot/autopilot_route.hpp"
 
 #include <initializer_list>
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/ui/canvas.hpp"
-#include "frontend_fixture.hpp"
-#include "game/frontend/menu_autopilot.hpp"
-#include "game/modes/mode_numbers.hpp"
+#include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/frontend/frontend_fixture.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/profile_keys.hpp"
 #include "game/run/run_tally.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "game/frontend/autopilot_route.hpp"
+#include "game/autopilot/autopilot_route.hpp"
 
 namespace engine {
 class Button;

@@ -1,5 +1,5 @@
 // Profile key texts are stored in players' files: a "corrected" spelling would lose progress.
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 
 #include <gtest/gtest.h>
 

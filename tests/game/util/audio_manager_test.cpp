@@ -1,5 +1,5 @@
 // Sound look-ups by name, the continuous channels and the volume caps.
-#include "game/vehicle/audio_manager.hpp"
+#include "game/util/audio_manager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/run/autopilot_planner.hpp"
+#include "game/autopilot/autopilot_planner.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "game/run/car_profile.hpp"
+#include "game/base/car_profile.hpp"
 
 #include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "game/run/profile_keys.hpp"
+#include "game/base/profile_keys.hpp"
 
 namespace game {
 namespace {

@@ -1,0 +1,17 @@
+#pragma once
+// How numbers read on the game's labels, shared by the run and the menus.
+#include <string>
+
+namespace game {
+
+// Fixed decimals with halves rounded away from zero, as the game has always
+// shown them.
+std::string FormatFixed(double value, int decimals);
+// A float the way the hit label shows it: "3", "0.5".
+std::string FormatShort(float value);
+// Speeds are held in units per second and shown four times larger as "KM/H".
+inline constexpr float kSpeedDisplayFactor = 4.0f;
+// "123KM/H": the shown speed, fraction dropped.
+std::string FormatSpeed(float speed);
+
+}  // namespace game
