@@ -47,6 +47,7 @@ class Renderer : public Subsystem {
     // fragment (effects are left out), so the red channel of the picture
     // counts how often each pixel was shaded: a benchmark's overdraw figure.
     void SetOverdrawCounting(bool on) { countOverdraw_ = on; }
+    bool overdrawCounting() const { return countOverdraw_; }
 
     int renderWidth() const { return targets_.renderWidth(); }
     int renderHeight() const { return targets_.renderHeight(); }
