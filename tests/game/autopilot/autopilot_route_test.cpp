@@ -11,17 +11,17 @@
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/frontend/frontend_fixture.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/run_tally.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
+using testing_support::GameDriver;
 
 // Where the player is, in a word.
-std::string Place(FrontEnd& game) {
+std::string Place(GameDriver& game) {
     if (game.engine.activeSceneIndex() == SceneIndex::kGameplay) {
         return GameManager::Instance && GameManager::Instance->gameStarted ? "run" : "";
     }
@@ -34,7 +34,7 @@ std::string Place(FrontEnd& game) {
 }
 
 TEST(AutopilotRoute, OneLaunchGoesThroughGameOverReviveTheMenuOptionsAndGarageIntoTheNextMode) {
-    FrontEnd game({.ads = "always", .autopilot = true});
+    GameDriver game({.ads = "always", .autopilot = true});
     const RunTally& tally = *RunTally::Find();
     std::vector<std::string> places;
     // Minutes of game time, as the route's runs are driven for a while before they are lost.

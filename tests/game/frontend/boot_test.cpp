@@ -6,21 +6,21 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/text.hpp"
-#include "frontend_fixture.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/frontend/loading_count.hpp"
 #include "game/frontend/loading_manager.hpp"
 #include "game/frontend/preloader.hpp"
 #include "sdk/analytics.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
-using frontend_fixture::Launch;
+using testing_support::GameDriver;
+using testing_support::Launch;
 
-Preloader& ThePreloader(FrontEnd& game) {
+Preloader& ThePreloader(GameDriver& game) {
     return *game.engine.FindObjectOfType<Preloader>();
 }
 
@@ -33,7 +33,7 @@ void SecondLaunchProfile(engine::Prefs& p) {
 TEST(Boot, AFirstLaunchWipesTheProfileAndSeedsItInOrder) {
     // A profile without "FirstTime" (new, or cleared from outside) starts over.
     {
-        FrontEnd game({.profile = [&](engine::Prefs& p) {
+        GameDriver game({.profile = [&](engine::Prefs& p) {
             p.SetInt(ProfileKeys::Currency, 999);
             p.SetInt(ProfileKeys::TotalCarsEqquiped, 4);
         }});
@@ -66,7 +66,7 @@ TEST(Boot, ADamagedFirstLaunchMarkIsMendedAndTheProgressKept) {
         [](engine::Prefs& p) { p.SetFloat(ProfileKeys::FirstTime, 1.0f); },
     };
     for (const auto& damage : damages) {
-        FrontEnd game({.profile = [&](engine::Prefs& p) {
+        GameDriver game({.profile = [&](engine::Prefs& p) {
             damage(p);
             p.SetInt(ProfileKeys::Currency, 999);
         }});
@@ -78,7 +78,7 @@ TEST(Boot, ADamagedFirstLaunchMarkIsMendedAndTheProgressKept) {
 }
 
 TEST(Boot, ALaterLaunchKeepsTheProfileMarksTheRelaunchAndCaptionsTheHold) {
-    FrontEnd game({.profile = SecondLaunchProfile});
+    GameDriver game({.profile = SecondLaunchProfile});
     game.engine.RunFrame();
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::Currency), 1234);
     EXPECT_FLOAT_EQ(game.prefs().GetFloat(ProfileKeys::Music), 0.9f);
@@ -98,7 +98,7 @@ TEST(Boot, TheCountLastsTwoSecondsOnADesktopAndDelayOnAndroid) {
     using enum engine::RuntimePlatform;
     for (const Case& c : {Case{Desktop, 7.0f, 2.0}, Case{Desktop, 0.0f, 2.0},
                           Case{Android, 4.0f, 4.0}, Case{Android, 1.0f, 1.0}}) {
-        FrontEnd game({.platform = c.platform});
+        GameDriver game({.platform = c.platform});
         ThePreloader(game).delay = c.delay;  // before its first frame
         game.Run(c.countSeconds - 0.1);
         EXPECT_LT(ThePreloader(game).lerpAmount(), 1.0f) << c.delay;
@@ -112,7 +112,7 @@ TEST(Boot, TheCountLastsTwoSecondsOnADesktopAndDelayOnAndroid) {
 }
 
 TEST(Boot, WithNoDelayOnAndroidTheCountNeverRunsAndTheHoldFollowsAtOnce) {
-    FrontEnd game({.platform = engine::RuntimePlatform::Android, .profile = SecondLaunchProfile});
+    GameDriver game({.platform = engine::RuntimePlatform::Android, .profile = SecondLaunchProfile});
     ThePreloader(game).delay = 0.0f;
     game.engine.RunFrame();
     EXPECT_EQ(ThePreloader(game).percentageText->text, "0%") << "the designed text stays";
@@ -122,7 +122,7 @@ TEST(Boot, WithNoDelayOnAndroidTheCountNeverRunsAndTheHoldFollowsAtOnce) {
 }
 
 TEST(Boot, TheCountShows24PercentAtHalfASecondAndNeverMoreThan98) {
-    FrontEnd game;
+    GameDriver game;
     Preloader& preloader = ThePreloader(game);
     game.Run(0.5);
     EXPECT_EQ(preloader.percentageText->text, "24%");
@@ -155,7 +155,7 @@ TEST(Boot, TheCountStepsOnTheFrameTimeAndStopsOnceItHasReachedItsLength) {
 }
 
 TEST(Boot, TheBootSceneHoldsThePersistentManagersAndStartsTheAnalytics) {
-    FrontEnd game;
+    GameDriver game;
     game.engine.RunFrame();
     ASSERT_NE(AudioManager::Instance, nullptr);
     AudioManager* audio = AudioManager::Instance;
@@ -171,7 +171,7 @@ TEST(Boot, TheBootSceneHoldsThePersistentManagersAndStartsTheAnalytics) {
 }
 
 TEST(LoadingManager, ActivatingItCountsThenLoadsTheGameplaySceneOnce) {
-    FrontEnd game;
+    GameDriver game;
     game.engine.RunFrame();
     const int loadsBefore = game.engine.sceneLoadCount();
     engine::GameObject* panel = nullptr;

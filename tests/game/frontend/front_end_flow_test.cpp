@@ -2,25 +2,25 @@
 // menu autopilot tapping through the interface.
 #include <gtest/gtest.h>
 
-#include "frontend_fixture.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
-using frontend_fixture::Launch;
+using testing_support::GameDriver;
+using testing_support::Launch;
 
 TEST(FrontEndFlow, TheAutopilotPlaysFromTheBootScreenIntoARunAndTheRunComesBackToTheMenu) {
-    FrontEnd game({.ads = "always", .autopilot = true, .profile = [](engine::Prefs& p) {
-                       p.SetInt(ProfileKeys::FirstTime, 1);  // a relaunch: its interstitial too
-                       p.SetInt(ProfileKeys::CurrentMode, GameMode::kNoDamage);
-                   }});
+    GameDriver game({.ads = "always", .autopilot = true, .profile = [](engine::Prefs& p) {
+                         p.SetInt(ProfileKeys::FirstTime, 1);  // a relaunch: its interstitial too
+                         p.SetInt(ProfileKeys::CurrentMode, GameMode::kNoDamage);
+                     }});
     game.Run(5.1);
     ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
     game.Run(16.0);  // the ad closed, PLAY, endless, five seconds of loading
@@ -37,7 +37,7 @@ TEST(FrontEndFlow, TheAutopilotPlaysFromTheBootScreenIntoARunAndTheRunComesBackT
 }
 
 TEST(FrontEndFlow, TheAutopilotTapsOnlyWhatAPlayerCouldTap) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu, .autopilot = true});
+    GameDriver game({.scene = SceneIndex::kMainMenu, .autopilot = true});
     game.engine.RunFrame();
     MainMenuManager& mm = game.menu();
     engine::Button& play = game.ButtonNamed("Play Button");

@@ -8,15 +8,15 @@
 #include <functional>
 
 #include "engine/input/input_system.hpp"
-#include "frontend_fixture.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/option.hpp"
 #include "support/doc_pictures.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
+using testing_support::GameDriver;
 
 struct Orientation {
     const char* suffix;
@@ -26,7 +26,7 @@ constexpr Orientation kOrientations[] = {{"", {1280, 720}}, {"-portrait", {720, 
 
 class FrontEndShots : public testing_support::DocPictures {
   protected:
-    static void Shot(FrontEnd& game, const std::string& file) {
+    static void Shot(GameDriver& game, const std::string& file) {
         testing_support::Shoot(game.engine, file);
     }
 
@@ -43,7 +43,7 @@ class FrontEndShots : public testing_support::DocPictures {
 
 TEST_F(FrontEndShots, TheBootScreen) {
     for (const Orientation& o : kOrientations) {
-        FrontEnd game({.profile = Progress, .window = o.window});
+        GameDriver game({.profile = Progress, .window = o.window});
         game.Run(2.3);  // a later launch: the count is done and the caption reads LOADING AD...
         Shot(game, std::string("front-boot") + o.suffix + ".png");
     }
@@ -51,7 +51,7 @@ TEST_F(FrontEndShots, TheBootScreen) {
 
 TEST_F(FrontEndShots, TheMainMenuOptionsAndShop) {
     for (const Orientation& o : kOrientations) {
-        FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = Progress, .window = o.window});
+        GameDriver game({.scene = SceneIndex::kMainMenu, .profile = Progress, .window = o.window});
         const std::string s = o.suffix;
         game.Run(1.5);
         Shot(game, "front-menu" + s + ".png");
@@ -71,14 +71,14 @@ TEST_F(FrontEndShots, TheMainMenuOptionsAndShop) {
 // The account tab on a phone with a tilt sensor, tilt chosen.
 TEST_F(FrontEndShots, TheSteeringRowsWithATiltSensor) {
     for (const Orientation& o : kOrientations) {
-        FrontEnd game({.scene = SceneIndex::kMainMenu,
-                       .profile =
-                           [](engine::Prefs& p) {
-                               Progress(p);
-                               p.SetInt(ProfileKeys::SteeringTilt, 1);
-                               p.SetFloat(ProfileKeys::TiltSensitivity, 0.7f);
-                           },
-                       .window = o.window});
+        GameDriver game({.scene = SceneIndex::kMainMenu,
+                         .profile =
+                             [](engine::Prefs& p) {
+                                 Progress(p);
+                                 p.SetInt(ProfileKeys::SteeringTilt, 1);
+                                 p.SetFloat(ProfileKeys::TiltSensitivity, 0.7f);
+                             },
+                         .window = o.window});
         engine::InputSystem::Current()->accelerometer().SetPresent(true);
         game.Run(0.5);
         game.menu()._Options();
@@ -90,7 +90,7 @@ TEST_F(FrontEndShots, TheSteeringRowsWithATiltSensor) {
 
 // The shop three frames into its fade, rising over the menu.
 TEST_F(FrontEndShots, TheShopFadingIn) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = Progress, .window = {{1280, 720}}});
+    GameDriver game({.scene = SceneIndex::kMainMenu, .profile = Progress, .window = {{1280, 720}}});
     game.Run(1.5);
     game.menu()._FreeCash();
     game.engine.RunFrames(2);

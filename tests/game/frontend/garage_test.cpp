@@ -6,17 +6,17 @@
 #include "content/assembly/car_body.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
-#include "frontend_fixture.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/shop.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
-using frontend_fixture::Launch;
+using testing_support::GameDriver;
+using testing_support::Launch;
 namespace Keys = game::ProfileKeys;
 
 // The garage opened from the main menu on a profile a test writes.
@@ -40,7 +40,7 @@ struct Garage {
         return active;
     }
     double CameraZ() { return cs().CarCamera->transform().localPosition().z; }
-    FrontEnd game;
+    GameDriver game;
 };
 
 TEST(GarageTest, BrowsingWrapsBothWaysAndAnIndexPastTheEndGivesCarZero) {
@@ -194,19 +194,12 @@ TEST(GarageTest, PaintingBlendsOverASecondWithTheBurstOnlyFrom3072Mb) {
 }
 
 // The main menu on a profile file, as a launch opens it.
-struct LaunchOnDisk {
+struct LaunchOnDisk : GameDriver {
     explicit LaunchOnDisk(const std::string& profile)
-        : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
-        engine::LaunchOptions o = testing_support::HeadlessOptions();
-        o.profilePath = profile;
-        engine::AddEngineServices(engine, o);
-        game::InstallGame(engine, o, testing_support::HeadlessGameOptions());
-        engine.LoadSceneNow(SceneIndex::kMainMenu);
-        engine.RunFrame();
+        : GameDriver({.scene = SceneIndex::kMainMenu, .profileFile = profile}) {
+        Frames(1);
     }
-    CarSelection& cs() { return *MainMenuManager::Instance->GetComponent<CarSelection>(); }
-    engine::Prefs& prefs() { return engine.Service<engine::Prefs>(); }
-    engine::Engine engine;
+    CarSelection& cs() { return *menu().GetComponent<CarSelection>(); }
 };
 
 TEST(GarageTest, AGaragePurchaseAndPaintAreThereAfterARestart) {

@@ -5,18 +5,19 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/render/camera.hpp"
-#include "frontend_fixture.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/frontend/preloader.hpp"
 #include "game/util/rotate_around.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
-using frontend_fixture::Launch;
+using testing_support::GameDriver;
+using testing_support::Launch;
 
 // A launch straight into the main menu, as a run's MENU button arrives there.
 Launch Menu(const char* ads = "never") {
@@ -35,13 +36,13 @@ int ShownPanels(const MainMenuManager& mm) {
 }
 
 TEST(MainMenu, TheStartSequenceSetsTheMenuUpFromTheProfile) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
-                       p.SetFloat(ProfileKeys::Music, 0.4f);
-                       p.SetFloat(ProfileKeys::SFX, 0.7f);
-                       p.SetFloat(ProfileKeys::TotalDistance, 3.5f);
-                       p.SetInt(ProfileKeys::Width, 1000);
-                       p.SetInt(ProfileKeys::Height, 600);
-                   }});
+    GameDriver game({.scene = SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
+                         p.SetFloat(ProfileKeys::Music, 0.4f);
+                         p.SetFloat(ProfileKeys::SFX, 0.7f);
+                         p.SetFloat(ProfileKeys::TotalDistance, 3.5f);
+                         p.SetInt(ProfileKeys::Width, 1000);
+                         p.SetInt(ProfileKeys::Height, 600);
+                     }});
     game.engine.RunFrame();
     // What a run leaves behind is undone by the next arrival.
     AudioManager& audio = *AudioManager::Instance;
@@ -71,7 +72,7 @@ TEST(MainMenu, TheStartSequenceSetsTheMenuUpFromTheProfile) {
 }
 
 TEST(MainMenu, ANewPlayerReachesTheMenuWithTheFirstLaunchVolumes) {
-    FrontEnd game;
+    GameDriver game;
     game.Run(5.2);
     ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
     EXPECT_FLOAT_EQ(AudioManager::Instance->musicSource->volume, 0.25f);
@@ -87,9 +88,9 @@ TEST(MainMenu, TheRelaunchInterstitialShowsOncePerLaunchFromTheSecondLaunchOn) {
     };
     for (const Case& c :
          {Case{false, "always", false}, Case{true, "always", true}, Case{true, "never", false}}) {
-        FrontEnd game({.ads = c.ads, .profile = [&](engine::Prefs& p) {
-                           if (c.secondLaunch) p.SetInt(ProfileKeys::FirstTime, 1);
-                       }});
+        GameDriver game({.ads = c.ads, .profile = [&](engine::Prefs& p) {
+                             if (c.secondLaunch) p.SetInt(ProfileKeys::FirstTime, 1);
+                         }});
         game.Run(5.1);
         ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
         game.engine.RunFrame();
@@ -139,7 +140,7 @@ TEST(MainMenu, AdjustQualityScalesTheResolutionByMemoryAndScreenSize) {
 }
 
 TEST(MainMenu, EnablePanelShowsOnePanelAndSwitchesTheCamerasForTheGarage) {
-    FrontEnd game(Menu());
+    GameDriver game(Menu());
     game.engine.RunFrame();
     MainMenuManager& mm = game.menu();
     const uint32_t player = 1u << MainMenuManager::kPlayerLayer;
@@ -193,7 +194,7 @@ TEST(MainMenu, EachHandlerPlaysItsSoundShowsItsPanelAndTheClosingOnesShowAnInter
          &M::modeselection, true},
     };
     for (const Case& c : cases) {
-        FrontEnd game(Menu("always"));
+        GameDriver game(Menu("always"));
         game.Run(3.0);  // the interstitial loads
         ASSERT_TRUE(AdsManager::Instance->IsInterstitialLoaded()) << c.name;
         MainMenuManager& mm = game.menu();
@@ -209,7 +210,7 @@ TEST(MainMenu, EachHandlerPlaysItsSoundShowsItsPanelAndTheClosingOnesShowAnInter
 }
 
 TEST(MainMenu, AClosingHandlerWithTheInterstitialSpentShowsNothingAndGoesOnAtOnce) {
-    FrontEnd game(Menu("always"));
+    GameDriver game(Menu("always"));
     game.Run(3.0);  // both networks have loaded
     AdsManager::Instance->ShowInterstitial();
     game.ads().Close();
@@ -224,7 +225,7 @@ TEST(MainMenu, AClosingHandlerWithTheInterstitialSpentShowsNothingAndGoesOnAtOnc
 }
 
 TEST(MainMenu, TheShopLiesOverTheGarageAndLeavesItAsItWas) {
-    FrontEnd game(Menu());
+    GameDriver game(Menu());
     game.engine.RunFrame();
     MainMenuManager& mm = game.menu();
     mm._Garage();
@@ -243,7 +244,7 @@ TEST(MainMenu, TheShopLiesOverTheGarageAndLeavesItAsItWas) {
 TEST(MainMenu, LoadingShowsTheInterstitialIfLoadedElseTheSecondNetworksAdvertisement) {
     for (const bool loaded : {true, false}) {
         SCOPED_TRACE(loaded ? "interstitial loaded" : "interstitial spent");
-        FrontEnd game(Menu("always"));
+        GameDriver game(Menu("always"));
         game.Run(3.0);  // both networks have loaded
         ASSERT_TRUE(AdsManager::Instance->IsInterstitialLoaded());
         if (!loaded) {
@@ -261,7 +262,7 @@ TEST(MainMenu, LoadingShowsTheInterstitialIfLoadedElseTheSecondNetworksAdvertise
 }
 
 TEST(MainMenu, LoadingWithNoAdvertisementReadyStillCountsFiveSecondsIntoARun) {
-    FrontEnd game(Menu("never"));
+    GameDriver game(Menu("never"));
     game.Run(1.0);
     MainMenuManager& mm = game.menu();
     mm._Loading();
@@ -278,7 +279,7 @@ TEST(MainMenu, LoadingWithNoAdvertisementReadyStillCountsFiveSecondsIntoARun) {
 }
 
 TEST(MainMenu, TheVolumeSlidersAndTheLinks) {
-    FrontEnd game(Menu());
+    GameDriver game(Menu());
     game.engine.RunFrame();
     MainMenuManager& mm = game.menu();
     mm.musicSlider->SetValue(0.8f);

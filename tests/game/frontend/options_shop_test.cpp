@@ -4,7 +4,6 @@
 #include "engine/input/input_system.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "frontend_fixture.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
@@ -12,22 +11,23 @@
 #include "game/frontend/option.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/frontend/steering_options.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
-using frontend_fixture::Launch;
+using testing_support::GameDriver;
+using testing_support::Launch;
 
 constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-std::vector<GraphicsController*> QualityButtons(FrontEnd& game) {
+std::vector<GraphicsController*> QualityButtons(GameDriver& game) {
     return game.engine.FindObjectsOfType<GraphicsController>();
 }
 
 // Which level each quality button shows a mark for, one entry per button.
-std::vector<int> ShownMarks(FrontEnd& game) {
+std::vector<int> ShownMarks(GameDriver& game) {
     std::vector<int> shown;
     for (GraphicsController* c : QualityButtons(game)) {
         int mark = -1;
@@ -50,11 +50,11 @@ TEST(Options, TheFirstUseDefaultFollowsTheMemoryAndAStoredLevelIsKept) {
                           Case{1536, {}, 0}, Case{4096, 0, 0}, Case{1536, 2, 2},
                           // an unknown level, mended at launch to the device's default
                           Case{2048, 7, 1}, Case{1536, -1, 0}}) {
-        FrontEnd game({.scene = SceneIndex::kMainMenu,
-                       .memoryMb = c.memoryMb,
-                       .profile = [&](engine::Prefs& p) {
-                           if (c.stored) p.SetInt(ProfileKeys::GraphicsState, *c.stored);
-                       }});
+        GameDriver game({.scene = SceneIndex::kMainMenu,
+                         .memoryMb = c.memoryMb,
+                         .profile = [&](engine::Prefs& p) {
+                             if (c.stored) p.SetInt(ProfileKeys::GraphicsState, *c.stored);
+                         }});
         game.engine.RunFrame();
         EXPECT_EQ(game.device().qualityLevel(), c.level) << c.memoryMb;
         // Each arrival in the menu applies the stored level again.
@@ -68,8 +68,8 @@ TEST(Options, TheFirstUseDefaultFollowsTheMemoryAndAStoredLevelIsKept) {
 }
 
 TEST(Options, PressingMediumStoresItMarksItEverywhereAndAppliesIt) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu,
-                   .profile = [](engine::Prefs& p) { p.SetInt(ProfileKeys::GraphicsState, 0); }});
+    GameDriver game({.scene = SceneIndex::kMainMenu,
+                     .profile = [](engine::Prefs& p) { p.SetInt(ProfileKeys::GraphicsState, 0); }});
     game.engine.RunFrame();
     game.menu()._Options();
     game.engine.RunFrame();
@@ -83,7 +83,7 @@ TEST(Options, PressingMediumStoresItMarksItEverywhereAndAppliesIt) {
 
 // Written during a session, after the launch has checked the profile.
 TEST(Options, AnUnknownStoredLevelShowsNoMarkAndChangesNothing) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu});
+    GameDriver game({.scene = SceneIndex::kMainMenu});
     game.engine.RunFrame();
     game.prefs().SetInt(ProfileKeys::GraphicsState, 7);
     game.device().SetQualityLevel(1);
@@ -94,7 +94,7 @@ TEST(Options, AnUnknownStoredLevelShowsNoMarkAndChangesNothing) {
 }
 
 TEST(Options, TheTabsSwitchHighlightCaptionsAndContents) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu});
+    GameDriver game({.scene = SceneIndex::kMainMenu});
     game.engine.RunFrame();
     Option& option = *game.engine.FindObjectOfType<Option>();
     auto graphicsShown = [&](bool graphics) {
@@ -115,7 +115,7 @@ TEST(Options, TheTabsSwitchHighlightCaptionsAndContents) {
 }
 
 // The options open on the account tab, with or without a tilt sensor.
-SteeringOptions& SteeringRows(FrontEnd& game, bool sensor) {
+SteeringOptions& SteeringRows(GameDriver& game, bool sensor) {
     game.engine.RunFrame();
     engine::InputSystem::Current()->accelerometer().SetPresent(sensor);
     game.menu()._Options();
@@ -124,24 +124,11 @@ SteeringOptions& SteeringRows(FrontEnd& game, bool sensor) {
     return *game.engine.FindObjectOfType<SteeringOptions>();
 }
 
-// A finger's press and release at the middle of the button, whatever lies over it.
-void Tap(FrontEnd& game, const engine::Button& button) {
-    engine::UiSystem& ui = *engine::UiSystem::Find();
-    const engine::Canvas& canvas = *game.menu().options;
-    const engine::Vec2 c = button.GetComponent<engine::RectTransform>()->rect().center() *
-                           canvas.ScaleFactorFor(ui.screenSize());
-    const engine::Vec2 point{c.x, ui.screenSize().y - c.y};
-    ui.SubmitPointer({3, point, engine::PointerPhase::Down});
-    game.engine.RunFrame();
-    ui.SubmitPointer({3, point, engine::PointerPhase::Up});
-    game.engine.RunFrame();
-}
-
 TEST(Options, WithoutATiltSensorTheSteeringRowsAreGreyedOutAndOnlyAnswerWithTheNullSound) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
-                       p.SetInt(ProfileKeys::SteeringTilt, 1);
-                       p.SetFloat(ProfileKeys::TiltSensitivity, 0.3f);
-                   }});
+    GameDriver game({.scene = SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
+                         p.SetInt(ProfileKeys::SteeringTilt, 1);
+                         p.SetFloat(ProfileKeys::TiltSensitivity, 0.3f);
+                     }});
     SteeringOptions& rows = SteeringRows(game, false);
     EXPECT_TRUE(rows.unavailable->activeInHierarchy());
     EXPECT_FALSE(rows.buttons.button->interactable);
@@ -155,14 +142,14 @@ TEST(Options, WithoutATiltSensorTheSteeringRowsAreGreyedOutAndOnlyAnswerWithTheN
     EXPECT_FALSE(MenuAutopilot::TapPoint(*rows.buttons.button, point)) << "the cover lies over it";
     const int sounds = game.Sounding("ForwardButton");
     const int refusals = game.Sounding("NullButton");
-    Tap(game, *rows.buttons.button);
+    game.Touch(*rows.buttons.button);
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::SteeringTilt), 1);
     EXPECT_EQ(game.Sounding("ForwardButton"), sounds);
     EXPECT_EQ(game.Sounding("NullButton"), refusals + 1) << "a press is answered, never ignored";
 }
 
 TEST(Options, WithASensorTheSwitchStoresTheSteeringAndTheSliderItsSensitivity) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu});
+    GameDriver game({.scene = SceneIndex::kMainMenu});
     SteeringRows(game, true);
     SteeringOptions* rows = game.engine.FindObjectOfType<SteeringOptions>();
     EXPECT_FALSE(rows->unavailable->activeInHierarchy());
@@ -177,7 +164,7 @@ TEST(Options, WithASensorTheSwitchStoresTheSteeringAndTheSliderItsSensitivity) {
     EXPECT_FLOAT_EQ(rows->sensitivity->value(), ProfileKeys::DefaultTiltSensitivity);
 
     const int sounds = game.Sounding("ForwardButton");
-    Tap(game, *rows->tilt.button);
+    game.Touch(*rows->tilt.button);
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::SteeringTilt), 1);
     EXPECT_EQ(game.Sounding("ForwardButton"), sounds + 1);
     lit(true);
@@ -191,13 +178,13 @@ TEST(Options, WithASensorTheSwitchStoresTheSteeringAndTheSliderItsSensitivity) {
     rows = game.engine.FindObjectOfType<SteeringOptions>();
     lit(true);
     EXPECT_FLOAT_EQ(rows->sensitivity->value(), 0.8f);
-    Tap(game, *rows->buttons.button);
+    game.Touch(*rows->buttons.button);
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::SteeringTilt), 0);
     lit(false);
 }
 
 TEST(Shop, ItOpensOnGoldCoinsAndEachTabShowsItsOwnContents) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu});
+    GameDriver game({.scene = SceneIndex::kMainMenu});
     game.engine.RunFrame();
     Shop& shop = *game.engine.FindObjectOfType<Shop>();
     const std::array<engine::GameObject*, 3> contents{shop.offers, shop.goldCoins, shop.bundles};

@@ -6,15 +6,15 @@
 
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "frontend_fixture.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/run/game_manager.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
+using testing_support::GameDriver;
 
 struct Opening {
     const char* panel;
@@ -36,7 +36,7 @@ void ExpectEasesIn(engine::Engine& e, const Opening& o) {
 }
 
 TEST(PanelFade, EveryMenuPanelEasesInWhenItOpens) {
-    FrontEnd game({.scene = SceneIndex::kMainMenu});
+    GameDriver game({.scene = SceneIndex::kMainMenu});
     game.Run(0.5);
     MainMenuManager& mm = game.menu();
     const auto shown = [](engine::Canvas* c) -> engine::GameObject& { return c->gameObject(); };

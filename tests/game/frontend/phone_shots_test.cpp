@@ -8,18 +8,18 @@
 #include <functional>
 #include <string>
 
-#include "frontend_fixture.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/run/game_manager.hpp"
 #include "support/doc_pictures.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
 using namespace game;
-using frontend_fixture::FrontEnd;
-using frontend_fixture::PlayerSomeWayIn;
+using testing_support::GameDriver;
+using testing_support::PlayerSomeWayIn;
 
 struct Phone {
     const char* prefix;
@@ -31,7 +31,7 @@ constexpr Phone kLandscape{"phone-landscape", {1560, 720}, {96, 0, 60, 34}};
 
 struct Step {
     double secondsBefore;
-    std::function<void(FrontEnd&)> action;  // may be empty
+    std::function<void(GameDriver&)> action;  // may be empty
     double secondsAfter;
     const char* name;  // the picture's name after the phone's prefix; empty: none
 };
@@ -39,11 +39,11 @@ struct Step {
 using PhoneShots = testing_support::DocPictures;
 
 void Play(const Phone& phone, int scene, const std::vector<Step>& steps) {
-    FrontEnd game({.scene = scene,
-                   .platform = engine::RuntimePlatform::Android,
-                   .profile = PlayerSomeWayIn,
-                   .window = phone.window,
-                   .safeArea = phone.safeArea});
+    GameDriver game({.scene = scene,
+                     .platform = engine::RuntimePlatform::Android,
+                     .profile = PlayerSomeWayIn,
+                     .window = phone.window,
+                     .safeArea = phone.safeArea});
     for (const Step& step : steps) {
         game.Run(step.secondsBefore);
         if (step.action) step.action(game);
@@ -54,7 +54,7 @@ void Play(const Phone& phone, int scene, const std::vector<Step>& steps) {
 }
 
 void FrontEndTour(const Phone& phone) {
-    auto closeAll = [](FrontEnd& g) {
+    auto closeAll = [](GameDriver& g) {
         g.menu()._CloseCarSelection();
         g.menu()._CloseModeSelection();
     };
@@ -62,18 +62,18 @@ void FrontEndTour(const Phone& phone) {
     Play(phone, SceneIndex::kMainMenu,
          {
              {1.5, nullptr, 0.0, "menu"},
-             {0.0, [](FrontEnd& g) { g.menu()._Options(); }, 0.5, "options"},
-             {0.0, [](FrontEnd& g) { g.menu()._CloseOptions(); }, 0.3, ""},
-             {0.0, [](FrontEnd& g) { g.menu()._FreeCash(); }, 0.5, "shop"},
-             {0.0, [](FrontEnd& g) { g.menu()._CloseFreeCash(); }, 0.3, ""},
-             {0.0, [](FrontEnd& g) { g.menu()._Garage(); }, 0.8, "garage"},
+             {0.0, [](GameDriver& g) { g.menu()._Options(); }, 0.5, "options"},
+             {0.0, [](GameDriver& g) { g.menu()._CloseOptions(); }, 0.3, ""},
+             {0.0, [](GameDriver& g) { g.menu()._FreeCash(); }, 0.5, "shop"},
+             {0.0, [](GameDriver& g) { g.menu()._CloseFreeCash(); }, 0.3, ""},
+             {0.0, [](GameDriver& g) { g.menu()._Garage(); }, 0.8, "garage"},
              {0.0, closeAll, 0.3, ""},
-             {0.0, [](FrontEnd& g) { g.menu()._Play(); }, 0.6, "modes"},
+             {0.0, [](GameDriver& g) { g.menu()._Play(); }, 0.6, "modes"},
              {0.0, closeAll, 0.3, ""},
-             {0.0, [](FrontEnd& g) { g.menu()._LevelSelection(); }, 0.6, "levels"},
-             {0.0, [](FrontEnd& g) { g.menu()._CloseLevelSelection(); }, 0.3, ""},
+             {0.0, [](GameDriver& g) { g.menu()._LevelSelection(); }, 0.6, "levels"},
+             {0.0, [](GameDriver& g) { g.menu()._CloseLevelSelection(); }, 0.3, ""},
              {0.0,
-              [](FrontEnd& g) {
+              [](GameDriver& g) {
                   g.ads().Present({.network = "Unity Ads", .rewarded = true, .testAd = true});
               },
               1.0, "advertisement"},
@@ -81,14 +81,12 @@ void FrontEndTour(const Phone& phone) {
 }
 
 void RunTour(const Phone& phone) {
-    auto crash = [](FrontEnd&) {
-        for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
-    };
+    auto crash = [](GameDriver& g) { g.Wreck(); };
     Play(phone, SceneIndex::kGameplay,
          {
              {6.0, nullptr, 0.0, "run"},
-             {0.0, [](FrontEnd&) { GameManager::Instance->_Pause(); }, 0.5, "pause"},
-             {0.0, [](FrontEnd&) { GameManager::Instance->_Resume(); }, 4.0, ""},
+             {0.0, [](GameDriver&) { GameManager::Instance->_Pause(); }, 0.5, "pause"},
+             {0.0, [](GameDriver&) { GameManager::Instance->_Resume(); }, 4.0, ""},
              {0.0, crash, 1.0, "revive"},
              {0.0, nullptr, 9.0, "gameover"},
          });

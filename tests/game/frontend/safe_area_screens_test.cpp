@@ -10,7 +10,6 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "frontend_fixture.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/option.hpp"
@@ -18,6 +17,7 @@
 #include "game/modes/level_selection.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/run/game_manager.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
@@ -25,8 +25,8 @@ using namespace game;
 using engine::UiInsets;
 using engine::UiRect;
 using engine::Vec2;
-using frontend_fixture::FrontEnd;
-using frontend_fixture::PlayerSomeWayIn;
+using testing_support::GameDriver;
+using testing_support::PlayerSomeWayIn;
 
 struct Phone {
     const char* name;
@@ -50,7 +50,7 @@ bool IsDim(const std::string& name) {
 
 // Checks every shown control and every visible text, and that dims and
 // backdrops reach the screen's edges; returns how many it checked.
-int ExpectClearOfTheInsets(FrontEnd& game, const std::string& screen) {
+int ExpectClearOfTheInsets(GameDriver& game, const std::string& screen) {
     engine::UiSystem& ui = game.engine.Service<engine::UiSystem>();
     const UiRect safe = ui.SafeRect();
     const UiRect whole{{0, 0}, ui.screenSize()};
@@ -76,11 +76,11 @@ int ExpectClearOfTheInsets(FrontEnd& game, const std::string& screen) {
 
 struct Screen {
     const char* name;
-    const char* canvas;                   // the panel the screen is
-    std::function<void(FrontEnd&)> open;  // from the scene's start
+    const char* canvas;                     // the panel the screen is
+    std::function<void(GameDriver&)> open;  // from the scene's start
 };
 
-bool Showing(FrontEnd& game, const std::string& canvas) {
+bool Showing(GameDriver& game, const std::string& canvas) {
     for (const engine::Canvas* c : game.engine.Service<engine::UiSystem>().Layout().canvases()) {
         if (c->gameObject().name() == canvas) return true;
     }
@@ -91,11 +91,11 @@ bool Showing(FrontEnd& game, const std::string& canvas) {
 void Visit(const Phone& phone, int scene, engine::RuntimePlatform platform,
            std::initializer_list<Screen> screens) {
     for (const Screen& s : screens) {
-        FrontEnd game({.scene = scene,
-                       .platform = platform,
-                       .profile = PlayerSomeWayIn,
-                       .screen = phone.screen,
-                       .safeArea = phone.safeArea});
+        GameDriver game({.scene = scene,
+                         .platform = platform,
+                         .profile = PlayerSomeWayIn,
+                         .screen = phone.screen,
+                         .safeArea = phone.safeArea});
         game.Run(0.5);
         s.open(game);
         game.Run(0.6);  // past every panel's slide and fade
@@ -105,7 +105,7 @@ void Visit(const Phone& phone, int scene, engine::RuntimePlatform platform,
 }
 
 template <class T>
-T& Find(FrontEnd& game) {
+T& Find(GameDriver& game) {
     T* found = game.engine.FindObjectOfType<T>();
     EXPECT_NE(found, nullptr);
     return *found;
@@ -115,35 +115,35 @@ TEST(SafeAreaScreens, TheFrontEndKeepsEveryControlAndLabelInTheSafeArea) {
     for (const Phone& phone : kPhones) {
         SCOPED_TRACE(phone.name);
         Visit(phone, SceneIndex::kBoot, engine::RuntimePlatform::Desktop,
-              {{"boot", "Boot Screen", [](FrontEnd&) {}}});
+              {{"boot", "Boot Screen", [](GameDriver&) {}}});
         Visit(phone, SceneIndex::kMainMenu, engine::RuntimePlatform::Desktop,
               {
-                  {"main menu", "Main Menu", [](FrontEnd&) {}},
-                  {"options, graphics", "Options", [](FrontEnd& g) { g.menu()._Options(); }},
+                  {"main menu", "Main Menu", [](GameDriver&) {}},
+                  {"options, graphics", "Options", [](GameDriver& g) { g.menu()._Options(); }},
                   {"options, account", "Options",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.menu()._Options();
                        g.Run(0.1);
                        Find<Option>(g)._Account();
                    }},
-                  {"shop", "Shop", [](FrontEnd& g) { g.menu()._FreeCash(); }},
-                  {"garage", "Garage", [](FrontEnd& g) { g.menu()._Garage(); }},
+                  {"shop", "Shop", [](GameDriver& g) { g.menu()._FreeCash(); }},
+                  {"garage", "Garage", [](GameDriver& g) { g.menu()._Garage(); }},
                   {"garage, paint", "Garage",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.menu()._Garage();
                        g.Run(0.3);
                        Find<CarSelection>(g)._Customize();
                    }},
-                  {"modes", "Mode Selection", [](FrontEnd& g) { g.menu()._Play(); }},
+                  {"modes", "Mode Selection", [](GameDriver& g) { g.menu()._Play(); }},
                   {"traffic choice", "Mode Selection",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.menu()._Play();
                        g.Run(0.3);
                        Find<ModeSelection>(g)._SelectMode(0);
                    }},
-                  {"levels", "Level Selection", [](FrontEnd& g) { g.menu()._LevelSelection(); }},
+                  {"levels", "Level Selection", [](GameDriver& g) { g.menu()._LevelSelection(); }},
                   {"level description", "Level Selection",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.menu()._LevelSelection();
                        g.Run(0.3);
                        Find<LevelSelection>(g)
@@ -153,7 +153,7 @@ TEST(SafeAreaScreens, TheFrontEndKeepsEveryControlAndLabelInTheSafeArea) {
                            ->onClick.Invoke();
                        g.Run(2.0);  // typed out
                    }},
-                  {"loading", "Loading", [](FrontEnd& g) { g.menu()._Loading(); }},
+                  {"loading", "Loading", [](GameDriver& g) { g.menu()._Loading(); }},
               });
     }
 }
@@ -164,34 +164,34 @@ TEST(SafeAreaScreens, TheRunKeepsEveryControlAndLabelInTheSafeArea) {
         // Android: the steering arrows show too.
         Visit(phone, SceneIndex::kGameplay, engine::RuntimePlatform::Android,
               {
-                  {"countdown", "Resume Counter", [](FrontEnd&) {}},
-                  {"driving", "Gameplay", [](FrontEnd& g) { g.Run(4.0); }},
+                  {"countdown", "Resume Counter", [](GameDriver&) {}},
+                  {"driving", "Gameplay", [](GameDriver& g) { g.Run(4.0); }},
                   {"pause", "Pause",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.Run(4.0);
                        GameManager::Instance->_Pause();
                    }},
                   {"options over the run", "Options",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.Run(4.0);
                        GameManager::Instance->_Pause();
                        GameManager::Instance->_Options();
                    }},
                   {"revive offer", "Revive",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.Run(4.0);
-                       for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+                       g.Wreck();
                    }},
                   {"crashed", "Crashed",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.Run(4.0);
-                       for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+                       g.Wreck();
                        g.Run(5.5);
                    }},
                   {"game over", "Game Over",
-                   [](FrontEnd& g) {
+                   [](GameDriver& g) {
                        g.Run(4.0);
-                       for (int i = 0; i < 3; ++i) GameManager::Instance->UpdateHealth();
+                       g.Wreck();
                        g.Run(9.0);
                    }},
               });
@@ -201,10 +201,10 @@ TEST(SafeAreaScreens, TheRunKeepsEveryControlAndLabelInTheSafeArea) {
 TEST(SafeAreaScreens, AdvertisementsKeepTheirButtonsInTheSafeAreaAndTheCardsScrimFillsTheScreen) {
     for (const Phone& phone : kPhones) {
         SCOPED_TRACE(phone.name);
-        FrontEnd game({.scene = SceneIndex::kMainMenu,
-                       .profile = PlayerSomeWayIn,
-                       .screen = phone.screen,
-                       .safeArea = phone.safeArea});
+        GameDriver game({.scene = SceneIndex::kMainMenu,
+                         .profile = PlayerSomeWayIn,
+                         .screen = phone.screen,
+                         .safeArea = phone.safeArea});
         game.Run(0.5);
         game.ads().ShowBanner({.network = "Test", .heightPixels = 150, .testAd = true});
         ASSERT_TRUE(game.ads().Present({.network = "Test", .rewarded = true, .testAd = true}));

@@ -6,35 +6,48 @@
 
 #include <set>
 
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/text_type_writer.hpp"
-#include "menu_fixture.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
-using namespace menu_fixture;
+namespace PlayerPrefs = engine::PlayerPrefs;
+namespace ProfileKeys = game::ProfileKeys;
 using engine::GameObject;
 using game::LevelSelection;
+using testing_support::GameDriver;
 
-class LevelSelectionTest : public MenuFixture {
+class LevelSelectionTest : public ::testing::Test {
   protected:
-    LevelSelection& Levels() { return Find<LevelSelection>(mm->levelselection); }
+    LevelSelectionTest() {
+        game.Frames(1);
+        game.ClearPlayed();
+    }
+
+    LevelSelection& Levels() { return game.Find<LevelSelection>(game.menu().levelselection); }
     // Opens the panel afresh: its component is enabled again.
     void Open() {
-        mm->EnablePanel(mm->mainmenu);
-        Frames(1);
-        mm->_LevelSelection();
-        Frames(1);
-        sounds.clear();
+        game.menu().EnablePanel(game.menu().mainmenu);
+        game.Frames(1);
+        game.menu()._LevelSelection();
+        game.Frames(1);
+        game.ClearPlayed();
     }
     GameObject& Tile(int level) { return Levels().buttonsPanel->GetChild(level).gameObject(); }
     bool Shown(int level, int child) {
         return Tile(level).transform().GetChild(child).gameObject().activeSelf();
     }
-    void Choose(int level) { Press(*Tile(level).GetComponent<engine::Button>()); }
-    bool Loading() const { return mm->loading->enabled(); }
+    void Choose(int level) { game.Press(*Tile(level).GetComponent<engine::Button>()); }
+    bool Loading() { return game.menu().loading->enabled(); }
     const std::string& Typed() { return Levels().descriptionText->text; }
+
+    GameDriver game{{.scene = game::SceneIndex::kMainMenu}};
 };
 
 TEST_F(LevelSelectionTest, TilesShowCompletedFrontierAndLockedLevels) {
@@ -70,7 +83,7 @@ TEST_F(LevelSelectionTest, ALockedTileChangesNothing) {
     PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, 0);
     Open();
     Choose(5);
-    EXPECT_EQ(sounds, std::vector<std::string>{"NullButton"});
+    EXPECT_EQ(game.Played(), std::vector<std::string>{"NullButton"});
     EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 0);
     EXPECT_FALSE(Levels().descriptionContent->activeSelf());
 }
@@ -86,11 +99,11 @@ TEST_F(LevelSelectionTest, AnOpenTileStoresTheLevelAndTypesItsDescriptionWithIts
     // One letter now, one each eighth of a second (7.5 frames) after, each with its click.
     std::vector<std::string> typed{Typed()};
     for (int frame = 1; frame <= 45; ++frame) {
-        Frames(1);
+        game.Frames(1);
         if (Typed() != typed.back()) typed.push_back(Typed());
     }
     EXPECT_EQ(typed, (std::vector<std::string>{"G", "Go", "Go ", "Go f", "Go fa", "Go far"}));
-    EXPECT_EQ(Count("TextTypeWriter"), 6);
+    EXPECT_EQ(game.Played("TextTypeWriter"), 6);
     EXPECT_FALSE(Loading());
 }
 
@@ -104,13 +117,13 @@ TEST_F(LevelSelectionTest, TheRunStartsThreeSecondsAfterTheTyping) {
         Open();
         Levels().descriptions[0].description = c.description;
         Choose(0);
-        Seconds(c.typingSeconds + 2.9 - 1.0 / 60.0);
+        game.Run(c.typingSeconds + 2.9 - 1.0 / 60.0);
         EXPECT_FALSE(Loading());
-        Seconds(0.2);
+        game.Run(0.2);
         EXPECT_TRUE(Loading());
         EXPECT_EQ(Typed(), c.description);
-        EXPECT_EQ(Count("Loading"), 1);
-        mm->StopAllRoutines();  // stay in the menu for the next case
+        EXPECT_EQ(game.Played("Loading"), 1);
+        game.menu().StopAllRoutines();  // stay in the menu for the next case
     }
 }
 
@@ -118,40 +131,40 @@ TEST_F(LevelSelectionTest, TheStartButtonStartsAtOnceAndEndsTheTyping) {
     Open();
     Levels().descriptions[0].description = "A long way to go";
     Choose(0);
-    Seconds(0.3);
+    game.Run(0.3);
     const std::string typedSoFar = Typed();
     Levels()._StartNowButton();
-    Frames(1);
+    game.Frames(1);
     EXPECT_TRUE(Loading());
-    Seconds(4.0);
+    game.Run(4.0);
     EXPECT_EQ(Typed(), typedSoFar);
-    EXPECT_EQ(Count("Loading"), 1) << "the typing no longer starts the run a second time";
-    EXPECT_EQ(Count("TextTypeWriter"), static_cast<int>(typedSoFar.size()));
+    EXPECT_EQ(game.Played("Loading"), 1) << "the typing no longer starts the run a second time";
+    EXPECT_EQ(game.Played("TextTypeWriter"), static_cast<int>(typedSoFar.size()));
 }
 
 TEST_F(LevelSelectionTest, ClosingTheCardReturnsToTheTilesAndStartsNothing) {
     Open();
     Choose(0);
-    Seconds(0.5);
-    sounds.clear();
-    engine::Button* close =
-        ButtonAt(mm->levelselection, "Content/Description/Card Area/Description Card/Close Button");
+    game.Run(0.5);
+    game.ClearPlayed();
+    engine::Button* close = game.ButtonAt(
+        game.menu().levelselection, "Content/Description/Card Area/Description Card/Close Button");
     ASSERT_NE(close, nullptr);
-    Press(*close);
+    game.Press(*close);
     EXPECT_FALSE(Levels().descriptionContent->activeSelf());
-    Seconds(15.0);
+    game.Run(15.0);
     EXPECT_FALSE(Loading());
-    EXPECT_EQ(sounds, std::vector<std::string>{"BackButton"});
+    EXPECT_EQ(game.Played(), std::vector<std::string>{"BackButton"});
 }
 
 TEST_F(LevelSelectionTest, StoppingTheTypewriterEndsTheTypingAndTheWait) {
     Open();
     Levels().descriptions[0].description = "Drive one kilometre";
     Choose(0);
-    Seconds(0.5);
+    game.Run(0.5);
     const std::string typedSoFar = Typed();
     Levels().textTypeWriter->Stop();
-    Seconds(10.0);
+    game.Run(10.0);
     EXPECT_EQ(Typed(), typedSoFar);
     EXPECT_FALSE(Loading());
 }
@@ -159,9 +172,9 @@ TEST_F(LevelSelectionTest, StoppingTheTypewriterEndsTheTypingAndTheWait) {
 TEST_F(LevelSelectionTest, LeavingThePanelClosesTheCardAndTheTilesAreShownOnReturn) {
     Open();
     Choose(0);
-    Seconds(0.5);
-    mm->_CloseLevelSelection();
-    Seconds(10.0);
+    game.Run(0.5);
+    game.menu()._CloseLevelSelection();
+    game.Run(10.0);
     EXPECT_FALSE(Loading());
     Open();
     EXPECT_FALSE(Levels().descriptionContent->activeSelf());
@@ -170,12 +183,12 @@ TEST_F(LevelSelectionTest, LeavingThePanelClosesTheCardAndTheTilesAreShownOnRetu
 TEST_F(LevelSelectionTest, TheBackKeyClosesTheCardBeforeThePanel) {
     Open();
     Choose(0);
-    Frames(2);
-    Back();
+    game.Frames(2);
+    game.Back();
     EXPECT_FALSE(Levels().descriptionContent->activeSelf());
-    EXPECT_TRUE(mm->levelselection->enabled());
-    Back();
-    EXPECT_TRUE(mm->modeselection->enabled());
+    EXPECT_TRUE(game.menu().levelselection->enabled());
+    game.Back();
+    EXPECT_TRUE(game.menu().modeselection->enabled());
 }
 
 TEST_F(LevelSelectionTest, EachTileFiresOncePerPressAfterManyOpenings) {
@@ -183,7 +196,7 @@ TEST_F(LevelSelectionTest, EachTileFiresOncePerPressAfterManyOpenings) {
     for (int level = 0; level < game::kChallengeLevelCount; ++level)
         EXPECT_EQ(Tile(level).GetComponent<engine::Button>()->onClick.listenerCount(), 1) << level;
     Choose(7);
-    EXPECT_EQ(sounds, std::vector<std::string>{"NullButton"});
+    EXPECT_EQ(game.Played(), std::vector<std::string>{"NullButton"});
 }
 
 TEST_F(LevelSelectionTest, PastTheLastLevelEachOpeningDrawsTheRandomReplay) {
@@ -224,7 +237,7 @@ TEST_F(LevelSelectionTest, ATilePastTheLastLevelShowsTheDrawnLevel) {
         Choose(15);
         EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 15);
         EXPECT_EQ(Levels().levelCountText->text, "16");
-        Seconds(2.0);
+        game.Run(2.0);
         EXPECT_EQ(Typed(), c.description);
     }
 }
@@ -235,11 +248,11 @@ TEST_F(LevelSelectionTest, TheTypingShowsWholeLettersOfAnyScript) {
     Choose(0);
     std::vector<std::string> typed{Typed()};
     for (int frame = 0; frame < 40; ++frame) {
-        Frames(1);
+        game.Frames(1);
         if (Typed() != typed.back()) typed.push_back(Typed());
     }
     EXPECT_EQ(typed, (std::vector<std::string>{"C", "Ca", "Caf", "Café"}));
-    EXPECT_EQ(Count("TextTypeWriter"), 4);
+    EXPECT_EQ(game.Played("TextTypeWriter"), 4);
 }
 
 }  // namespace

@@ -4,29 +4,42 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/frontend/main_menu_manager.hpp"
 #include "game/run/game_manager.hpp"
-#include "menu_fixture.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
-using namespace menu_fixture;
+namespace PlayerPrefs = engine::PlayerPrefs;
+namespace ProfileKeys = game::ProfileKeys;
 using game::ModeSelection;
+using testing_support::GameDriver;
 
-class ModeSelectionTest : public MenuFixture {
+class ModeSelectionTest : public ::testing::Test {
   protected:
-    ModeSelection& Modes() { return Find<ModeSelection>(mm->modeselection); }
+    ModeSelectionTest() {
+        game.Frames(1);
+        game.ClearPlayed();
+    }
+
+    ModeSelection& Modes() { return game.Find<ModeSelection>(game.menu().modeselection); }
     void Open() {
-        mm->_Play();
-        Frames(1);
-        sounds.clear();
+        game.menu()._Play();
+        game.Frames(1);
+        game.ClearPlayed();
     }
     void Close() {
-        mm->_CloseModeSelection();
-        Frames(1);
+        game.menu()._CloseModeSelection();
+        game.Frames(1);
     }
     bool Locked(int mode) { return Modes().lockImages[static_cast<size_t>(mode)]->activeSelf(); }
+
+    GameDriver game{{.scene = game::SceneIndex::kMainMenu}};
 };
 
 TEST_F(ModeSelectionTest, AFreshProfileOpensOnlyEndlessModeAndTheOthersAnswerWithTheNullSound) {
@@ -37,14 +50,14 @@ TEST_F(ModeSelectionTest, AFreshProfileOpensOnlyEndlessModeAndTheOthersAnswerWit
     EXPECT_TRUE(Locked(2));
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
-        sounds.clear();
+        game.ClearPlayed();
         Modes()._SelectMode(mode);
-        Frames(1);
-        EXPECT_EQ(sounds, std::vector<std::string>{"NullButton"});
+        game.Frames(1);
+        EXPECT_EQ(game.Played(), std::vector<std::string>{"NullButton"});
         EXPECT_FALSE(PlayerPrefs::HasKey(ProfileKeys::CurrentMode));
         EXPECT_FALSE(Modes().ModeType->activeSelf());
         EXPECT_TRUE(Modes().backButton->activeSelf());
-        EXPECT_TRUE(mm->modeselection->enabled());
+        EXPECT_TRUE(game.menu().modeselection->enabled());
     }
 }
 
@@ -98,13 +111,13 @@ TEST_F(ModeSelectionTest,
     PlayerPrefs::SetInt(ProfileKeys::ModeType, 1);
     Open();
     Modes()._SelectMode(1);
-    Frames(1);
+    game.Frames(1);
     EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::ModeType), 1);
-    EXPECT_TRUE(mm->levelselection->enabled());
-    EXPECT_FALSE(mm->modeselection->enabled());
+    EXPECT_TRUE(game.menu().levelselection->enabled());
+    EXPECT_FALSE(game.menu().modeselection->enabled());
     EXPECT_FALSE(Modes().ModeType->activeSelf());
-    EXPECT_EQ(Count("ForwardButton"), 2) << "the menu's switch and the mode button's own";
+    EXPECT_EQ(game.Played("ForwardButton"), 2) << "the menu's switch and the mode button's own";
 }
 
 TEST_F(ModeSelectionTest, EndlessAndNoDamageAskTheTrafficDirectionAndItsBackButtonStartsNothing) {
@@ -113,20 +126,20 @@ TEST_F(ModeSelectionTest, EndlessAndNoDamageAskTheTrafficDirectionAndItsBackButt
         SCOPED_TRACE(mode);
         Open();
         Modes()._SelectMode(mode);
-        Frames(1);
+        game.Frames(1);
         EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), mode) << "stored at once";
         EXPECT_TRUE(Modes().ModeType->activeSelf());
         EXPECT_FALSE(Modes().backButton->activeSelf());
-        EXPECT_EQ(sounds, std::vector<std::string>{"ForwardButton"});
+        EXPECT_EQ(game.Played(), std::vector<std::string>{"ForwardButton"});
 
-        sounds.clear();
+        game.ClearPlayed();
         Modes()._CloseModeType();
-        Seconds(6.0);
-        EXPECT_EQ(sounds, std::vector<std::string>{"BackButton"});
+        game.Run(6.0);
+        EXPECT_EQ(game.Played(), std::vector<std::string>{"BackButton"});
         EXPECT_FALSE(Modes().ModeType->activeSelf());
         EXPECT_TRUE(Modes().backButton->activeSelf());
         EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentMode), mode) << "left stored";
-        EXPECT_TRUE(mm->modeselection->enabled()) << "no run starts";
+        EXPECT_TRUE(game.menu().modeselection->enabled()) << "no run starts";
         EXPECT_EQ(game.engine.activeSceneIndex(), game::SceneIndex::kMainMenu);
         Close();
     }
@@ -135,12 +148,12 @@ TEST_F(ModeSelectionTest, EndlessAndNoDamageAskTheTrafficDirectionAndItsBackButt
 TEST_F(ModeSelectionTest, TheBackKeyClosesTheTrafficChoiceBeforeThePanel) {
     Open();
     Modes()._SelectMode(0);
-    Frames(2);
-    Back();
+    game.Frames(2);
+    game.Back();
     EXPECT_FALSE(Modes().ModeType->activeSelf());
-    EXPECT_TRUE(mm->modeselection->enabled());
-    Back();
-    EXPECT_TRUE(mm->mainmenu->enabled());
+    EXPECT_TRUE(game.menu().modeselection->enabled());
+    game.Back();
+    EXPECT_TRUE(game.menu().mainmenu->enabled());
 }
 
 // Through the panels' own buttons, as a player taps them, into the gameplay scene.
@@ -157,20 +170,18 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.card);
-        testing_support::HeadlessGame run(testing_support::HeadlessOptions(),
-                                          testing_support::HeadlessGameOptions(),
-                                          game::SceneIndex::kMainMenu);
-        PlayerPrefs::SetInt(ProfileKeys::ModeKey(1), 1);
-        PlayerPrefs::SetInt(ProfileKeys::ModeKey(2), 1);
-        game::MainMenuManager& menu = *game::MainMenuManager::Instance;
-        run.engine.RunFrame();
+        GameDriver run({.scene = game::SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
+                            p.SetInt(ProfileKeys::ModeKey(1), 1);
+                            p.SetInt(ProfileKeys::ModeKey(2), 1);
+                        }});
+        game::MainMenuManager& menu = run.menu();
+        run.Frames(1);
         menu._Play();
-        run.engine.RunFrame();
-        auto press = [&](engine::Canvas* panel, const std::string& name) {
-            engine::Transform* found = panel->transform().Find(name);
-            ASSERT_NE(found, nullptr) << name;
-            found->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
-            run.engine.RunFrame();
+        run.Frames(1);
+        auto press = [&](engine::Canvas* panel, const std::string& path) {
+            engine::Button* button = GameDriver::ButtonAt(panel, path);
+            ASSERT_NE(button, nullptr) << path;
+            run.Press(*button);
         };
         press(menu.modeselection, std::string("Content/Cards/") + c.card);
         if (*c.direction) {
@@ -196,10 +207,9 @@ TEST(ModeSelectionRun, EachModeAndDirectionStartsTheRunItNames) {
 
 // `--autopilot` taps through these panels as a player would: endless, one-way.
 TEST(ModeSelectionRun, TheMenuAutopilotTakesEndlessModeWithOneWayTraffic) {
-    testing_support::HeadlessGame run(testing_support::HeadlessOptions(),
-                                      testing_support::AutopilotGameOptions(),
-                                      game::SceneIndex::kMainMenu);
-    PlayerPrefs::SetInt(ProfileKeys::ModeType, 1);
+    GameDriver run({.scene = game::SceneIndex::kMainMenu,
+                    .autopilot = true,
+                    .profile = [](engine::Prefs& p) { p.SetInt(ProfileKeys::ModeType, 1); }});
     for (int frame = 0; frame < 20 * 60; ++frame) {
         if (run.engine.activeSceneIndex() == game::SceneIndex::kGameplay) break;
         run.engine.RunFrame();

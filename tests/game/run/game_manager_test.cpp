@@ -8,6 +8,7 @@
 #include "game/base/profile_keys.hpp"
 #include "run_fixture.hpp"
 #include "sdk/ad_networks_setup.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
@@ -413,7 +414,7 @@ using NoDamageRun = RunInMode<GameMode::kNoDamage>;
 TEST_F(ChallengeRun, ThirdHitFailsTheLevelWithPlayAgainAndSkip) {
     StartRun();
     FinishCountdown();
-    for (int i = 0; i < 3; ++i) gm->UpdateHealth();
+    testing_support::Wreck(*gm);
     EXPECT_EQ(gm->afterReasonText->text, "LEVEL FAILED!");
     EXPECT_TRUE(gm->playAgainButton->activeSelf());
     EXPECT_TRUE(gm->skipButton->activeSelf());

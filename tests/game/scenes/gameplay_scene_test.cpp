@@ -31,6 +31,7 @@
 #include "game/world/road_spawner.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -67,10 +68,10 @@ TEST(GameplayScene, ARunOpensOnTheCountdownAndTheAutopilotDrivesUpTheRoad) {
 }
 
 TEST(GameplayScene, ThreeHitsEndTheRunAndTheGameOverPanelFollows) {
-    testing_support::HeadlessGame game;
-    GameManager& gm = *GameManager::Instance;
-    game.engine.RunFrames(6 * 60);
-    for (int i = 0; i < 3; ++i) gm.UpdateHealth();
+    testing_support::GameDriver game({.scene = SceneIndex::kGameplay});
+    GameManager& gm = game.run();
+    game.Run(6.0);
+    game.Wreck();
     EXPECT_EQ(gm.afterReasonText->text, "WRECKED!");
     game.engine.RunFrames(9 * 60);  // five seconds of revive offer, three of crashed panel
     EXPECT_TRUE(gm.gameover->enabled());
@@ -78,12 +79,12 @@ TEST(GameplayScene, ThreeHitsEndTheRunAndTheGameOverPanelFollows) {
 }
 
 TEST(GameplayScene, PlayAgainBuildsAFreshRunAndThePersistentManagersCarryOn) {
-    testing_support::HeadlessGame game;
-    GameManager* first = GameManager::Instance;
+    testing_support::GameDriver game({.scene = SceneIndex::kGameplay});
+    GameManager* first = &game.run();
     const engine::Ref<GameManager> firstRun(first);
     AudioManager* audio = AudioManager::Instance;
-    game.engine.RunFrames(7 * 60);
-    for (int i = 0; i < 3; ++i) first->UpdateHealth();
+    game.Run(7.0);
+    game.Wreck();
     game.engine.RunFrames(9 * 60);
     ASSERT_TRUE(first->gameover->enabled());
     first->_Restart();

@@ -13,7 +13,7 @@
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
 #include "sdk/ad_runtime.hpp"
-#include "support/headless_game.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
@@ -22,40 +22,12 @@ using namespace game;
 class MenuBackKeyTest : public ::testing::Test {
   protected:
     explicit MenuBackKeyTest(const char* ads = "never")
-        : game(testing_support::HeadlessOptions(), Options(ads), SceneIndex::kMainMenu) {
-        game.engine.RunFrames(30);
+        : game({.scene = SceneIndex::kMainMenu, .ads = ads}) {
+        game.Frames(30);
     }
-    static GameOptions Options(const char* ads) {
-        GameOptions o = testing_support::HeadlessGameOptions();
-        o.ads = ads;
-        return o;
-    }
-    MainMenuManager& mm() { return *MainMenuManager::Instance; }
-    void Back() {
-        auto& input = game.engine.Service<engine::InputSystem>();
-        input.PressKey(engine::Key::Escape);
-        game.engine.RunFrame();
-        input.ReleaseKey(engine::Key::Escape);
-        game.engine.RunFrames(15);
-    }
-    // The one panel shown, by name.
-    std::string Shown() {
-        const std::pair<const char*, engine::Canvas*> panels[] = {
-            {"main menu", mm().mainmenu},
-            {"options", mm().options},
-            {"shop", mm().shop},
-            {"mode selection", mm().modeselection},
-            {"level selection", mm().levelselection},
-            {"garage", mm().carselection},
-            {"loading", mm().loading}};
-        std::string shown;
-        for (const auto& [name, canvas] : panels) {
-            if (canvas->enabled()) shown += (shown.empty() ? "" : "+") + std::string(name);
-        }
-        return shown;
-    }
+    MainMenuManager& mm() { return game.menu(); }
 
-    testing_support::HeadlessGame game;
+    testing_support::GameDriver game;
 };
 
 TEST_F(MenuBackKeyTest, BackClosesTheOpenPanelAndDoesNothingOnTheMainMenu) {
@@ -70,23 +42,23 @@ TEST_F(MenuBackKeyTest, BackClosesTheOpenPanelAndDoesNothingOnTheMainMenu) {
         {"mode selection", &MainMenuManager::_Play, "main menu"},
         {"garage", &MainMenuManager::_Garage, "main menu"},
     };
-    ASSERT_EQ(Shown(), "main menu");
-    Back();
-    EXPECT_EQ(Shown(), "main menu") << "nothing to go back to";
+    ASSERT_EQ(game.Shown(), "main menu");
+    game.Back();
+    EXPECT_EQ(game.Shown(), "main menu") << "nothing to go back to";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         (mm().*c.open)();
-        game.engine.RunFrames(15);
-        ASSERT_NE(Shown(), "main menu");
-        Back();
-        EXPECT_EQ(Shown(), c.afterBack);
+        game.Frames(15);
+        ASSERT_NE(game.Shown(), "main menu");
+        game.Back();
+        EXPECT_EQ(game.Shown(), c.afterBack);
     }
     mm()._Play();
     mm()._Loading();
-    game.engine.RunFrames(15);
-    const std::string loading = Shown();
-    Back();
-    EXPECT_EQ(Shown(), loading) << "the loading count cannot be left";
+    game.Frames(15);
+    const std::string loading = game.Shown();
+    game.Back();
+    EXPECT_EQ(game.Shown(), loading) << "the loading count cannot be left";
 }
 
 class MenuFreeCoinsTest : public MenuBackKeyTest {
@@ -96,43 +68,37 @@ class MenuFreeCoinsTest : public MenuBackKeyTest {
 
 TEST_F(MenuFreeCoinsTest, FreeCoinsPayAfterTheVideoAndBackLeavesTheVideoAlone) {
     engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 250);
-    game.engine.RunFrames(3 * 60);  // the rewarded advertisement loads
+    game.Frames(3 * 60);  // the rewarded advertisement loads
     sdk::AdOverlay& overlay = sdk::AdRuntime::Current().overlay();
     if (overlay.showing()) overlay.Close();
     mm()._FreeCash();
     game.engine.FindObjectOfType<Shop>()->_Offers();
-    game.engine.RunFrames(15);
-    engine::Button* offer = nullptr;
-    for (engine::Text* label : mm().shop->GetComponentsInChildren<engine::Text>()) {
-        if (label->text == "WATCH" && label->gameObject().activeInHierarchy())
-            offer = label->GetComponentInParent<engine::Button>();
-    }
-    ASSERT_NE(offer, nullptr);
-    offer->onClick.Invoke();
+    game.Frames(15);
+    game.ButtonLabelled("WATCH").onClick.Invoke();
     ASSERT_TRUE(overlay.showing());
-    Back();
+    game.Back();
     EXPECT_TRUE(overlay.showing()) << "closed by its own button only";
-    EXPECT_EQ(Shown(), "main menu+shop") << "the shop stays open under the video";
-    while (!overlay.countdownDone()) game.engine.RunFrame();
+    EXPECT_EQ(game.Shown(), "main menu+shop") << "the shop stays open under the video";
+    while (!overlay.countdownDone()) game.Frames(1);
     overlay.Close();
-    game.engine.RunFrame();
+    game.Frames(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::Currency), 1250);
 }
 
 TEST_F(MenuFreeCoinsTest, WatchingInTheGarageCountsTowardsTheBrowsedCar) {
-    game.engine.RunFrames(3 * 60);  // the rewarded advertisement loads
+    game.Frames(3 * 60);  // the rewarded advertisement loads
     sdk::AdOverlay& overlay = sdk::AdRuntime::Current().overlay();
     if (overlay.showing()) overlay.Close();
     mm()._Garage();
     CarSelection& garage = *mm().GetComponent<CarSelection>();
     garage._Next();  // car 1, not owned
-    game.engine.RunFrames(15);
+    game.Frames(15);
     ASSERT_TRUE(garage.watchVideoButton->activeInHierarchy());
     garage.watchVideoButton->GetComponent<engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(overlay.showing());
-    while (!overlay.countdownDone()) game.engine.RunFrame();
+    while (!overlay.countdownDone()) game.Frames(1);
     overlay.Close();
-    game.engine.RunFrame();
+    game.Frames(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::CarADCountKey(1)), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::CarEqquipedKey(1)), 0) << "one of several";
 }

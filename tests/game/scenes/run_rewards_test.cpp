@@ -11,11 +11,12 @@
 #include "engine/ui/text.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/traffic_car.hpp"
 #include "sdk/ad_runtime.hpp"
-#include "support/headless_game.hpp"
+#include "support/game/game_driver.hpp"
 
 namespace {
 
@@ -23,28 +24,17 @@ using namespace game;
 
 class RunRewardsTest : public ::testing::Test {
   protected:
-    static game::GameOptions WithAds() {
-        game::GameOptions options = testing_support::HeadlessGameOptions();
-        options.ads = "always";
-        return options;
-    }
-
-    GameManager& gm() { return *GameManager::Instance; }
-    sdk::AdOverlay& overlay() { return sdk::AdRuntime::Current().overlay(); }
-    void Run(double seconds) { game.engine.RunFrames(static_cast<int>(seconds * 60)); }
+    GameManager& gm() { return game.run(); }
+    sdk::AdOverlay& overlay() { return game.ads(); }
 
     void Crash() {
-        Run(7.0);  // past the countdown and the start gate
-        for (int i = 0; i < 3; ++i) gm().UpdateHealth();
+        game.Run(7.0);  // past the countdown and the start gate
+        game.Wreck();
         ASSERT_TRUE(gm().revive->activeInHierarchy());
     }
-    // Waits out the revive offer and the crashed panel, closing the interstitial.
     void ReachGameOver() {
-        Crash();
-        Run(9.0);
-        if (overlay().showing()) overlay().Close();
-        game.engine.RunFrame();
-        ASSERT_TRUE(gm().gameover->enabled());
+        game.Run(7.0);
+        ASSERT_TRUE(game.ReachGameOver());
     }
     // Watches the advertisement on screen to its end and closes it.
     void Watch() {
@@ -56,15 +46,8 @@ class RunRewardsTest : public ::testing::Test {
     static void Press(engine::GameObject& holder) {
         holder.GetComponentInChildren<engine::Button>()->onClick.Invoke();
     }
-    void Back() {
-        auto& input = game.engine.Service<engine::InputSystem>();
-        input.PressKey(engine::Key::Escape);
-        game.engine.RunFrame();
-        input.ReleaseKey(engine::Key::Escape);
-        game.engine.RunFrame();
-    }
 
-    testing_support::HeadlessGame game{testing_support::HeadlessOptions(), WithAds()};
+    testing_support::GameDriver game{{.scene = SceneIndex::kGameplay, .ads = "always"}};
 };
 
 TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
@@ -73,7 +56,7 @@ TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
     Press(*gm().revive);
     ASSERT_TRUE(overlay().showing());
     const int coins = engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
-    Run(8.0);  // longer than the offer
+    game.Run(8.0);  // longer than the offer
     ASSERT_TRUE(overlay().showing());
     EXPECT_TRUE(gm().revive->activeInHierarchy()) << "the offer waits while the video plays";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::Currency), coins) << "nothing settled";
@@ -85,7 +68,7 @@ TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
     EXPECT_FLOAT_EQ(gm().healthBarFillImage->fillAmount, 0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_DOUBLE_EQ(gm().playerController->transform().localPosition().x, 0.0);
-    Run(2.0);
+    game.Run(2.0);
     EXPECT_GT(gm().playerController->distance, distance) << "the run goes on";
     gm().UpdateHealth();
     EXPECT_TRUE(gm().gameOver) << "the next hit ends it again";
@@ -128,7 +111,7 @@ TEST_F(RunRewardsTest, SkippingAFailedLevelLoadsTheNext) {
     const engine::Ref<GameManager> failed(&gm());
     Press(*gm().skipButton);
     Watch();
-    Run(0.1);
+    game.Run(0.1);
     EXPECT_FALSE(failed) << "the failed run went with its scene";
     ASSERT_NE(GameManager::Instance, nullptr);
     EXPECT_FALSE(gm().gameOver);
@@ -137,23 +120,23 @@ TEST_F(RunRewardsTest, SkippingAFailedLevelLoadsTheNext) {
 }
 
 TEST_F(RunRewardsTest, BackKeyPausesClosesOptionsAndResumes) {
-    Back();  // during the countdown: nothing to pause yet
+    game.Back();  // during the countdown: nothing to pause yet
     EXPECT_FALSE(gm().pause->enabled());
-    Run(5.0);
-    Back();
+    game.Run(5.0);
+    game.Back();
     ASSERT_TRUE(gm().pause->enabled());
     if (overlay().showing()) {  // pausing shows an interstitial when one is ready
-        Back();
+        game.Back();
         EXPECT_TRUE(overlay().showing()) << "an advertisement is closed by its own button only";
         EXPECT_TRUE(gm().pause->enabled());
         overlay().Close();
     }
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     gm()._Options();
-    Back();
+    game.Back();
     EXPECT_FALSE(gm().options->enabled());
     EXPECT_TRUE(gm().pause->enabled()) << "closing options leaves the game paused";
-    Back();
+    game.Back();
     EXPECT_TRUE(gm().gameplay->enabled());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
@@ -161,22 +144,22 @@ TEST_F(RunRewardsTest, BackKeyPausesClosesOptionsAndResumes) {
 TEST_F(RunRewardsTest, BackKeyAndFocusLossLeaveTheEndOfARunAlone) {
     Crash();
     for (int i = 0; i < 2; ++i) {
-        i == 0 ? Back() : (game.engine.SetFocus(false), game.engine.RunFrame());
+        i == 0 ? game.Back() : (game.engine.SetFocus(false), game.engine.RunFrame());
         EXPECT_TRUE(gm().revive->activeInHierarchy());
         EXPECT_FALSE(gm().pause->enabled());
     }
     game.engine.SetFocus(true);
-    Run(9.0);
+    game.Run(9.0);
     if (overlay().showing()) overlay().Close();
     game.engine.RunFrame();
     ASSERT_TRUE(gm().gameover->enabled());
-    Back();
+    game.Back();
     EXPECT_TRUE(gm().gameover->enabled());
     EXPECT_FALSE(gm().pause->enabled());
 }
 
 TEST_F(RunRewardsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {
-    Run(7.0);
+    game.Run(7.0);
     if (overlay().showing()) overlay().Close();
     game.engine.SetFocus(false);
     game.engine.RunFrame();
@@ -184,18 +167,17 @@ TEST_F(RunRewardsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     if (overlay().showing()) overlay().Close();
     game.engine.SetFocus(true);
-    Run(1.0);
+    game.Run(1.0);
     EXPECT_TRUE(gm().pause->enabled()) << "coming back does not resume by itself";
 }
 
 // Headless runs never stall behind an advertisement: the autopilot closes it.
 TEST(RunAutopilot, ClosesAnAdvertisementOverTheRunOnceItsCountdownAllows) {
-    game::GameOptions options = testing_support::AutopilotGameOptions();
-    options.ads = "always";
-    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options);
+    testing_support::GameDriver game(
+        {.scene = SceneIndex::kGameplay, .ads = "always", .autopilot = true});
     game.engine.RunFrames(5 * 60);
-    GameManager::Instance->_Pause();  // shows the loaded interstitial
-    sdk::AdOverlay& overlay = sdk::AdRuntime::Current().overlay();
+    game.run()._Pause();  // shows the loaded interstitial
+    sdk::AdOverlay& overlay = game.ads();
     ASSERT_TRUE(overlay.showing());
     game.engine.RunFrames(2 * 60);
     EXPECT_TRUE(overlay.showing()) << "not before its countdown";

@@ -24,6 +24,7 @@
 #include "game/world/traffic_pooling.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/doc_pictures.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -100,11 +101,7 @@ TEST_F(DocShots, ARunFromCountdownToGameOver) {
                     2.0, ""},
                    {0.0, [&] { hold(car.playerInput->brake, true); }, 0.3, "play-brake-tps.png"},
                    {0.0, [&] { hold(car.playerInput->brake, false); }, 1.0, ""},
-                   {0.0,
-                    [&] {
-                        for (int i = 0; i < 3; ++i) gm.UpdateHealth();
-                    },
-                    1.0, "play-revive.png"},
+                   {0.0, [&] { testing_support::Wreck(gm); }, 1.0, "play-revive.png"},
                    {0.0, nullptr, 4.5, "play-crashed.png"},
                    {0.0, nullptr, 3.5, "play-gameover.png"},
                });
@@ -170,9 +167,7 @@ TEST_F(DocShots, ChallengeLevels) {
         testing_support::HeadlessGame game(Options(), GameOptions(true));
         PlayLevel(game, 7);
         GameManager& gm = *GameManager::Instance;
-        auto threeHits = [&] {
-            for (int i = 0; i < 3; ++i) gm.UpdateHealth();
-        };
+        auto threeHits = [&] { testing_support::Wreck(gm); };
         Play(game, {
                        {14.0, nullptr, 0.0, "play-challenge-closecalls.png"},
                        {0.0, threeHits, 5.6, "play-level-failed.png"},
@@ -194,7 +189,7 @@ TEST_F(DocShots, ARunRevivedByAWatchedVideo) {
              {9.0,
               [&] {
                   if (overlay.showing()) overlay.Close();
-                  for (int i = 0; i < 3; ++i) gm.UpdateHealth();
+                  testing_support::Wreck(gm);
               },
               2.2, "play-revive-counting.png"},
              {0.0, [&] { gm.revive->GetComponentInChildren<engine::Button>()->onClick.Invoke(); },

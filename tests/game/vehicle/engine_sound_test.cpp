@@ -11,6 +11,7 @@
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/traffic_pooling.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ TEST(EngineSound, ThePitchFollowsTheRevsAndTheEngineFallsSilentWhenTheRunEnds) {
               AudioManager::Find(AudioManager::Instance->engineSounds, "Exhaust")->clip);
 
     ASSERT_TRUE(gm.gameStarted);
-    for (int hit = 0; hit < 3; ++hit) gm.UpdateHealth();
+    testing_support::Wreck(gm);
     ASSERT_TRUE(gm.gameOver);
     for (int frame = 0; frame < 60 * 3; ++frame) {
         game.engine.RunFrame();

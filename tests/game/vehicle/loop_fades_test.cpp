@@ -16,6 +16,7 @@
 #include "game/vehicle/player_input.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/traffic_pooling.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(LoopFades, EveryLoopStopsWithoutAStepInTheMix) {
     hold(input.right, 0.4, *audio.asphaltSkidSource);
     car.RefillNOS();  // nitro, once lit, burns until the tank runs dry
     hold(input.nos, 0.2, *audio.nosSource);
-    for (int i = 0; i < 3; ++i) gm.UpdateHealth();  // the engine falls silent with the run
+    testing_support::Wreck(gm);  // the engine falls silent with the run
     stops.push_back(voices.mixer()->mix().size());
     game.engine.RunFrames(30);
 
