@@ -21,12 +21,11 @@ using PhaseMaterials = std::array<MaterialList, kDayPhaseCount>;
 // for the look it shows, and the others are ready long before a phase change.
 std::shared_ptr<engine::Material> MaterialFor(const SkyMaterial& look, int width) {
     auto material = MakeMaterial(look.name, engine::Shader::Sky);
-    // The texture carries the whole look; the shader's own gradient stays white.
-    material->SetColor("_HorizonColor", engine::Color(1.0f));
-    material->SetColor("_GroundColor", engine::Color(1.0f));
+    // The texture carries the whole look. It is seen about five times its
+    // size, so mipmaps would never be read.
     material->mainTexture = engine::Texture::CreateBaked(
         width, width / 2, [&look, width] { return BakeSkyTexture(look, width, width / 2).rgba; },
-        engine::Texture::Wrap::Repeat);
+        engine::Texture::Wrap::Repeat, engine::Texture::Filter::Magnified);
     return material;
 }
 

@@ -19,7 +19,8 @@ enum class Shader : uint8_t {
     Lit,       // vertex colour x main colour x texture, directional light, ambient, fog
     Unlit,     // the same without lighting (fog still applies)
     Dissolve,  // Lit, cut away by the noise below "_Dissolve" (0 solid, 1 gone)
-    Sky,       // background gradient: main colour overhead, "_HorizonColor", "_GroundColor"
+    Sky,       // background gradient: main colour overhead, "_HorizonColor", "_GroundColor";
+               // with a texture, the texture alone
 };
 
 enum class BlendMode : uint8_t { Opaque, Alpha, Additive };

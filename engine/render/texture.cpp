@@ -82,13 +82,14 @@ void Texture::Upload() const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
     const GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const bool linear = filter_ == Filter::Linear;
+    const bool nearest = filter_ == Filter::Nearest;
+    const bool mipmapped = filter_ == Filter::Linear;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+                    mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (nearest ? GL_NEAREST : GL_LINEAR));
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     // A baked texture can bake again; only the driver's copy stays.
     if (bake_) std::vector<uint8_t>().swap(rgba_);
 }

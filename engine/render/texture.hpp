@@ -12,7 +12,9 @@ namespace engine {
 class Texture {
   public:
     enum class Wrap : uint8_t { Repeat, Clamp };
-    enum class Filter : uint8_t { Linear, Nearest };
+    // Linear is mipmapped; Magnified skips the mipmaps (and their making at
+    // upload) for textures that are only ever drawn larger than they are.
+    enum class Filter : uint8_t { Linear, Nearest, Magnified };
 
     // `rgba` holds width * height * 4 bytes, bottom row first.
     Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap = Wrap::Repeat,

@@ -265,6 +265,37 @@ TEST_F(RenderFixture, ABakedTextureShowsWhatItsBakeMadeAndBakesOnce) {
     EXPECT_EQ(bakes, 1);  // the pixels went after the upload; the driver's copy serves
 }
 
+std::vector<uint8_t> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+    return rgba;
+}
+
+TEST_F(RenderFixture, ATexturedSkyShowsItsTextureAloneWhateverItsColours) {
+    Camera& camera = AddCamera();
+    camera.clearFlags = CameraClearFlags::Skybox;
+    auto sky = Material::Create(Shader::Sky, Color(0.2f, 0.4f, 0.9f, 1.0f));
+    sky->SetColor("_HorizonColor", Color(0.9f, 0.8f, 0.6f, 1.0f));
+    sky->SetColor("_GroundColor", Color(0.1f, 0.1f, 0.1f, 1.0f));
+    sky->mainTexture = Texture::Create(8, 4, Solid(8, 4, 0, 160, 140), Texture::Wrap::Repeat,
+                                       Texture::Filter::Magnified);
+    settings_().skybox = sky;
+    const FrameImage frame = Frame();
+    const Color teal(0.0f, 160.0f / 255.0f, 140.0f / 255.0f, 1.0f);
+    for (int y : {2, kCenterY, kHeight - 2}) {
+        EXPECT_TRUE(Near(frame.Pixel(kCenterX, y), teal)) << y;
+    }
+}
+
+// A texture without mipmaps read through a mipmapped filter is incomplete,
+// and an incomplete texture samples black.
+TEST_F(RenderFixture, AMagnifiedTextureShowsItsColour) {
+    AddCamera();
+    AddTexturedQuad(*engine, Texture::Create(64, 64, Solid(64, 64, 230, 20, 20),
+                                             Texture::Wrap::Clamp, Texture::Filter::Magnified));
+    EXPECT_TRUE(Near(Frame().Pixel(kCenterX, kCenterY), kRed));
+}
+
 TEST_F(RenderFixture, ABakeOfTheWrongSizeShowsWhite) {
     AddCamera();
     AddTexturedQuad(*engine, Texture::CreateBaked(4, 4, [] { return kRedGreen; }));
