@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "game/base/scene_index.hpp"
-#include "game/frontend/loading_count.hpp"
+#include "game/util/loading_count.hpp"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/frontend/car_selection.hpp"
-#include "game/frontend/loading_count.hpp"
 #include "game/frontend/preloader.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/loading_count.hpp"
 #include "game/util/rotate_around.hpp"
 #include "game/util/web_link.hpp"
 

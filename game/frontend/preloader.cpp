@@ -6,7 +6,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
-#include "game/frontend/loading_count.hpp"
+#include "game/util/loading_count.hpp"
 
 namespace game {
 

@@ -24,6 +24,7 @@
 #include "game/modes/challenge_progress.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/loading_count.hpp"
 #include "game/util/web_link.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -228,13 +229,8 @@ engine::Routine GameManager::LoadScene(int sceneIndex, float seconds) {
     loading->SetEnabled(true);
     // Unscaled time, so the count runs on while time stands still.
     float t = 0.0f;
-    for (;;) {
-        t += Time::unscaledDeltaTime();
-        lerpAmount = std::min(1.0f, t / seconds);
-        percentageText->text = std::to_string(static_cast<int>(lerpAmount * 98.0f)) + "%";
-        if (lerpAmount >= 1.0f) break;
+    while (AdvanceLoadingCount(t, seconds, Time::unscaledDeltaTime(), lerpAmount, *percentageText))
         co_await engine::NextFrame();
-    }
     engine::SceneManager::LoadScene(sceneIndex);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/text.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
-#include "game/frontend/loading_count.hpp"
 #include "game/frontend/loading_manager.hpp"
 #include "game/frontend/preloader.hpp"
 #include "sdk/analytics.hpp"
@@ -133,25 +132,6 @@ TEST(Boot, TheCountShows24PercentAtHalfASecondAndNeverMoreThan98) {
     }
     EXPECT_EQ(highest, 98);
     EXPECT_EQ(preloader.percentageText->text, "98%");
-}
-
-TEST(Boot, TheCountStepsOnTheFrameTimeAndStopsOnceItHasReachedItsLength) {
-    engine::Text label;
-    label.text = "designed";
-    float t = 0.0f;
-    float lerp = 0.0f;
-    // A long frame that carries the count past its length still shows 98 %.
-    EXPECT_TRUE(AdvanceLoadingCount(t, 2.0f, 1.5f, lerp, label));
-    EXPECT_EQ(label.text, "73%");
-    EXPECT_TRUE(AdvanceLoadingCount(t, 2.0f, 1.5f, lerp, label));
-    EXPECT_EQ(label.text, "98%");
-    EXPECT_FLOAT_EQ(lerp, 1.0f);
-    EXPECT_FALSE(AdvanceLoadingCount(t, 2.0f, 1.5f, lerp, label));
-    float none = 0.0f;
-    engine::Text untouched;
-    untouched.text = "designed";
-    EXPECT_FALSE(AdvanceLoadingCount(none, 0.0f, 0.1f, lerp, untouched));
-    EXPECT_EQ(untouched.text, "designed");
 }
 
 TEST(Boot, TheBootSceneHoldsThePersistentManagersAndStartsTheAnalytics) {

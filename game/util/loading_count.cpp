@@ -1,4 +1,4 @@
-#include "game/frontend/loading_count.hpp"
+#include "game/util/loading_count.hpp"
 
 #include <string>
 

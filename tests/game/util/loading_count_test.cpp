@@ -1,0 +1,30 @@
+// The loading count every loading screen shows, the menu's and the run's alike.
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.hpp"
+#include "game/util/loading_count.hpp"
+
+namespace {
+
+using game::AdvanceLoadingCount;
+
+TEST(LoadingCount, StepsOnTheFrameTimeAndStopsOnceItHasReachedItsLength) {
+    engine::Text label;
+    label.text = "designed";
+    float t = 0.0f;
+    float lerp = 0.0f;
+    // A long frame that carries the count past its length still shows 98 %.
+    EXPECT_TRUE(AdvanceLoadingCount(t, 2.0f, 1.5f, lerp, label));
+    EXPECT_EQ(label.text, "73%");
+    EXPECT_TRUE(AdvanceLoadingCount(t, 2.0f, 1.5f, lerp, label));
+    EXPECT_EQ(label.text, "98%");
+    EXPECT_FLOAT_EQ(lerp, 1.0f);
+    EXPECT_FALSE(AdvanceLoadingCount(t, 2.0f, 1.5f, lerp, label));
+    float none = 0.0f;
+    engine::Text untouched;
+    untouched.text = "designed";
+    EXPECT_FALSE(AdvanceLoadingCount(none, 0.0f, 0.1f, lerp, untouched));
+    EXPECT_EQ(untouched.text, "designed");
+}
+
+}  // namespace
