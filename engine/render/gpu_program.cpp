@@ -46,11 +46,12 @@ GpuProgram::~GpuProgram() {
 
 bool GpuProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error,
                        const char* defines) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    const auto withDefines = [defines](std::string source) {
+        return source.insert(source.find('\n') + 1, defines);
+    };
+    GLuint vs = Compile(GL_VERTEX_SHADER, withDefines(vertexSource).c_str(), error);
     if (!vs) return false;
-    std::string fragment = fragmentSource;
-    fragment.insert(fragment.find('\n') + 1, defines);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, withDefines(fragmentSource).c_str(), error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

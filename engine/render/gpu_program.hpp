@@ -13,8 +13,8 @@ class GpuProgram {
     GpuProgram& operator=(const GpuProgram&) = delete;
 
     // Compiles and links; false with the compiler's log in `error`. `defines`
-    // (lines such as "#define TEXTURED\n") go right after the fragment
-    // source's #version line.
+    // (lines such as "#define TEXTURED\n") go right after each source's
+    // #version line.
     bool Build(const char* vertexSource, const char* fragmentSource, std::string* error,
                const char* defines = "");
     uint32_t handle() const { return program_; }

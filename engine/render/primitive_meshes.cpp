@@ -1,5 +1,6 @@
 #include "engine/render/primitive_meshes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -73,9 +74,30 @@ MeshData MakeQuadMesh(const Vec2& size, const Color& color) {
 }
 
 MeshData MakePlaneMesh(const Vec2& size, const Color& color) {
+    // Fog is worked out per vertex: a floor must be cut small enough for the
+    // distance to interpolate across each cell.
+    constexpr float kCell_m = 10.0f;
+    constexpr int kMaxCells = 64;
+    const auto cells = [&](float extent) {
+        return std::clamp(static_cast<int>(std::ceil(extent / kCell_m)), 1, kMaxCells);
+    };
+    const int nx = cells(size.x);
+    const int nz = cells(size.y);
     MeshData m;
     const Vec2 h = size * 0.5f;
-    AddFace(m, {-h.x, 0, -h.y}, {-h.x, 0, h.y}, {h.x, 0, h.y}, {h.x, 0, -h.y}, color);
+    for (int i = 0; i < nx; ++i) {
+        for (int k = 0; k < nz; ++k) {
+            const float x0 = -h.x + size.x * static_cast<float>(i) / static_cast<float>(nx);
+            const float x1 = -h.x + size.x * static_cast<float>(i + 1) / static_cast<float>(nx);
+            const float z0 = -h.y + size.y * static_cast<float>(k) / static_cast<float>(nz);
+            const float z1 = -h.y + size.y * static_cast<float>(k + 1) / static_cast<float>(nz);
+            AddFace(m, {x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, color);
+            // One texture over the whole plane, as for a single face.
+            for (size_t v = m.positions.size() - 4; v < m.positions.size(); ++v) {
+                m.uvs[v] = Vec2(m.positions[v].x / size.x + 0.5f, m.positions[v].z / size.y + 0.5f);
+            }
+        }
+    }
     return m;
 }
 

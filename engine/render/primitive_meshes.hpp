@@ -12,7 +12,8 @@ MeshData MakeSphereMesh(float radius, int segments, int rings, bool inward = fal
                         const Color& color = Color(1.0f));
 // A rectangle in the xy plane facing -z (towards a camera looking along +z).
 MeshData MakeQuadMesh(const Vec2& size, const Color& color = Color(1.0f));
-// A rectangle in the xz plane facing +y (a floor).
+// A rectangle in the xz plane facing +y (a floor), cut into cells of at most
+// ten metres (at most 64 a side) so that fog per vertex follows the distance.
 MeshData MakePlaneMesh(const Vec2& size, const Color& color = Color(1.0f));
 
 // Adds `part`, scaled, rotated and then moved by `offset`, to `into`: builds

@@ -92,10 +92,12 @@ bool Renderer::Build(std::string* error) {
         {shaders::kMeshVertex, shaders::kDissolveFragment},
         {shaders::kSkyVertex, shaders::kSkyFragment},
     };
+    // Plain surfaces are shaded per vertex; a texture's detail needs its pixels.
+    const char* const variants[2] = {"#define VERTEX_SHADING\n", "#define TEXTURED\n"};
     for (int s = 0; s < kShaderCount; ++s) {
         for (int textured = 0; textured < 2; ++textured) {
             if (!programs_[s][textured].Build(sources[s].first, sources[s].second, error,
-                                              textured ? "#define TEXTURED\n" : "")) {
+                                              variants[textured])) {
                 return false;
             }
         }

@@ -23,28 +23,57 @@ namespace engine::shaders {
     "layout(location = 6) in vec4 aModel2;\n" \
     "layout(location = 7) in vec4 aModel3;\n"
 
+// Ambient from the hemisphere the normal points into, plus the sun; and the
+// share of a colour the fog keeps at a distance (unclamped, so that it
+// interpolates exactly across a surface, and 1 without fog).
+#define SHADING                                                                         \
+    "vec3 Ambient(vec3 n) {\n"                                                          \
+    "  return n.y >= 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, n.y)\n"            \
+    "                    : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -n.y);\n"       \
+    "}\n"                                                                               \
+    "vec3 Light(vec3 n) {\n"                                                            \
+    "  return Ambient(n) + uLightColor.rgb * max(dot(n, -uLightDirection.xyz), 0.0);\n" \
+    "}\n"                                                                               \
+    "float FogKeep(float distance) {\n"                                                 \
+    "  return uFog.z > 0.0 ? (uFog.y - distance) / max(uFog.y - uFog.x, 1e-4) : 1.0;\n" \
+    "}\n"
+
+// With VERTEX_SHADING the light and the fog are worked out per vertex: the
+// plain surfaces are faceted (one normal per face) and cut small enough for
+// fog to interpolate, so they look the same for a fraction of the work.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-)" INSTANCE_MODEL FRAME_BLOCK R"(
-out vec3 vNormal;
+)" INSTANCE_MODEL FRAME_BLOCK SHADING R"(
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vObjectPosition;
+#ifdef VERTEX_SHADING
+out vec3 vLight;
+out float vFogKeep;
+#else
+out vec3 vNormal;
 out vec3 vRelative;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   // Inverse-transpose of a rotation-and-scale matrix without forming it.
   vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
                      dot(model[2].xyz, model[2].xyz));
-  vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+  vec3 normal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+#ifdef VERTEX_SHADING
+  vLight = Light(normalize(normal));
+  vFogKeep = FogKeep(length(world.xyz));
+#else
+  vNormal = normal;
+  vRelative = world.xyz;
+#endif
   vColor = aColor;
   vUv = aUv;
   vObjectPosition = aPosition;
-  vRelative = world.xyz;
   gl_Position = uViewProj * world;
 }
 )";
@@ -57,30 +86,28 @@ void main() {
     "vec4 Texel(vec2 uv) { return vec4(1.0); }\n"             \
     "#endif\n"
 
-#define LIT_COMMON                                                                                 \
-    "precision highp float;\n" FRAME_BLOCK                                                         \
-    "in vec3 vNormal;\n"                                                                           \
-    "in vec4 vColor;\n"                                                                            \
-    "in vec2 vUv;\n"                                                                               \
-    "in vec3 vObjectPosition;\n"                                                                   \
-    "in vec3 vRelative;\n" /* camera-relative position, exact per fragment */                      \
-    "uniform vec4 uColor;\n"                                                                       \
-    "uniform sampler2D uTexture;\n"                                                                \
-    "out vec4 fragColor;\n" TEXEL                                                                  \
-    "vec3 Ambient(vec3 n) {\n"                                                                     \
-    "  return n.y >= 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, n.y)\n"                       \
-    "                    : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -n.y);\n"                  \
-    "}\n"                                                                                          \
-    "vec3 Fog(vec3 c) {\n"                                                                         \
-    "  float keep = clamp((uFog.y - length(vRelative)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);\n" \
-    "  return mix(c, mix(uFogColor.rgb, c, keep), uFog.z);\n"                                      \
-    "}\n"                                                                                          \
-    "vec4 Lit(vec4 base) {\n"                                                                      \
-    "  vec3 n = normalize(vNormal);\n"                                                             \
-    "  float diffuse = max(dot(n, -uLightDirection.xyz), 0.0);\n"                                  \
-    "  vec3 light = Ambient(n) + uLightColor.rgb * diffuse;\n"                                     \
-    "  return vec4(Fog(base.rgb * light), base.a);\n"                                              \
-    "}\n"
+#define LIT_COMMON                                                                    \
+    "precision highp float;\n" FRAME_BLOCK SHADING                                    \
+    "in vec4 vColor;\n"                                                               \
+    "in vec2 vUv;\n"                                                                  \
+    "in vec3 vObjectPosition;\n"                                                      \
+    "#ifdef VERTEX_SHADING\n"                                                         \
+    "in vec3 vLight;\n"                                                               \
+    "in float vFogKeep;\n"                                                            \
+    "vec3 Fog(vec3 c) { return mix(uFogColor.rgb, c, clamp(vFogKeep, 0.0, 1.0)); }\n" \
+    "vec3 LightHere() { return vLight; }\n"                                           \
+    "#else\n"                                                                         \
+    "in vec3 vNormal;\n"                                                              \
+    "in vec3 vRelative;\n" /* camera-relative position, exact per fragment */         \
+    "vec3 Fog(vec3 c) {\n"                                                            \
+    "  return mix(uFogColor.rgb, c, clamp(FogKeep(length(vRelative)), 0.0, 1.0));\n"  \
+    "}\n"                                                                             \
+    "vec3 LightHere() { return Light(normalize(vNormal)); }\n"                        \
+    "#endif\n"                                                                        \
+    "uniform vec4 uColor;\n"                                                          \
+    "uniform sampler2D uTexture;\n"                                                   \
+    "out vec4 fragColor;\n" TEXEL                                                     \
+    "vec4 Lit(vec4 base) { return vec4(Fog(base.rgb * LightHere()), base.a); }\n"
 
 const char* const kLitFragment = "#version 300 es\n" LIT_COMMON R"(
 void main() {
@@ -238,6 +265,7 @@ void main() {
 )";
 
 #undef LIT_COMMON
+#undef SHADING
 #undef TEXEL
 #undef INSTANCE_MODEL
 #undef FRAME_BLOCK

@@ -162,6 +162,26 @@ TEST_F(RenderFixture, FogBlendsDistantSurfacesTowardsItsColour) {
     EXPECT_TRUE(Near(Frame().Pixel(kCenterX, kCenterY), s.fogColor));
 }
 
+// Fog is worked out per vertex: a floor far bigger than the fog's reach
+// must still be clear at the camera's feet and fogged towards the horizon.
+TEST_F(RenderFixture, ABigFloorIsClearNearbyAndFoggedFarOff) {
+    AddCamera(DVec3(0.0, 2.0, 0.0));
+    GameObject& floor = engine->CreateObject("floor");
+    floor.AddComponent<MeshRenderer>(Mesh::Create(MakePlaneMesh(Vec2(600.0f))),
+                                     Material::Create(Shader::Lit, Color(1.0f)));
+    RenderSettings& s = settings_();
+    s.fog = true;
+    s.fogColor = Color(0.9f, 0.3f, 0.1f, 1.0f);
+    s.fogStartDistance = 30.0f;
+    s.fogEndDistance = 60.0f;
+    const FrameImage frame = Frame();
+    // 2 m below the eye, a row 208 / d pixels under the centre lies d metres off.
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY - 21), Color(0.2f, 0.2f, 0.2f, 1.0f)))
+        << glm::to_string(frame.Pixel(kCenterX, kCenterY - 21));  // 10 m
+    EXPECT_TRUE(Near(frame.Pixel(kCenterX, kCenterY - 2), s.fogColor))
+        << glm::to_string(frame.Pixel(kCenterX, kCenterY - 2));  // 100 m
+}
+
 TEST_F(RenderFixture, CamerasDrawByDepthIntoTheirViewports) {
     Camera& back = AddCamera();
     back.depth = 5.0f;
