@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/ui_kit.hpp"
+#include "sdk/ad_look.hpp"
 
 namespace sdk {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using engine::FontFace;
 using engine::TextAnchor;
 using engine::UiPlace;
-namespace Theme = engine::UiTheme;
 namespace Kit = engine::UiKit;
 
 constexpr engine::Color kScrim{0.0f, 0.0f, 0.0f, 0.78f};
@@ -52,14 +52,14 @@ void BuildCard(AdOverlayView& view, AdOverlay& overlay) {
 
     view.networkLabel =
         &Kit::Label(card, UiPlace::At({0, 1}, {700, 60}, {40, -36}), "", FontFace::Display, 44.0f,
-                    Theme::kAccent, TextAnchor::MiddleLeft);
+                    kAdLook.accent, TextAnchor::MiddleLeft);
     Kit::Label(card, UiPlace::At({0.5f, 0.5f}, {880, 140}, {0, 40}), "Advertisement",
                FontFace::Display, 128.0f);
     view.noticeLabel = &Kit::Label(card, UiPlace::At({0.5f, 0.5f}, {880, 50}, {0, -60}), "",
-                                   FontFace::Body, 30.0f, Theme::kTextDim);
+                                   FontFace::Body, 30.0f, kAdLook.textDim);
     view.countdownLabel =
         &Kit::Label(card, UiPlace::At({0, 0}, {600, 50}, {40, 84}), "", FontFace::BodyBold, 30.0f,
-                    Theme::kText, TextAnchor::MiddleLeft);
+                    kAdLook.text, TextAnchor::MiddleLeft);
     view.countdownBar = &Kit::Bar(card, UiPlace::At({0, 0}, {880, 16}, {40, 48}), 0.0f);
 
     view.closeButton =
@@ -81,7 +81,7 @@ void BuildBanner(AdOverlayView& view) {
                             .AddComponent<engine::Image>();
     view.bannerStrip->color = kBannerColor;
     view.bannerLabel = &Kit::Label(view.bannerStrip->gameObject(), UiPlace::Fill({12, 4}, {12, 4}),
-                                   "", FontFace::BodyBold, 20.0f, Theme::kTextDim);
+                                   "", FontFace::BodyBold, 20.0f, kAdLook.textDim);
     view.bannerLabel->settings.bestFit = true;
     view.bannerCanvas->SetEnabled(false);
 }
@@ -120,6 +120,7 @@ void AdOverlayView::ShowBanner() {
 
 AdOverlayView& BuildAdOverlayView(AdOverlay& overlay) {
     engine::Engine::BuildScope scope(engine::Engine::Current());
+    const Kit::StyleScope look(kAdLook);
     engine::GameObject& root = engine::CreateObject("Ad Overlay");
     engine::DontDestroyOnLoad(root);
     auto& view = root.AddComponent<AdOverlayView>();

@@ -33,17 +33,18 @@ engine::GameObject& AddCaption(const std::string& headline, const std::string& s
     engine::Canvas& canvas = engine::UiKit::CreateCanvas("Gallery Caption");
     engine::GameObject& root = canvas.gameObject();
     const Vec2 corner{0.0f, 0.0f};
-    engine::Text& title = engine::UiKit::Label(
-        root, UiPlace::At(corner, {1400.0f, 110.0f}, {90.0f, 150.0f}), headline,
-        engine::FontFace::Display, 104.0f, engine::UiTheme::kText, engine::TextAnchor::MiddleLeft);
-    title.shadowColor = engine::UiTheme::kShadow;
+    engine::Text& title =
+        engine::UiKit::Label(root, UiPlace::At(corner, {1400.0f, 110.0f}, {90.0f, 150.0f}),
+                             headline, engine::FontFace::Display, 104.0f,
+                             engine::UiKit::Style().text, engine::TextAnchor::MiddleLeft);
+    title.shadowColor = engine::UiKit::Style().shadow;
     engine::UiKit::Panel(root, UiPlace::At(corner, {140.0f, 8.0f}, {90.0f, 136.0f}), "Accent")
-        .color = engine::UiTheme::kAccent;
+        .color = engine::UiKit::Style().accent;
     engine::Text& line = engine::UiKit::Label(
         root, UiPlace::At(corner, {1400.0f, 60.0f}, {90.0f, 62.0f}), subtitle,
         engine::FontFace::Body, 38.0f, engine::Color(0.93f, 0.95f, 0.98f, 1.0f),
         engine::TextAnchor::MiddleLeft);
-    line.shadowColor = engine::UiTheme::kShadow;
+    line.shadowColor = engine::UiKit::Style().shadow;
     return root;
 }
 
@@ -54,7 +55,7 @@ void AddWorldLabel(engine::GameObject& canvas, const engine::DVec3& anchor, cons
                         .size = kLabelBox};
     engine::Text& label =
         engine::UiKit::Label(canvas, place, text, engine::FontFace::Display, kLabelSize);
-    label.shadowColor = engine::UiTheme::kShadow;
+    label.shadowColor = engine::UiKit::Style().shadow;
     label.gameObject().AddComponent<WorldLabel>().anchor = anchor;
 }
 

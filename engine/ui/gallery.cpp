@@ -27,11 +27,11 @@ struct FrameRateLabel : Component {
 // Text over the panel's top edge.
 void Heading(GameObject& panel, const std::string& title) {
     Label(panel, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-56, 56}}, title, FontFace::Display, 52.0f,
-          UiTheme::kText, TextAnchor::MiddleLeft);
+          Style().text, TextAnchor::MiddleLeft);
     auto& rule =
         Element("Rule", panel, {{0, 1}, {0, 1}, {0, 1}, {28, -84}, {64, 6}}).AddComponent<Image>();
     rule.sprite = Sprite::Rounded(3.0f);
-    rule.color = UiTheme::kAccent;
+    rule.color = Style().accent;
 }
 
 void Backdrop(GameObject& canvas) {
@@ -49,16 +49,15 @@ void TopBar(GameObject& canvas) {
     auto pill = [&](Vec2 position, Icon icon, const std::string& value) {
         auto& p = Panel(canvas, UiPlace::At({0, 1}, {250, 76}, position), "Pill");
         p.sprite.cornerRadius = 38.0f;
-        IconImage(p.gameObject(), UiPlace::At({0, 0.5f}, {52, 52}, {14, 0}), icon,
-                  UiTheme::kAccent);
+        IconImage(p.gameObject(), UiPlace::At({0, 0.5f}, {52, 52}, {14, 0}), icon, Style().accent);
         Label(p.gameObject(), UiPlace::Fill({76, 0}, {20, 0}), value, FontFace::Display, 50.0f,
-              UiTheme::kText, TextAnchor::MiddleLeft);
+              Style().text, TextAnchor::MiddleLeft);
     };
     pill({40, -56}, Icon::Coin, "12,450");
     pill({310, -56}, Icon::Star, "38/45");
     Text& title = Label(canvas, UiPlace::At({0.5f, 1}, {900, 110}, {0, -20}), "LANESHIFT",
                         FontFace::Display, 120.0f);
-    title.shadowColor = UiTheme::kShadow;
+    title.shadowColor = Style().shadow;
     title.shadowOffset = {0, -5};
     Label(canvas, UiPlace::At({0.5f, 1}, {900, 40}, {0, -132}), "INTERFACE GALLERY",
           FontFace::BodyBold, 26.0f, {1, 1, 1, 0.85f});
@@ -87,30 +86,30 @@ void HudPanel(GameObject& canvas) {
         Panel(canvas, UiPlace::At({0.5f, 0.5f}, {680, 560}, {0, 40}), "Hud").gameObject();
     Heading(panel, "HEADS-UP");
     Label(panel, UiPlace::At({0, 1}, {300, 130}, {28, -100}), "150", FontFace::Display, 150.0f,
-          UiTheme::kText, TextAnchor::MiddleLeft);
+          Style().text, TextAnchor::MiddleLeft);
     Label(panel, UiPlace::At({0, 1}, {160, 50}, {236, -170}), "KM/H", FontFace::Display, 44.0f,
-          UiTheme::kAccent, TextAnchor::MiddleLeft);
+          Style().accent, TextAnchor::MiddleLeft);
     Label(panel, UiPlace::At({1, 1}, {300, 60}, {-28, -112}), "12.34 KM", FontFace::Display, 60.0f,
-          UiTheme::kText, TextAnchor::MiddleRight);
+          Style().text, TextAnchor::MiddleRight);
     Label(panel, UiPlace::At({1, 1}, {300, 40}, {-28, -172}), "HIT COUNT: 1/3", FontFace::BodyBold,
-          26.0f, UiTheme::kTextDim, TextAnchor::MiddleRight);
+          26.0f, Style().textDim, TextAnchor::MiddleRight);
 
     Label(panel, UiPlace::At({0, 1}, {300, 36}, {28, -262}), "HEALTH", FontFace::BodyBold, 24.0f,
-          UiTheme::kTextDim, TextAnchor::MiddleLeft);
+          Style().textDim, TextAnchor::MiddleLeft);
     Bar(panel, UiPlace::At({0, 1}, {380, 28}, {28, -302}), 2.0f / 3.0f, {0.35f, 0.9f, 0.45f, 1});
     Label(panel, UiPlace::At({0, 1}, {300, 36}, {28, -352}), "NITRO", FontFace::BodyBold, 24.0f,
-          UiTheme::kTextDim, TextAnchor::MiddleLeft);
-    IconImage(panel, UiPlace::At({0, 1}, {40, 40}, {28, -390}), Icon::NitroFlame, UiTheme::kAccent);
+          Style().textDim, TextAnchor::MiddleLeft);
+    IconImage(panel, UiPlace::At({0, 1}, {40, 40}, {28, -390}), Icon::NitroFlame, Style().accent);
     Bar(panel, UiPlace::At({0, 1}, {332, 28}, {76, -396}), 0.8f);
 
     // The revive countdown: a radial fill around a number.
     GameObject& timer = Element("Timer", panel, UiPlace::At({1, 1}, {190, 190}, {-40, -258}));
     auto& ring = timer.AddComponent<Image>();
     ring.sprite = Sprite::MakeCircle();
-    ring.color = UiTheme::kTrack;
+    ring.color = Style().track;
     auto& sweep = Element("Sweep", timer, UiPlace::Fill()).AddComponent<Image>();
     sweep.sprite = Sprite::MakeCircle();
-    sweep.color = UiTheme::kAccent;
+    sweep.color = Style().accent;
     sweep.fillMethod = Image::FillMethod::Radial360;
     sweep.fillAmount = 0.7f;
     auto& hole = Element("Hole", timer, UiPlace::Fill({18, 18}, {18, 18})).AddComponent<Image>();
@@ -121,7 +120,7 @@ void HudPanel(GameObject& canvas) {
     Text& body = Label(panel, UiPlace::Fill({28, 28}, {28, 460}),
                        "Weave through traffic, pass close for bonus coins, and fire nitro when "
                        "the bar is full. Café, über, señor: Latin-1 is covered.",
-                       FontFace::Body, 28.0f, UiTheme::kTextDim, TextAnchor::UpperLeft);
+                       FontFace::Body, 28.0f, Style().textDim, TextAnchor::UpperLeft);
     body.settings.wrap = true;
     body.settings.bestFit = true;
     body.settings.minSize = 14.0f;
@@ -132,15 +131,15 @@ void OptionsPanel(GameObject& canvas) {
         Panel(canvas, UiPlace::At({1, 0.5f}, {520, 560}, {-40, 40}), "Options").gameObject();
     Heading(panel, "OPTIONS");
     auto sliderRow = [&](float y, Icon icon, const std::string& name, float value) {
-        IconImage(panel, UiPlace::At({0, 1}, {44, 44}, {28, y}), icon, UiTheme::kText);
+        IconImage(panel, UiPlace::At({0, 1}, {44, 44}, {28, y}), icon, Style().text);
         Label(panel, UiPlace::At({0, 1}, {300, 44}, {86, y}), name, FontFace::Display, 40.0f,
-              UiTheme::kText, TextAnchor::MiddleLeft);
+              Style().text, TextAnchor::MiddleLeft);
         MakeSlider(panel, UiPlace::At({0, 1}, {456, 56}, {32, y - 52}), value);
     };
     sliderRow(-112, Icon::Volume, "MUSIC", 0.8f);
     sliderRow(-232, Icon::Volume, "EFFECTS", 0.45f);
     Label(panel, UiPlace::At({0, 1}, {300, 44}, {28, -372}), "GRAPHICS", FontFace::Display, 40.0f,
-          UiTheme::kText, TextAnchor::MiddleLeft);
+          Style().text, TextAnchor::MiddleLeft);
     const char* levels[] = {"LOW", "MEDIUM", "HIGH"};
     for (int i = 0; i < 3; ++i) {
         TextButton(panel, UiPlace::At({0, 1}, {144, 76}, {28 + 152.0f * i, -428}), levels[i],
@@ -157,9 +156,9 @@ void IconStrip(GameObject& canvas) {
         const float x = 28.0f + (1784.0f / kIconCount) * static_cast<float>(i);
         const bool accent = icon == Icon::Coin || icon == Icon::Star || icon == Icon::NitroFlame;
         IconImage(strip, UiPlace::At({0, 1}, {64, 64}, {x + 8, -22}), icon,
-                  accent ? UiTheme::kAccent : UiTheme::kText);
+                  accent ? Style().accent : Style().text);
         Label(strip, UiPlace::At({0, 1}, {100, 40}, {x - 10, -94}), IconName(icon), FontFace::Body,
-              17.0f, UiTheme::kTextDim);
+              17.0f, Style().textDim);
     }
 }
 

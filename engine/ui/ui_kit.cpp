@@ -5,6 +5,11 @@
 namespace engine::UiKit {
 namespace {
 
+UiStyle& Current() {
+    static UiStyle style;
+    return style;
+}
+
 void Apply(RectTransform& rt, const UiPlace& p) {
     rt.anchorMin = p.anchorMin;
     rt.anchorMax = p.anchorMax;
@@ -25,6 +30,22 @@ Text& ButtonCaption(GameObject& button, const std::string& text, Color color, bo
 
 }  // namespace
 
+void SetStyle(const UiStyle& style) {
+    Current() = style;
+}
+
+const UiStyle& Style() {
+    return Current();
+}
+
+StyleScope::StyleScope(const UiStyle& style) : previous_(Current()) {
+    Current() = style;
+}
+
+StyleScope::~StyleScope() {
+    Current() = previous_;
+}
+
 GameObject& Element(const std::string& name, GameObject& parent, const UiPlace& place) {
     GameObject& o = CreateObject(name, &parent);
     Apply(o.AddComponent<RectTransform>(), place);
@@ -40,9 +61,10 @@ Canvas& CreateCanvas(const std::string& name, int sortOrder) {
 }
 
 Image& Panel(GameObject& parent, const UiPlace& place, const std::string& name) {
+    const UiStyle& style = Style();
     auto& image = Element(name, parent, place).AddComponent<Image>();
-    image.color = UiTheme::kPanel;
-    image.sprite = Sprite::Rounded(UiTheme::kPanelRadius, 2.0f, UiTheme::kPanelEdge);
+    image.color = style.panel;
+    image.sprite = Sprite::Rounded(style.panelRadius, 2.0f, style.panelEdge);
     return image;
 }
 
@@ -67,37 +89,37 @@ Image& IconImage(GameObject& parent, const UiPlace& place, Icon icon, Color colo
 
 Button& TextButton(GameObject& parent, const UiPlace& place, const std::string& text, bool primary,
                    std::optional<Icon> icon) {
+    const UiStyle& style = Style();
     GameObject& o = Element(text + " Button", parent, place);
     auto& image = o.AddComponent<Image>();
     if (primary) {
-        image.sprite =
-            Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, UiTheme::kButtonRadius);
+        image.sprite = Sprite::Gradient(style.accent, style.accentDeep, style.buttonRadius);
     } else {
-        image.sprite =
-            Sprite::Rounded(UiTheme::kButtonRadius, 2.0f, Color{1.0f, 1.0f, 1.0f, 0.22f});
-        image.color = UiTheme::kGlass;
+        image.sprite = Sprite::Rounded(style.buttonRadius, 2.0f, Color{1.0f, 1.0f, 1.0f, 0.22f});
+        image.color = style.glass;
     }
     auto& button = o.AddComponent<Button>();
     button.targetGraphic = &image;
-    const Color ink = primary ? UiTheme::kInk : UiTheme::kText;
+    const Color ink = primary ? style.ink : style.text;
     if (icon) IconImage(o, UiPlace::At({0, 0.5f}, {48, 48}, {28, 0}), *icon, ink);
     ButtonCaption(o, text, ink, icon.has_value());
     return button;
 }
 
 Button& RoundIconButton(GameObject& parent, const UiPlace& place, Icon icon, bool primary) {
+    const UiStyle& style = Style();
     GameObject& o = Element(std::string(IconName(icon)) + " Button", parent, place);
     auto& image = o.AddComponent<Image>();
     if (primary) {
-        image.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep);
+        image.sprite = Sprite::Gradient(style.accent, style.accentDeep);
         image.sprite.kind = Sprite::Kind::Circle;
     } else {
         image.sprite = Sprite::MakeCircle(3.0f, Color{1.0f, 1.0f, 1.0f, 0.28f});
-        image.color = UiTheme::kPanel;
+        image.color = style.panel;
     }
     auto& button = o.AddComponent<Button>();
     button.targetGraphic = &image;
-    IconImage(o, UiPlace::Fill(), icon, primary ? UiTheme::kInk : UiTheme::kText)
+    IconImage(o, UiPlace::Fill(), icon, primary ? style.ink : style.text)
         .gameObject()
         .transform()
         .SetLocalScale({0.55f, 0.55f, 1.0f});
@@ -108,7 +130,7 @@ Image& Bar(GameObject& parent, const UiPlace& place, float amount, Color fill) {
     GameObject& o = Element("Bar", parent, place);
     auto& track = o.AddComponent<Image>();
     track.sprite = Sprite::Rounded(place.size.y * 0.5f);
-    track.color = UiTheme::kTrack;
+    track.color = Style().track;
     auto& fillImage = Element("Fill", o, UiPlace::Fill()).AddComponent<Image>();
     fillImage.sprite = Sprite::Rounded(place.size.y * 0.5f);
     fillImage.color = fill;
@@ -118,6 +140,7 @@ Image& Bar(GameObject& parent, const UiPlace& place, float amount, Color fill) {
 }
 
 Slider& MakeSlider(GameObject& parent, const UiPlace& place, float value) {
+    const UiStyle& style = Style();
     GameObject& o = Element("Slider", parent, place);
     auto& hitArea = o.AddComponent<Image>();
     hitArea.color = Color{0.0f};  // catches pointers across the whole height
@@ -126,16 +149,16 @@ Slider& MakeSlider(GameObject& parent, const UiPlace& place, float value) {
         Element("Track", o, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, track}});
     auto& trackImage = background.AddComponent<Image>();
     trackImage.sprite = Sprite::Rounded(track * 0.5f);
-    trackImage.color = UiTheme::kTrack;
+    trackImage.color = style.track;
     GameObject& fill = Element("Fill", background, UiPlace::Fill());
     auto& fillImage = fill.AddComponent<Image>();
-    fillImage.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, track * 0.5f);
+    fillImage.sprite = Sprite::Gradient(style.accent, style.accentDeep, track * 0.5f);
     // The handle spans the track's height through its anchors; the size adds to that.
     GameObject& handle = Element("Handle", background, UiPlace::At({0, 0.5f}, {44, 44 - track}));
     handle.GetComponent<RectTransform>()->pivot = Vec2{0.5f};
     auto& knob = handle.AddComponent<Image>();
-    knob.sprite = Sprite::MakeCircle(5.0f, UiTheme::kAccent);
-    knob.color = UiTheme::kText;
+    knob.sprite = Sprite::MakeCircle(5.0f, style.accent);
+    knob.color = style.text;
     auto& slider = o.AddComponent<Slider>();
     slider.fillRect = fill.GetComponent<RectTransform>();
     slider.handleRect = handle.GetComponent<RectTransform>();

@@ -1,8 +1,7 @@
 #pragma once
-// The house look and builders for common widgets, so every screen shares it:
-// bold condensed display type, dark translucent rounded panels and one warm
-// accent colour. Builders must run where objects may be created (a scene
-// builder, or a component at run time).
+// Builders for common widgets, so every screen of a program shares one look:
+// the style its owner sets. Builders must run where objects may be created (a
+// scene builder, or a component at run time).
 #include <optional>
 #include <string>
 
@@ -13,23 +12,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_style.hpp"
 
 namespace engine {
-
-namespace UiTheme {
-inline constexpr Color kAccent{1.0f, 0.64f, 0.12f, 1.0f};
-inline constexpr Color kAccentDeep{0.96f, 0.38f, 0.06f, 1.0f};
-inline constexpr Color kPanel{0.05f, 0.07f, 0.12f, 0.82f};
-inline constexpr Color kPanelEdge{1.0f, 1.0f, 1.0f, 0.10f};
-inline constexpr Color kGlass{1.0f, 1.0f, 1.0f, 0.12f};
-inline constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.16f};
-inline constexpr Color kText{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Color kTextDim{0.70f, 0.74f, 0.82f, 1.0f};
-inline constexpr Color kInk{0.09f, 0.06f, 0.03f, 1.0f};  // text on the accent
-inline constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.45f};
-inline constexpr float kPanelRadius = 28.0f;
-inline constexpr float kButtonRadius = 22.0f;
-}  // namespace UiTheme
 
 // Where an element sits in its parent, as a rectangle transform takes it.
 struct UiPlace {
@@ -58,21 +43,36 @@ struct UiPlace {
 };
 
 namespace UiKit {
+// The style the builders use from now on, until set again; the defaults until then.
+void SetStyle(const UiStyle& style);
+const UiStyle& Style();
+// Builds in another style while it lives, then restores the one before.
+class StyleScope {
+  public:
+    explicit StyleScope(const UiStyle& style);
+    ~StyleScope();
+    StyleScope(const StyleScope&) = delete;
+    StyleScope& operator=(const StyleScope&) = delete;
+
+  private:
+    UiStyle previous_;
+};
+
 GameObject& Element(const std::string& name, GameObject& parent, const UiPlace& place);
 // A root canvas laid out for a 1920 x 1080 landscape screen.
 Canvas& CreateCanvas(const std::string& name, int sortOrder = 0);
 Image& Panel(GameObject& parent, const UiPlace& place, const std::string& name = "Panel");
 Text& Label(GameObject& parent, const UiPlace& place, const std::string& text,
-            FontFace font = FontFace::Display, float size = 48.0f, Color color = UiTheme::kText,
+            FontFace font = FontFace::Display, float size = 48.0f, Color color = Style().text,
             TextAnchor alignment = TextAnchor::MiddleCenter);
-Image& IconImage(GameObject& parent, const UiPlace& place, Icon icon, Color color = UiTheme::kText);
+Image& IconImage(GameObject& parent, const UiPlace& place, Icon icon, Color color = Style().text);
 // The accent button for the main action, or a glass one for the others.
 Button& TextButton(GameObject& parent, const UiPlace& place, const std::string& text,
                    bool primary = true, std::optional<Icon> icon = std::nullopt);
 // A round button with an icon, as hold buttons and toolbar buttons are.
 Button& RoundIconButton(GameObject& parent, const UiPlace& place, Icon icon, bool primary = false);
 // A bar with a horizontal fill; returns the fill image.
-Image& Bar(GameObject& parent, const UiPlace& place, float amount, Color fill = UiTheme::kAccent);
+Image& Bar(GameObject& parent, const UiPlace& place, float amount, Color fill = Style().accent);
 Slider& MakeSlider(GameObject& parent, const UiPlace& place, float value = 0.5f);
 }  // namespace UiKit
 

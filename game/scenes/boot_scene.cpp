@@ -3,6 +3,7 @@
 #include "engine/ui/ui_kit.hpp"
 #include "game/ads/analytics_manager.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/frontend/preloader.hpp"
 #include "game/scenes/persistent_managers.hpp"
 #include "game/scenes/run_interface_parts.hpp"

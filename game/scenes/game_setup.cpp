@@ -9,7 +9,9 @@
 #include "engine/core/assets.hpp"
 #include "engine/render/demo_scene.hpp"
 #include "engine/ui/gallery.hpp"
+#include "engine/ui/ui_kit.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/run/profile_check.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/scenes/boot_scene.hpp"
@@ -24,6 +26,7 @@ namespace {
 std::optional<int> RunTool(const engine::LaunchOptions& options, const GameOptions& game) {
     if (game.audition) return content::RunAudition(*game.audition, engine::Assets::Path("audio"));
     if (game.galleryShots) {
+        engine::UiKit::SetStyle(UiTheme::kKitStyle);  // the captions are in the game's look
         std::error_code ignored;  // a folder that cannot be made fails at the first picture
         std::filesystem::create_directories(*game.galleryShots, ignored);
         return content::WriteContentGallery(*game.galleryShots,
@@ -36,6 +39,7 @@ std::optional<int> RunTool(const engine::LaunchOptions& options, const GameOptio
 
 void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
                  const GameOptions& game) {
+    engine::UiKit::SetStyle(UiTheme::kKitStyle);
     if (game.gallery == "ui")
         return engine.RegisterScene(SceneIndex::kGallery, engine::BuildUiGallery);
     if (game.gallery == "render")

@@ -1,5 +1,6 @@
 #include "game/scenes/panel_parts.hpp"
 
+#include "game/base/ui_theme.hpp"
 #include "game/scenes/run_interface_parts.hpp"
 #include "game/util/panel_intro.hpp"
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface_parts.hpp"
 #include "game/util/disable_after_time.hpp"

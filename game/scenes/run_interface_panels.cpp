@@ -1,6 +1,7 @@
 // The panels around the driving: the start countdown, pause, options, the
 // revive offer and the loading card.
 #include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run_interface.hpp"
 #include "game/scenes/run_interface_parts.hpp"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/time.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 

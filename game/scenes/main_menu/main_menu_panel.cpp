@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"

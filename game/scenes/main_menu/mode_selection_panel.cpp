@@ -4,6 +4,7 @@
 
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/mode_numbers.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/mode_selection.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/autopilot/menu_autopilot.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/frontend/account_summary.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/frontend/main_menu_manager.hpp"

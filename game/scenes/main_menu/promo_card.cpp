@@ -3,6 +3,7 @@
 // when the device is online; the links click as they open.
 #include <array>
 
+#include "game/base/ui_theme.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/button_click_sound.hpp"

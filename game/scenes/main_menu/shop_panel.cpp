@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "game/base/ui_theme.hpp"
 #include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"

@@ -1,6 +1,7 @@
 // The options' steering rows: the switch between the arrow buttons and tilt,
 // and the tilt's sensitivity; covered, with a note, on a device with no tilt
 // sensor.
+#include "game/base/ui_theme.hpp"
 #include "game/frontend/steering_options.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/audio_manager.hpp"

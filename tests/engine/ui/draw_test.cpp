@@ -37,6 +37,10 @@ class Drawing : public ::testing::Test {
     std::unique_ptr<ui_test::UiWorld> world;
 };
 
+// A look unlike the defaults, so a builder that ignores the style shows.
+constexpr UiStyle kGreenStyle{.accent = {0.2f, 0.9f, 0.3f, 1.0f},
+                              .accentDeep = {0.1f, 0.5f, 0.2f, 1.0f}};
+
 void ExpectColor(Color actual, Color expected, const char* where, float tolerance = 0.06f) {
     for (int c = 0; c < 3; ++c) {
         EXPECT_NEAR(actual[c], expected[c], tolerance) << where << " channel " << c;
@@ -44,6 +48,7 @@ void ExpectColor(Color actual, Color expected, const char* where, float toleranc
 }
 
 TEST_F(Drawing, SamplePanelShowsTextFilledBarButtonAndSliderWhereTheyBelong) {
+    const UiKit::StyleScope look(kGreenStyle);
     Canvas& canvas = UiKit::CreateCanvas("panel");
     GameObject& root = canvas.gameObject();
     auto& panel = UiKit::Panel(root, UiPlace::At({0, 0}, {1200, 800}, {100, 100}));
@@ -67,13 +72,13 @@ TEST_F(Drawing, SamplePanelShowsTextFilledBarButtonAndSliderWhereTheyBelong) {
     const Color track = At({150 + 600, 630});
     EXPECT_GT(track.b, 0.4f) << "track shows the panel's blue through it";
     EXPECT_LT(track.r, 0.5f);
-    // Button: the accent gradient, the caption dark in its middle band.
-    ExpectColor(At({150 + 20, 400 + 75}), glm::mix(UiTheme::kAccentDeep, UiTheme::kAccent, 0.5f),
-                "button face", 0.08f);
+    // Button: the style's accent gradient, the caption dark in its middle band.
+    const Color accentMiddle = glm::mix(kGreenStyle.accentDeep, kGreenStyle.accent, 0.5f);
+    ExpectColor(At({150 + 20, 400 + 75}), accentMiddle, "button face", 0.08f);
     // Slider: accent fill left of the handle, track right of it, white handle at 75 %.
     const float sliderLeft = 150, sliderWidth = 800, midY = 200 + 30;
-    EXPECT_GT(At({sliderLeft + sliderWidth * 0.3f, midY}).r, 0.9f) << "slider fill";
-    EXPECT_LT(At({sliderLeft + sliderWidth * 0.9f, midY}).r, 0.5f) << "slider track";
+    ExpectColor(At({sliderLeft + sliderWidth * 0.3f, midY}), accentMiddle, "slider fill", 0.08f);
+    EXPECT_LT(At({sliderLeft + sliderWidth * 0.9f, midY}).g, 0.5f) << "slider track";
     ExpectColor(At({sliderLeft + sliderWidth * 0.75f, midY}), {1, 1, 1, 1}, "slider handle");
     EXPECT_EQ(world->ui.drawCalls(), 1);
 

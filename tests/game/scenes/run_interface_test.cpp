@@ -18,7 +18,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_kit.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/base/ui_theme.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_input.hpp"
@@ -36,6 +38,7 @@ namespace {
 // The interface built over a GameManager and a PlayerInput that only hold
 // fields: their objects stay inactive, so none of their hooks run.
 struct RunUi {
+    const UiKit::StyleScope look{game::UiTheme::kKitStyle};  // as the game sets it at launch
     testing_support::TestEngine engine;
     UiSystem& ui;
     GameManager* gm = nullptr;
