@@ -42,6 +42,7 @@ function(laneshift_test_folder dir)
   set(layer_library_engine laneshift_engine)
   set(layer_library_content laneshift_content)
   set(layer_library_sdk laneshift_sdk)
+  set(layer_library_galleries laneshift_galleries)
   set(layer_library_game laneshift_game)
   set(layer_library_app laneshift_game)
   set(layer_library_trials laneshift_engine)
@@ -64,7 +65,7 @@ function(laneshift_test_folder dir)
   # driver keeps memory it never frees, so sanitizer runs check them without
   # leak detection (see ./test).
   set(labels "")
-  if(rel MATCHES "^(engine/render|engine/ui|engine/platform|sdk|game/scenes|game/shots|content/assembly|content/gallery|app)")
+  if(rel MATCHES "^(engine/render|engine/ui|engine/platform|sdk|galleries|game/scenes|game/shots|content/assembly|content/gallery|app)")
     set(labels gl)
   endif()
   # Trials play the whole game many times over: "long", and run by ./test like the rest.

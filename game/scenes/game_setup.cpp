@@ -7,9 +7,9 @@
 #include "content/gallery/gallery_writer.hpp"
 #include "content/sound/audition.hpp"
 #include "engine/core/assets.hpp"
-#include "engine/render/demo_scene.hpp"
-#include "engine/ui/gallery.hpp"
 #include "engine/ui/ui_kit.hpp"
+#include "galleries/render_demo.hpp"
+#include "galleries/ui_gallery.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/profile_check.hpp"
@@ -41,9 +41,9 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
                  const GameOptions& game) {
     engine::UiKit::SetStyle(UiTheme::kKitStyle);
     if (game.gallery == "ui")
-        return engine.RegisterScene(SceneIndex::kGallery, engine::BuildUiGallery);
+        return engine.RegisterScene(SceneIndex::kGallery, galleries::BuildUiGallery);
     if (game.gallery == "render")
-        return engine.RegisterScene(SceneIndex::kGallery, engine::BuildRenderDemo);
+        return engine.RegisterScene(SceneIndex::kGallery, galleries::BuildRenderDemo);
     sdk::InstallAdNetworks(engine, game.ads, options.seed);
     RunTally::Install(engine);
     MendProfile();

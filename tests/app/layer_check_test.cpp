@@ -44,6 +44,11 @@ TEST(LayerCheck, EachBrokenRuleStopsTheCheckNamingTheFile) {
         {"content/l.cpp", "<toml++/toml.h>", true},
         {"game/m.cpp", "\"content/road/road_layout.hpp\"", true},
         {"engine/n.cpp", "<SDL.h>", true},
+        {"engine/o.cpp", "\"galleries/ui_gallery.hpp\"", false},
+        {"galleries/p.cpp", "\"game/base/ui_theme.hpp\"", false},
+        {"galleries/q.cpp", "<SDL.h>", false},
+        {"galleries/r.cpp", "\"content/road/road_layout.hpp\"", true},
+        {"game/s.cpp", "\"galleries/ui_gallery.hpp\"", true},
     };
     for (const auto& c : cases) {
         testing_support::TempDir root;

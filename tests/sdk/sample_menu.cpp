@@ -4,8 +4,15 @@
 
 namespace ad_testing {
 
+// A host game's warm button, unlike the card drawn over it.
+constexpr engine::UiStyle kHostStyle{.accent = {1.0f, 0.64f, 0.12f, 1.0f},
+                                     .accentDeep = {0.96f, 0.38f, 0.06f, 1.0f},
+                                     .ink = {0.09f, 0.06f, 0.03f, 1.0f},
+                                     .buttonRadius = 22.0f};
+
 void BuildSampleMenu() {
     using namespace engine;
+    const UiKit::StyleScope look(kHostStyle);
     GameObject& menu = UiKit::CreateCanvas("Menu").gameObject();
     auto& sky = UiKit::Element("Sky", menu, UiPlace::Fill()).AddComponent<Image>();
     sky.sprite = Sprite::Gradient({0.25f, 0.5f, 0.9f, 1}, {0.95f, 0.6f, 0.45f, 1});

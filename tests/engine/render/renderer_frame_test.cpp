@@ -1,7 +1,6 @@
 // The renderer's frame: precision far from the origin, batching, render
 // resolution and quality, particles and trails on screen.
 #include "engine/platform/device.hpp"
-#include "engine/render/demo_scene.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "render_fixture.hpp"
@@ -121,24 +120,6 @@ TEST_F(RenderFixture, ParticlesAndTrailsShowInFrontOfTheCamera) {
     EXPECT_GT(ribbon.g, 0.8f);
     EXPECT_LT(ribbon.r, 0.3f);
     EXPECT_EQ(renderer_->stats().particles, 5);
-}
-
-}  // namespace
-}  // namespace render_test
-
-namespace render_test {
-namespace {
-
-TEST_F(RenderFixture, DemoSceneShowsShapesEffectsAndSky) {
-    RegisterRenderDemo(*engine, 0);
-    engine->LoadSceneNow(0);
-    engine->RunFrames(30);
-    const FrameImage frame = Frame();
-    // Sky at the top, floor at the bottom, something in between.
-    EXPECT_FALSE(Near(frame.Pixel(kWidth / 2, kHeight - 2), frame.Pixel(kWidth / 2, 2), 0.05f));
-    EXPECT_GT(renderer_->stats().particles, 10);
-    EXPECT_GT(renderer_->stats().instances, 12);
-    EXPECT_LE(renderer_->stats().drawCalls, 20);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // Drawing through an offscreen GL ES 3.0 context, checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/ui/gallery.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_kit.hpp"
@@ -128,39 +125,6 @@ TEST_F(Drawing, GuiLabelIsPlacedFromTheTopLeftAboveTheCanvases) {
     EXPECT_EQ(world->ui.drawCalls(), 2);
     Draw();
     EXPECT_EQ(world->ui.drawCalls(), 2) << "labels are drawn each frame OnGUI asks for them";
-}
-
-TEST(GalleryScreenshot, EveryWidgetAndIconIsDrawn) {
-    // 1600 x 900 keeps the committed picture small yet readable.
-    testing_support::OffscreenGl gl(1600, 900);
-    ASSERT_TRUE(gl.ok()) << gl.error();
-    ui_test::UiWorld world(UiSystem::Options{.draw = true});
-    world.ui.SetScreenSize({1600, 900});
-    (*world.engine).RegisterScene(0, BuildUiGallery);
-    (*world.engine).LoadSceneNow(0);
-    // Hold the "PRESSED" button so its look shows.
-    GameObject* pressed = (*world.engine).Find("Pressed Button");
-    ASSERT_NE(pressed, nullptr);
-    world.ui.Layout();
-    const UiRect r = pressed->GetComponent<RectTransform>()->rect();
-    const float scale = 1600.0f / 1920.0f;
-    world.ui.SubmitPointer(
-        {1, {r.center().x * scale, 900 - r.center().y * scale}, PointerPhase::Down});
-    gl.Clear({0, 0, 0, 1});
-    (*world.engine).RunFrame();
-    EXPECT_TRUE(pressed->GetComponent<Button>()->isPressed());
-    EXPECT_LE(world.ui.drawCalls(), 2) << "canvases in one call, the OnGUI label in another";
-    const char* out = std::getenv("LANESHIFT_UI_GALLERY_PNG");
-    if (out && *out) {
-        EXPECT_TRUE(gl.WritePng(out));
-    }
-    // The title's letters are white on the sky.
-    int white = 0;
-    for (int x = 560; x < 1040; ++x) {
-        const Color c = gl.PixelAt(x, 70);
-        if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++white;
-    }
-    EXPECT_GT(white, 40);
 }
 
 TEST_F(Drawing, AnEmulatedPhonesGlassCoversTheCornersAndCutoutAndShowsTheHomeBar) {

@@ -1,4 +1,4 @@
-#include "engine/ui/gallery.hpp"
+#include "galleries/ui_gallery.hpp"
 
 #include <cstdio>
 #include <string>
@@ -8,10 +8,12 @@
 #include "engine/ui/gui.hpp"
 #include "engine/ui/ui_kit.hpp"
 
-namespace engine {
-namespace {
+namespace galleries {
 
-using namespace UiKit;
+using namespace engine;
+using namespace engine::UiKit;
+
+namespace {
 
 // Shows the immediate-mode label in the gallery.
 struct FrameRateLabel : Component {
@@ -194,4 +196,4 @@ void BuildUiGallery() {
     HoldButtons(root);
 }
 
-}  // namespace engine
+}  // namespace galleries

@@ -1,4 +1,4 @@
-#include "engine/render/demo_scene.hpp"
+#include "galleries/render_demo.hpp"
 
 #include <cmath>
 
@@ -13,7 +13,10 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/trail_renderer.hpp"
 
-namespace engine {
+namespace galleries {
+
+using namespace engine;
+
 namespace {
 
 // Runs "_Dissolve" of its renderer's material up and down.
@@ -136,8 +139,8 @@ void BuildRenderDemo() {
     camera.AddComponent<OrbitCamera>();
 }
 
-void RegisterRenderDemo(Engine& engine, int buildIndex) {
+void RegisterRenderDemo(engine::Engine& engine, int buildIndex) {
     engine.RegisterScene(buildIndex, BuildRenderDemo);
 }
 
-}  // namespace engine
+}  // namespace galleries

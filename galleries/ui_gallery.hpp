@@ -1,0 +1,9 @@
+#pragma once
+// A screen that shows every widget and icon of the interface toolkit, in the
+// kit's current style: for judging the look, and for screenshots. Call it from
+// a scene builder.
+namespace galleries {
+
+void BuildUiGallery();
+
+}  // namespace galleries
