@@ -119,9 +119,22 @@ class PairFinder final : public btBroadphaseAabbCallback {
 
 }  // namespace
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair
+// algorithms, about 7 MB; a highway's few hundred boxes meet in a few dozen
+// pairs at a time. Past the pools Bullet allocates, so a crowd still meets.
+btDefaultCollisionConstructionInfo PoolsForTheScene() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct CollisionScene::Impl {
     explicit Impl(Listener& l)
-        : listener(l), dispatcher(&config, l), world(&dispatcher, &broadphase, &config) {}
+        : listener(l),
+          config(PoolsForTheScene()),
+          dispatcher(&config, l),
+          world(&dispatcher, &broadphase, &config) {}
 
     btBroadphaseProxy& Proxy(int index) { return *boxes[index]->object.getBroadphaseHandle(); }
     void SetMeets(int index, int mask) {

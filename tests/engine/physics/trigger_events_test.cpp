@@ -146,6 +146,22 @@ TEST_F(PhysicsTest, EventsReachTheBodysObjectWhenTheColliderSitsOnAChild) {
                               "shell stay zone", "car stay zone", "zone stay shell"}));
 }
 
+// More pairs at once than the collision pools hold (they are sized for a
+// highway, not a heap): every pair still meets.
+TEST(TriggerEvents, ACrowdBeyondThePoolsStillMeetsInEveryPair) {
+    PhysicsScene s;
+    constexpr int kBoxes = 30;  // 435 pairs
+    for (int i = 0; i < kBoxes; ++i) {
+        s.Record(
+            s.MakeBox("box" + std::to_string(i),
+                      {.position = {0.01 * i, 0, 0}, .trigger = true, .body = Body::Kinematic}));
+    }
+    s.Steps(1);
+    int enters = 0;
+    for (const std::string& e : s.TakeLog()) enters += e.find(" enter ") != std::string::npos;
+    EXPECT_EQ(enters, kBoxes * (kBoxes - 1));  // each pair tells both boxes
+}
+
 TEST(TriggerEvents, CollidersDoNothingWithoutAPhysicsWorld) {
     testing_support::TestEngine bare(0.02);
     Log log;
