@@ -8,6 +8,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" bench_game [--seconds S] [--repeat N]
 //   bench_game --long        one 10-minute quality 2 run, for peak memory
+//   bench_game --msaa        adds quality 2 with its 4x samples kept (q2-msaa4)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +40,22 @@ engine::GameSetup FillFloorSetup() {
             .firstScene = [](const engine::LaunchOptions&) { return 0; }};
 }
 
+// The game at quality 2 with the 4x samples it asks for, kept even on a
+// software rasterizer (which otherwise drops them), to show what they cost.
+engine::GameSetup MultisampledGameSetup() {
+    engine::GameSetup setup = game::MakeGameSetup();
+    setup.install = [install = setup.install](engine::Engine& engine,
+                                              const engine::LaunchOptions& options) {
+        install(engine, options);
+        engine.Service<engine::Renderer>().OverrideQuality(engine::QualityFor(2));
+    };
+    return setup;
+}
+
 int RunChild(const std::string& what, int argc, char** argv) {
-    const engine::GameSetup setup = what == "fill" ? FillFloorSetup() : game::MakeGameSetup();
+    const engine::GameSetup setup = what == "fill"   ? FillFloorSetup()
+                                    : what == "msaa" ? MultisampledGameSetup()
+                                                     : game::MakeGameSetup();
     return engine::RunApplication(argc, argv, setup);
 }
 
@@ -144,7 +159,7 @@ std::string LoadAverage() {
     return one + " " + five + " " + fifteen;
 }
 
-int RunParent(double seconds, int repeats, bool longRun) {
+int RunParent(double seconds, int repeats, bool longRun, bool multisampled) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("bench_game." + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -159,6 +174,10 @@ int RunParent(double seconds, int repeats, bool longRun) {
                          "game",
                          {"--scene", "2", "--autopilot", "--quality", q},
                          seconds});
+    }
+    if (multisampled) {
+        cases.push_back(
+            {"q2-msaa4", "msaa", {"--scene", "2", "--autopilot", "--quality", "2"}, seconds});
     }
     if (longRun) {
         cases = {{"game-q2", "game", {"--scene", "2", "--autopilot", "--quality", "2"}, 600.0}};
@@ -201,11 +220,13 @@ int main(int argc, char** argv) {
     double seconds = 20.0;
     int repeats = 1;
     bool longRun = false;
+    bool multisampled = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seconds" && i + 1 < argc) seconds = std::max(3.0, std::atof(argv[++i]));
         if (a == "--repeat" && i + 1 < argc) repeats = std::max(1, std::atoi(argv[++i]));
         if (a == "--long") longRun = true;
+        if (a == "--msaa") multisampled = true;
     }
-    return RunParent(seconds, repeats, longRun);
+    return RunParent(seconds, repeats, longRun, multisampled);
 }
