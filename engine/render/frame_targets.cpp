@@ -101,7 +101,7 @@ void FrameTargets::Resolve() const {
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, renderWidth_, renderHeight_, 0, 0, outputWidth_, outputHeight_,
-                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+                      GL_COLOR_BUFFER_BIT, sameSize || !smoothUpscale_ ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

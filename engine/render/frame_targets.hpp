@@ -20,6 +20,9 @@ class FrameTargets {
     void BindScene() const;
     // Copies the scene into the window's framebuffer and leaves that bound.
     void Resolve() const;
+    // How a scene drawn smaller than the window is scaled up: smoothly, or
+    // each pixel repeated (cheaper where the blit is done in software).
+    void SetSmoothUpscale(bool smooth) { smoothUpscale_ = smooth; }
 
     int renderWidth() const { return renderWidth_; }
     int renderHeight() const { return renderHeight_; }
@@ -49,6 +52,7 @@ class FrameTargets {
     int outputHeight_ = 0;
     int samples_ = -1;
     uint32_t context_ = 0;
+    bool smoothUpscale_ = true;
 };
 
 }  // namespace engine

@@ -117,6 +117,9 @@ bool Renderer::Build(std::string* error) {
     for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
         if (renderer.find(software) != std::string::npos) softwareRasterizer_ = true;
     }
+    // A smooth upscale costs a software rasterizer more than the smaller
+    // picture saved (about 3 ms at 1280 x 720); repeating pixels costs little.
+    targets_.SetSmoothUpscale(!softwareRasterizer_);
     skySphere_ = Mesh::Create(MakeSphereMesh(1.0f, 24, 12, true), "sky sphere");
     cameras_.reserve(16);
     drawList_.reserve(kInitialInstances);
@@ -168,14 +171,25 @@ void Renderer::PrepareTargets() {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const float scale = RenderScale(quality);
     auto scaled = [&](float v) {
-        return std::clamp(static_cast<int>(std::lround(v * quality.renderScale)), 1, maxSize);
+        return std::clamp(static_cast<int>(std::lround(v * scale)), 1, maxSize);
     };
     // A tiled phone GPU resolves samples on chip almost for free; a software
     // rasterizer pays for every sample, so there the quality's samples are dropped.
     const int wanted = softwareRasterizer_ && !qualityOverride_ ? 0 : quality.msaaSamples;
     targets_.Prepare(scaled(base.x), scaled(base.y), outputWidth, outputHeight,
                      std::min(wanted, static_cast<int>(maxSamples)));
+}
+
+float Renderer::RenderScale(const QualityLevel& quality) {
+    if (!measureScale_ || !softwareRasterizer_ || qualityOverride_) return quality.renderScale;
+    if (quality.renderScale != trialScale_ || engine_.sceneLoadCount() != trialScene_) {
+        trialScale_ = quality.renderScale;
+        trialScene_ = engine_.sceneLoadCount();
+        scaleTrial_.Start(quality.renderScale);
+    }
+    return scaleTrial_.Next(engine_.time().unscaledDeltaTime);
 }
 
 void Renderer::Render() {

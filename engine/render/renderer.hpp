@@ -18,6 +18,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/quality.hpp"
+#include "engine/render/render_scale_trial.hpp"
 
 namespace engine {
 
@@ -39,6 +40,10 @@ class Renderer : public Subsystem {
     int qualityLevel() const;
     // Replaces what the quality level asks for (benchmark floors, tools).
     void OverrideQuality(std::optional<QualityLevel> settings) { qualityOverride_ = settings; }
+    // On a software rasterizer, times frames at the quality's render scale and
+    // at full size once each scene has settled, and keeps the faster (for
+    // runs on the real clock; a fixed clock would tie every time).
+    void MeasureRenderScale(bool on) { measureScale_ = on; }
     // The resolution the scene is drawn at before the quality's render scale:
     // the game's request, or the window's size while there is none.
     void SetRequestedResolution(std::optional<Vec2> size) { fallbackResolution_ = size; }
@@ -62,6 +67,7 @@ class Renderer : public Subsystem {
     Renderer(Engine& engine, Window& window);
     bool Build(std::string* error);
     void PrepareTargets();
+    float RenderScale(const QualityLevel& quality);
     void DrawCamera(const Camera& camera);
     void ClearCamera(const Camera& camera);
     void UploadFrameBlock(const CameraView& view);
@@ -96,6 +102,10 @@ class Renderer : public Subsystem {
     std::optional<Vec2> fallbackResolution_;
     std::optional<QualityLevel> qualityOverride_;
     bool softwareRasterizer_ = false;
+    bool measureScale_ = false;
+    RenderScaleTrial scaleTrial_;
+    float trialScale_ = 0.0f;  // the quality's scale the trial was started for
+    int trialScene_ = -1;      // the scene load it was started in
     bool countOverdraw_ = false;
     GpuProgram count_;
     // Cached state, reset at the start of each frame so others may leave GL as they like.

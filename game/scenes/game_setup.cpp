@@ -7,6 +7,7 @@
 #include "content/gallery/gallery_writer.hpp"
 #include "content/sound/audition.hpp"
 #include "engine/core/assets.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "galleries/render_demo.hpp"
 #include "galleries/ui_gallery.hpp"
@@ -44,6 +45,10 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
         return engine.RegisterScene(SceneIndex::kGallery, galleries::BuildUiGallery);
     if (game.gallery == "render")
         return engine.RegisterScene(SceneIndex::kGallery, galleries::BuildRenderDemo);
+    // A player's launch runs on the real clock: let the renderer time whether
+    // drawing smaller pays on this device.
+    if (auto* renderer = engine.FindService<engine::Renderer>(); renderer && !options.headless)
+        renderer->MeasureRenderScale(true);
     sdk::InstallAdNetworks(engine, game.ads, options.seed);
     RunTally::Install(engine);
     MendProfile();

@@ -92,6 +92,26 @@ TEST_F(RenderFixture, RenderResolutionFollowsRequestsAndQuality) {
     }
 }
 
+// The fixture draws on Mesa's software rasterizer, where a smooth upscale
+// costs more than the smaller picture saves.
+TEST_F(RenderFixture, ASoftwareRasterizerScalesUpWithoutBlendingPixels) {
+    AddCamera();
+    AddLight();
+    const Color red(0.8f, 0.2f, 0.2f, 1.0f);
+    AddBox(DVec3(0.3, 0.1, 10.0), Material::Create(Shader::Lit, red));
+    engine->AddService(std::make_unique<Device>()).SetQualityLevel(0);
+    const FrameImage frame = Frame();
+    ASSERT_LT(renderer_->renderWidth(), kWidth);
+    int boxPixels = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        const Color c = frame.Pixel(x, kHeight / 2);
+        boxPixels += Near(c, red, 0.02f);
+        EXPECT_TRUE(Near(c, red, 0.02f) || Near(c, kBackground, 0.02f))
+            << x << " " << glm::to_string(c);
+    }
+    EXPECT_GT(boxPixels, 5);
+}
+
 TEST_F(RenderFixture, ParticlesAndTrailsShowInFrontOfTheCamera) {
     AddCamera();
     GameObject& fx = engine->CreateObject("sparks");
