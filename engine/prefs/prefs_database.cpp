@@ -61,10 +61,13 @@ struct Statement {
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefRows& rows) {
+    std::unique_ptr<ProfileLock> lock;
     // The second pass runs on the fresh file left after moving a damaged one aside.
     for (int pass = 0; pass < 2; ++pass) {
         rows.clear();
         std::string error = PreparePrivateFile(path);
+        if (!lock) lock = std::make_unique<ProfileLock>(path);  // held across both passes
+        if (error.empty() && lock->InUse()) error = path + " is in use by another copy of the game";
         std::unique_ptr<PrefsDatabase> db;
         if (error.empty()) db = Connect(path, SQLITE_OPEN_READWRITE, error);
         if (!db) {
@@ -75,6 +78,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
         if (setup == Setup::Ready) {
             sqlite3_busy_timeout(db->db_, 0);  // a frame's commit never waits
             db->StartCheckpointer(path);
+            db->lock_ = std::move(lock);
             return db;
         }
         const std::string problem = db->problem_;

@@ -9,6 +9,7 @@
 
 #include "engine/prefs/prefs_checkpointer.hpp"
 #include "engine/prefs/prefs_value.hpp"
+#include "engine/prefs/profile_lock.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,7 +23,8 @@ class PrefsDatabase {
     // Opens the profile at path, creating it on first launch, and fills rows with what it
     // holds. A file that is not a profile (garbage, truncated, another schema) is moved aside
     // with a warning and replaced by an empty one. Nothing (after a warning) when the file
-    // can't be written: rows then hold what could still be read.
+    // can't be written, or while another copy of the game writes it: rows then hold what
+    // could still be read.
     static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefRows& rows);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
@@ -80,6 +82,8 @@ class PrefsDatabase {
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
     std::unique_ptr<PrefsCheckpointer> checkpointer_;
+    // Released after the connection closes, which copies the log back into the file.
+    std::unique_ptr<ProfileLock> lock_;
 };
 
 }  // namespace engine

@@ -22,10 +22,8 @@ int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// What another program reading the file sees.
 std::int32_t CoinsOnFile(const std::string& path) {
-    Prefs reader;
-    return reader.Open(path) ? reader.GetInt("Currency") : -1;
+    return test::IntOnFile(path, "Currency");
 }
 
 class PrefsDiskFailure : public ::testing::Test {

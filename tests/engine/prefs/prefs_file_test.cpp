@@ -135,9 +135,7 @@ TEST_F(PrefsFile, HooksCommitAtFrameEndSceneLoadFocusLossAndExit) {
         }
         writer.SetInt("Value", ++value);
         c.hook(writer);
-        Prefs reader;
-        ASSERT_TRUE(reader.Open(path));
-        EXPECT_EQ(reader.GetInt("Value") == value, c.commits) << c.name;
+        EXPECT_EQ(test::IntOnFile(path, "Value") == value, c.commits) << c.name;
         writer.Commit();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A private temporary folder per test, removed with everything in it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -49,6 +50,23 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 inline unsigned FileMode(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777u) : 0u;
+}
+
+// An int key as another program reading the file sees it; -1 when absent or unreadable.
+inline int IntOnFile(const std::string& path, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_step(select) == SQLITE_ROW) {
+        value = sqlite3_column_int(select, 0);
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return value;
 }
 
 }  // namespace engine::test
