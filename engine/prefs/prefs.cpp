@@ -69,6 +69,15 @@ void Prefs::SetInt(std::string_view key, std::int32_t value) {
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
+    // SQLite would store a NaN as NULL, which the table refuses, and every later commit would
+    // fail with it; an infinity is no amount of anything the game keeps.
+    if (!std::isfinite(value)) {
+        if (refusedKeys_.emplace(key).second) {
+            Log::Warn("profile: refused to store " + std::to_string(value) + " in \"" +
+                      std::string(key) + "\"; it keeps what it held");
+        }
+        return;
+    }
     Set(key, PrefValue::Float(value));
 }
 

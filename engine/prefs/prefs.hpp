@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/subsystem.hpp"
@@ -41,6 +42,7 @@ class Prefs final : public Subsystem {
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     void SetInt(std::string_view key, std::int32_t value);
+    // A NaN or an infinity is refused, with one warning per key: the key keeps what it held.
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
     void DeleteAll();
@@ -80,6 +82,7 @@ class Prefs final : public Subsystem {
     std::vector<Map::value_type*> dirty_;  // map nodes never move, so these stay valid
     bool deleteAllPending_ = false;
     int failedCommits_ = 0;  // in a row; warned about once, not every frame
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> refusedKeys_;  // warned about
     std::unique_ptr<PrefsDatabase> db_;
 };
 

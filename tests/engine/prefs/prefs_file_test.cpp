@@ -76,6 +76,28 @@ TEST_F(PrefsFile, HandEditedRowsReadAsTheNumbersTheyHold) {
     EXPECT_EQ(prefs.GetInt("Real"), 7);
 }
 
+// SQLite binds a NaN as NULL, which the table refuses: one such write used to roll back
+// every commit after it.
+TEST_F(PrefsFile, ANaNWriteLeavesTheOtherWritesToCommit) {
+    {
+        Prefs prefs;
+        ASSERT_TRUE(prefs.Open(path));
+        prefs.SetFloat("TotalDistance", 3.5f);
+        ASSERT_TRUE(prefs.Commit());
+        ::testing::internal::CaptureStderr();
+        prefs.SetFloat("TotalDistance", std::numeric_limits<float>::quiet_NaN());
+        ::testing::internal::GetCapturedStderr();
+        prefs.SetInt("Currency", 40);
+        EXPECT_TRUE(prefs.Commit());
+        prefs.SetInt("Currency", 50);
+        EXPECT_TRUE(prefs.Commit());
+    }
+    Prefs reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.GetInt("Currency"), 50);
+    EXPECT_EQ(reopened.GetFloat("TotalDistance"), 3.5f);
+}
+
 TEST_F(PrefsFile, DeleteAllReachesTheFileWithTheWritesAfterIt) {
     {
         Prefs prefs;

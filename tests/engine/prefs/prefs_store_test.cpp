@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/prefs/prefs.hpp"
+#include "support/log_warnings.hpp"
 
 namespace engine {
 namespace {
@@ -21,8 +22,6 @@ TEST(PrefsStore, AbsentKeysReadZeroOrTheFallback) {
 // A profile edited by hand or by another tool may hold a key as the other kind: it reads
 // as the number it holds, so no coins or kilometres are lost.
 TEST(PrefsStore, ReadsTheNumberAKeyHoldsWhateverItsKind) {
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     const struct {
         float stored;
         std::int32_t asInt;
@@ -32,8 +31,7 @@ TEST(PrefsStore, ReadsTheNumberAKeyHoldsWhateverItsKind) {
         {2.4f, 2},
         {-0.6f, -1},
         {1e30f, std::numeric_limits<std::int32_t>::max() - 127},
-        {-kInf, -(std::numeric_limits<std::int32_t>::max() - 127)},
-        {kNaN, -7},  // no number at all: the fallback
+        {-1e30f, -(std::numeric_limits<std::int32_t>::max() - 127)},
     };
     Prefs prefs;
     for (const auto& c : floats) {
@@ -51,6 +49,24 @@ TEST(PrefsStore, ReadsTheNumberAKeyHoldsWhateverItsKind) {
     prefs.SetFloat("Currency", 0.25f);
     EXPECT_EQ(prefs.GetFloat("Currency"), 0.25f);
     EXPECT_EQ(prefs.GetInt("Currency"), 0);
+}
+
+// Each refused write warns once per key and leaves the key as it was, written or absent.
+TEST(PrefsStore, RefusesNaNAndInfinityNamingTheKey) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    Prefs prefs;
+    prefs.SetFloat("TotalDistance", 12.5f);
+    ::testing::internal::CaptureStderr();
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), kInf, -kInf}) {
+        prefs.SetFloat("TotalDistance", bad);
+        prefs.SetFloat("Music", bad);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.GetFloat("TotalDistance"), 12.5f);
+    EXPECT_FALSE(prefs.HasKey("Music"));
+    EXPECT_EQ(testing_support::CountWarnings(warnings), 2) << warnings;
+    EXPECT_NE(warnings.find("nan in \"TotalDistance\""), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("\"Music\""), std::string::npos) << warnings;
 }
 
 TEST(PrefsStore, KeepsTheFullRangeOfBothKinds) {

@@ -3,7 +3,9 @@
 #include "game/run/profile_check.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
 #include <variant>
 
@@ -20,7 +22,6 @@ namespace Keys = game::ProfileKeys;
 using Value = std::variant<int, float>;
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 double AsNumber(const Value& value) {
@@ -34,17 +35,38 @@ class ProfileCheckTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::SetMinimumLevel(engine::Log::Level::Warn);
         device.SetScreenSize(1080, 2340, 400.0f);
+        ASSERT_TRUE(prefs.Open(profile.File("profile.db")));
     }
     void TearDown() override { engine::Log::SetMinimumLevel(engine::Log::Level::Error); }
 
     void Store(const std::string& key, const Value& value) {
         if (const int* i = std::get_if<int>(&value)) {
             prefs.SetInt(key, *i);
-        } else {
+        } else if (std::isfinite(std::get<float>(value))) {
             prefs.SetFloat(key, std::get<float>(value));
+        } else {
+            StoreByHand(key, std::get<float>(value));
         }
     }
 
+    // The store refuses an infinity, but a file edited by hand can hold one.
+    void StoreByHand(const std::string& key, double value) {
+        ASSERT_TRUE(prefs.Commit());
+        sqlite3* db = nullptr;
+        sqlite3_stmt* put = nullptr;
+        ASSERT_EQ(sqlite3_open(profile.File("profile.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES (?1, 1, ?2)", -1,
+                                     &put, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_double(put, 2, value);
+        EXPECT_EQ(sqlite3_step(put), SQLITE_DONE);
+        sqlite3_finalize(put);
+        sqlite3_close(db);
+        ASSERT_TRUE(prefs.Open(profile.File("profile.db")));
+    }
+
+    testing_support::TempDir profile;
     testing_support::TestEngine e;
     engine::Prefs& prefs = e->AddService(std::make_unique<engine::Prefs>());
     engine::Device& device = e->AddService(
@@ -89,14 +111,11 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::CarADCountKey(9), kMaxInt, 1'000'000},
         {Keys::Music, 7.5f, 1.0f},
         {Keys::Music, -1.0f, 0.0f},
-        {Keys::Music, kNaN, 0.25f},
         {Keys::Music, 0.6f, 0.6f},
         {Keys::Music, 1, 1.0f},  // an int is the volume it says, not silence
         {Keys::SFX, 1e30f, 1.0f},
-        {Keys::SFX, kNaN, 0.5f},
         {Keys::TotalDistance, -5.0f, 0.0f},
         {Keys::TotalDistance, kInf, 1.0e7f},
-        {Keys::TotalDistance, kNaN, 0.0f},
         {Keys::TotalDistance, 12.5f, 12.5f},
         {Keys::TotalDistance, 3, 3.0f},
         {Keys::SteeringTilt, 2, 0},  // the arrows
@@ -104,7 +123,6 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::SteeringTilt, 1, 1},
         {Keys::TiltSensitivity, 1.5f, 1.0f},
         {Keys::TiltSensitivity, -0.2f, 0.0f},
-        {Keys::TiltSensitivity, kNaN, 0.5f},
         {Keys::TiltSensitivity, 0.3f, 0.3f},
     };
     for (const Case& c : cases) {
@@ -112,7 +130,7 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         prefs.SetInt(Keys::CarEqquipedKey(0), 1);
         prefs.SetInt(Keys::CarEqquipedKey(5), 1);
         Store(c.key, c.stored);
-        // A sound value is kept silently, whatever kind it is stored as; NaN is never sound.
+        // A sound value is kept silently, whatever kind it is stored as.
         const bool mended = AsNumber(c.stored) != AsNumber(c.expected);
         testing::internal::CaptureStderr();
         game::MendProfile();
