@@ -25,6 +25,15 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 static_assert(kApplicationId == 1280528454);
 
+// The schema above as SQLite describes it: the only object, and each column's name, type,
+// primary-key place and NOT NULL. A hand-made table with our id but, say, no primary key
+// would take duplicate keys and lose coins every session.
+constexpr const char* kDescribeSchema =
+    "SELECT (SELECT group_concat(type || ' ' || name, ';') FROM sqlite_master) || '|' ||"
+    " (SELECT group_concat(name || ' ' || type || ' ' || pk || ' ' || \"notnull\", ';')"
+    " FROM pragma_table_info('prefs'))";
+constexpr const char* kOurSchema = "table prefs|key TEXT 1 1;kind INTEGER 0 1;value  0 1";
+
 // Once the log holds this many pages (4 KiB each) the checkpointer copies it back. SQLite
 // rewinds the log at the first commit after a complete copy, so at any frame rate that
 // leaves the checkpointer a moment it stays near this size.
@@ -156,6 +165,7 @@ PrefsDatabase::Setup PrefsDatabase::Configure(PrefRows& rows, bool writable) {
     bool fresh = false;
     Setup setup = CheckIntegrity();
     if (setup == Setup::Ready) setup = CheckOwner(fresh);
+    if (setup == Setup::Ready && !fresh) setup = CheckSchema();
     if (setup == Setup::Ready && writable) setup = SetJournal();
     if (setup == Setup::Ready && writable && fresh) setup = CreateSchema();
     if (setup == Setup::Ready) setup = PrepareStatements();
@@ -219,6 +229,18 @@ PrefsDatabase::Setup PrefsDatabase::CheckOwner(bool& fresh) {
     fresh = applicationId == 0 && sqlite3_column_int(objects.handle, 0) == 0;
     if (!fresh && applicationId != kApplicationId) {
         return Reject("a database of another program");
+    }
+    return Setup::Ready;
+}
+
+PrefsDatabase::Setup PrefsDatabase::CheckSchema() {
+    Statement describe;
+    int code = sqlite3_prepare_v2(db_, kDescribeSchema, -1, &describe.handle, nullptr);
+    if (code != SQLITE_OK) return Fail(code);
+    if ((code = sqlite3_step(describe.handle)) != SQLITE_ROW) return Fail(code);
+    const auto* schema = reinterpret_cast<const char*>(sqlite3_column_text(describe.handle, 0));
+    if (schema == nullptr || std::strcmp(schema, kOurSchema) != 0) {
+        return Reject("our mark on a table of another schema");
     }
     return Setup::Ready;
 }

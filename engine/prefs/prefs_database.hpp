@@ -59,6 +59,7 @@ class PrefsDatabase {
     Setup Configure(PrefRows& rows, bool writable);
     Setup CheckIntegrity();
     Setup CheckOwner(bool& fresh);
+    Setup CheckSchema();
     Setup SetJournal();
     Setup CreateSchema();
     Setup PrepareStatements();

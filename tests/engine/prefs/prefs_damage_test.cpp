@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/prefs/prefs.hpp"
 #include "tests/engine/prefs/prefs_test_files.hpp"
@@ -92,6 +93,38 @@ TEST_F(PrefsDamage, DatabaseOfAnotherProgram) {
     sqlite3_close(db);
     const std::string foreign = ReadBytes(path);
     ExpectMovedAsideAndFresh(foreign);
+}
+
+// Our application id on a table made by hand: without its primary key, duplicate keys would
+// lose coins every session.
+TEST_F(PrefsDamage, OurIdOnAnotherSchema) {
+    constexpr const char* kOurs =
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+        " kind INTEGER NOT NULL CHECK (kind IN (0, 1)), value NOT NULL) WITHOUT ROWID;";
+    const std::string schemas[] = {
+        "CREATE TABLE prefs (key TEXT, kind INTEGER, value);"
+        "INSERT INTO prefs VALUES ('Currency', 0, 100), ('Currency', 0, 900);",
+        "CREATE TABLE prefs (key INTEGER PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+        " value NOT NULL) WITHOUT ROWID;",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+        " value) WITHOUT ROWID;",
+        std::string(kOurs) + "CREATE TABLE extra (x);",
+        std::string(kOurs) +
+            "CREATE TRIGGER forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
+    };
+    for (const std::string& schema : schemas) {
+        SCOPED_TRACE(schema);
+        for (const std::string& name : folder.Named("profile.db")) {
+            std::filesystem::remove(folder.File(name));
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, (schema + "PRAGMA application_id = 1280528454;").c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        ExpectMovedAsideAndFresh(ReadBytes(path));
+    }
 }
 
 TEST_F(PrefsDamage, EmptyFileIsAFirstLaunchWithoutWarning) {
