@@ -40,6 +40,9 @@ inline constexpr float FirstLaunchSFX = 0.5f;
 // that is no number.
 inline constexpr float DefaultTiltSensitivity = 0.5f;
 
+// Cars 0 .. kCars - 1 have the car keys.
+inline constexpr int kCars = 10;
+
 // No separator, no leading zeros: ("Mode", 0) gives "Mode0". Indices are never negative.
 inline std::string IndexedKey(const char* base, int index) {
     return base + std::to_string(index);

@@ -1,10 +1,10 @@
 #include "game/frontend/preloader.hpp"
 
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/profile_mark.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/util/loading_count.hpp"
 
@@ -22,15 +22,7 @@ void Preloader::Start() {
 }
 
 void Preloader::SetUpProfile() {
-    if (PlayerPrefs::GetInt(ProfileKeys::FirstTime) == 1) {
-        PlayerPrefs::SetInt(ProfileKeys::ShowReSeesionAd, 1);
-        return;
-    }
-    // A mark that holds something else was damaged, not cleared: the player's
-    // progress beside it stays, and the mark is mended.
-    if (PlayerPrefs::HasKey(ProfileKeys::FirstTime)) {
-        engine::Log::Warn("profile: \"FirstTime\" is damaged; keeping the player's progress");
-        PlayerPrefs::SetInt(ProfileKeys::FirstTime, 1);
+    if (KeepsProfile()) {
         PlayerPrefs::SetInt(ProfileKeys::ShowReSeesionAd, 1);
         return;
     }

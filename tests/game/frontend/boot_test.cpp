@@ -30,10 +30,12 @@ void SecondLaunchProfile(engine::Prefs& p) {
 }
 
 TEST(Boot, AFirstLaunchWipesTheProfileAndSeedsItInOrder) {
-    // A profile without "FirstTime" (new, or cleared from outside) starts over.
+    // A profile without "FirstTime" and without progress (new, or cleared from outside)
+    // starts over; settings and the first car are no progress.
     {
         GameDriver game({.profile = [&](engine::Prefs& p) {
-            p.SetInt(ProfileKeys::Currency, 999);
+            p.SetFloat(ProfileKeys::Music, 0.9f);
+            p.SetInt(ProfileKeys::CarEqquipedKey(0), 1);
             p.SetInt(ProfileKeys::TotalCarsEqquiped, 4);
         }});
         game.engine.RunFrame();
@@ -58,8 +60,9 @@ TEST(Boot, AFirstLaunchWipesTheProfileAndSeedsItInOrder) {
     }
 }
 
-TEST(Boot, ADamagedFirstLaunchMarkIsMendedAndTheProgressKept) {
+TEST(Boot, ADamagedOrMissingFirstLaunchMarkIsMendedAndTheProgressKept) {
     const std::function<void(engine::Prefs&)> damages[] = {
+        [](engine::Prefs&) {},  // deleted: the progress beside it still says a later launch
         [](engine::Prefs& p) { p.SetInt(ProfileKeys::FirstTime, 2); },
         [](engine::Prefs& p) { p.SetInt(ProfileKeys::FirstTime, 0); },
         [](engine::Prefs& p) { p.SetFloat(ProfileKeys::FirstTime, 1.0f); },
