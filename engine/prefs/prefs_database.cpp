@@ -69,7 +69,8 @@ struct Statement {
 
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefRows& rows) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& givenPath, PrefRows& rows) {
+    const std::string path = PlainFilePath(givenPath);
     std::unique_ptr<ProfileLock> lock;
     // The second pass runs on the fresh file left after moving a damaged one aside.
     for (int pass = 0; pass < 2; ++pass) {

@@ -64,6 +64,11 @@ std::optional<std::string> DefaultProfilePath() {
 #endif
 }
 
+std::string PlainFilePath(const std::string& path) {
+    if (path.empty() || path.starts_with('/') || path.starts_with("./")) return path;
+    return "./" + path;
+}
+
 std::string PreparePrivateFile(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code error;

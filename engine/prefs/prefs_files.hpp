@@ -16,6 +16,10 @@ std::optional<std::string> DefaultProfilePath();
 // nothing when SDL cannot name one.
 std::optional<std::string> PreferenceProfilePath();
 
+// The path as SQLite takes it for a plain file: it reads ":memory:" as a database in memory
+// and a name starting "file:" as a URI, so a relative path is given as "./path".
+std::string PlainFilePath(const std::string& path);
+
 // Creates the file's folder and the file itself (mode 0600, also forced on an existing
 // file). Returns an error text, empty on success.
 std::string PreparePrivateFile(const std::string& path);

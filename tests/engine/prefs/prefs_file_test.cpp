@@ -203,6 +203,29 @@ TEST_F(PrefsFile, ProfileAndItsLogArePrivateToThePlayer) {
     EXPECT_EQ(FileMode(path + "-wal"), 0600u);
 }
 
+// Names SQLite would read as special (a database in memory, a URI) are plain files here.
+TEST_F(PrefsFile, SpecialNamesAreFilesOfThatName) {
+    struct InFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        explicit InFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+        ~InFolder() { std::filesystem::current_path(before); }
+    } inFolder(folder.File(""));
+    for (const std::string name : {":memory:", "file:x.db", "file:y.db?mode=memory"}) {
+        {
+            Prefs prefs;
+            ASSERT_TRUE(prefs.Open(name)) << name;
+            prefs.SetInt("Currency", 40);
+        }
+        EXPECT_EQ(FileMode(name), 0600u) << name;
+        EXPECT_EQ(test::IntOnFile("./" + name, "Currency"), 40) << name;
+        Prefs reopened;
+        ASSERT_TRUE(reopened.Open(name)) << name;
+        EXPECT_EQ(reopened.GetInt("Currency"), 40) << name;
+    }
+    EXPECT_TRUE(folder.Named("x.db").empty());
+    EXPECT_TRUE(folder.Named("y.db").empty());
+}
+
 TEST_F(PrefsFile, UnusableDiskWarnsAndKeepsWorkingInMemory) {
     test::WriteBytes(folder.File("blocker"), "a file where a folder should be");
     Prefs prefs;
