@@ -20,10 +20,6 @@ namespace {
 
 namespace PlayerPrefs = engine::PlayerPrefs;
 
-void PlaySound(const char* name) {
-    AudioManager::Instance->PlaySFX(name);
-}
-
 void ActivateOnly(const std::vector<engine::GameObject*>& objects, size_t index) {
     for (engine::GameObject* o : objects) o->SetActive(false);
     objects[index]->SetActive(true);

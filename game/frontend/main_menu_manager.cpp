@@ -26,10 +26,6 @@ namespace PlayerPrefs = engine::PlayerPrefs;
 
 namespace {
 
-void PlaySound(const char* name) {
-    AudioManager::Instance->PlaySFX(name);
-}
-
 void Interstitial() {
     AdsManager::Instance->ShowInterstitial();
 }

@@ -12,7 +12,7 @@ void SteeringOptions::OnSensitivity(float value) {
 }
 
 void SteeringOptions::Choose(bool tiltSteers) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySFX("ForwardButton");
+    PlaySound("ForwardButton");
     SteeringChoice::ChooseTilt(tiltSteers);
     Show();
 }

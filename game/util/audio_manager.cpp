@@ -29,6 +29,10 @@ void AudioManager::PlaySFX(std::string_view name) {
     if (const Sound* s = Find(sfxSounds, name)) sfxSource->PlayOneShot(s->clip);
 }
 
+void PlaySound(std::string_view name) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySFX(name);
+}
+
 void AudioManager::PlayContinuous(engine::AudioSource& source, const std::vector<Sound>& sounds,
                                   std::string_view name, float volumeCap) {
     const Sound* s = Find(sounds, name);

@@ -74,4 +74,8 @@ class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLif
     size_t skidStarts = 0;
 };
 
+// A one-shot by name. Does nothing before the boot scene has made the manager,
+// so a scene built on its own stays silent.
+void PlaySound(std::string_view name);
+
 }  // namespace game

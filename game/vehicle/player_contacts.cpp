@@ -20,10 +20,6 @@ namespace {
 
 constexpr float kCloseCallScore = 100.0f;
 
-void PlaySound(std::string_view name) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySFX(name);
-}
-
 }  // namespace
 
 void PlayerController::OnTriggerEnter(engine::Collider& other) {

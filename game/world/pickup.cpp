@@ -20,10 +20,6 @@ bool HighMemoryDevice() {
     return device && device->systemMemoryMb() >= PlayerFx::kHighMemoryMb;
 }
 
-void PlaySound(const char* name) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySFX(name);
-}
-
 }  // namespace
 
 void Pickup::Start() {

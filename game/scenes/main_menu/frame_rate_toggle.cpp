@@ -24,7 +24,7 @@ void FrameRateToggle(GameObject& toggles) {
     OnClick(button, [&caption] {
         FrameRateSwitch::SetShown(!FrameRateSwitch::Shown());
         caption.text = Caption();
-        if (AudioManager::Instance) AudioManager::Instance->PlaySFX("ForwardButton");
+        PlaySound("ForwardButton");
     });
 }
 

@@ -33,9 +33,7 @@ GameObject& Unavailable(GameObject& section) {
     auto& answer = cover.AddComponent<Button>();
     answer.targetGraphic = &veil;
     answer.pressedScale = 1.0f;
-    OnClick(answer, [] {
-        if (AudioManager::Instance) AudioManager::Instance->PlaySFX("NullButton");
-    });
+    OnClick(answer, [] { PlaySound("NullButton"); });
     Label(o, {{0.3f, 1}, {1, 1}, {1, 1}, {-20, -10}, {-20, 40}}, "NO TILT SENSOR",
           FontFace::BodyBold, 24.0f, UiTheme::kAccent, TextAnchor::MiddleRight);
     IconImage(o, UiPlace::At({1, 1}, {30, 30}, {-230, -15}), Icon::Lock, UiTheme::kAccent)

@@ -102,6 +102,15 @@ TEST_F(AudioManagerTest, TwoOneShotsInOneFrameBothSound) {
     EXPECT_EQ(audio->voices().playingCount(), 2u);
 }
 
+TEST_F(AudioManagerTest, PlaySoundGoesThroughTheManagerAndIsSilentWithoutOne) {
+    PlaySound("Gear");
+    EXPECT_EQ(audio->voices().playingCount(), 1u);
+    engine::Destroy(manager->gameObject());
+    engine->RunFrame();
+    ASSERT_EQ(AudioManager::Instance, nullptr);
+    PlaySound("Gear");  // a scene built without the boot scene's manager
+}
+
 TEST_F(AudioManagerTest, ContinuousChannelsDoNotRestartWhenCalledEveryFrame) {
     for (int frame = 0; frame < 60; ++frame) {
         manager->PlayEngineSound("Exhaust");
