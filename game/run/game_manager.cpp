@@ -15,7 +15,6 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_manager.hpp"
-#include "game/ads/advertisement_showing.hpp"
 #include "game/ads/interstitial_or_fallback.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
@@ -340,25 +339,6 @@ bool GameManager::OverlapsTraffic() const {
         if (body.isActiveAndEnabled() && body.bounds().Intersects(car)) return true;
     }
     return false;
-}
-
-// ---------------------------------------------------------------------------
-
-void Revive::OnEnable() {
-    _text->text = "5";
-    StartRoutine(StartTimer(5.0f));
-}
-
-engine::Routine Revive::StartTimer(float seconds) {
-    float t = 0.0f;
-    while (t < seconds) {
-        // The offer must not run out while the player watches the video it offers.
-        if (!AdvertisementShowing()) t += Time::deltaTime();
-        lerpAmount = 6.0f - 6.0f * std::min(1.0f, t / seconds);
-        _text->text = std::to_string(static_cast<int>(lerpAmount));
-        co_await engine::NextFrame();
-    }
-    GameManager::Instance->EnableCrashedPanel();
 }
 
 }  // namespace game

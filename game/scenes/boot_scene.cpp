@@ -5,8 +5,9 @@
 #include "game/base/scene_index.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/preloader.hpp"
+#include "game/scenes/apply_launch_choices.hpp"
 #include "game/scenes/persistent_managers.hpp"
-#include "game/scenes/run_interface_parts.hpp"
+#include "game/util/percentage_bar.hpp"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ void BuildBootScreen(Preloader& preloader) {
         Element("Progress", root, UiPlace::At({0.5f, 0.5f}, {720, 120}, {0, -170}));
     Text& percentage = Label(progress, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}}, "0%",
                              FontFace::Display, 72.0f);
-    auto& bar = progress.AddComponent<run_ui::PercentageBar>();
+    auto& bar = progress.AddComponent<PercentageBar>();
     bar.percentage = &percentage;
     bar.fill = &Bar(progress, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 16}}, 0.0f);
     Text& caption = Label(root, UiPlace::At({0.5f, 0.5f}, {900, 50}, {0, -270}), "LOADING...",
@@ -60,14 +61,6 @@ void BuildBootScreen(Preloader& preloader) {
     preloader.loadingText = &caption;
     preloader.versionText = &version;
 }
-
-// Writes the command line's choices after the Preloader, made before it, has
-// set a first launch's profile up (its wipe would lose them).
-class ApplyLaunchChoices : public Component {
-  public:
-    LaunchChoices choices;
-    void Start() override { choices.Apply(); }
-};
 
 void BuildBootScene(const LaunchChoices& choices) {
     BuildPersistentManagersOnce();

@@ -8,11 +8,13 @@
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/util/destroy_after_time.hpp"
 #include "game/vehicle/car_audio.hpp"
-#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/dissolve_on_show.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "game/vehicle/player_shadow.hpp"
+#include "game/vehicle/player_wheels_rotation.hpp"
 #include "game/world/world_movement.hpp"
 
 namespace game {
@@ -24,16 +26,6 @@ constexpr int kStartLane = 2;
 constexpr double kSpawnZ_m = 40.0;
 // The blob shadow lies just above the road surface, clear of its markings.
 constexpr float kShadowAboveRoad_m = 0.02f;
-
-// Fades a body in through its dissolve copy each time the car switches to it
-// during the run (the body chosen at the start simply appears).
-class DissolveOnShow : public engine::Component {
-  public:
-    engine::GameObject* dissolveCopy = nullptr;
-    void OnEnable() override {
-        if (engine::Time::timeSinceLevelLoad() > 0.0f) dissolveCopy->SetActive(true);
-    }
-};
 
 PlayerFx& WireBody(const content::CarBody& body, PlayerController& car) {
     auto& fx = body.root->AddComponent<PlayerFx>();

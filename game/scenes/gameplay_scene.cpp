@@ -9,13 +9,14 @@
 #include "game/base/scene_index.hpp"
 #include "game/base/tags.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/run_interruptions.hpp"
 #include "game/run/run_reporter.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/scenes/gameplay_pickups.hpp"
 #include "game/scenes/gameplay_traffic.hpp"
 #include "game/scenes/persistent_managers.hpp"
-#include "game/scenes/run_interface.hpp"
-#include "game/scenes/run_rewards.hpp"
+#include "game/scenes/run/run_interface.hpp"
+#include "game/scenes/run/run_rewards.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
@@ -100,6 +101,8 @@ void BuildGameplayScene(GameplaySettings settings) {
     car.cameraController = &chase;
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
+    // The back key and focus loss pause, as on a phone.
+    gm.gameObject().AddComponent<RunInterruptions>().gameManager = &gm;
     TrafficPooling& traffic = BuildGameplayTraffic(*settings.trafficData, settings.quality);
     PickupPooling& pickups = BuildGameplayPickups(settings);
     PickupPooling& stars = BuildChallengeScenery(settings, gm);

@@ -11,7 +11,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/base/tags.hpp"
-#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/damage_flash.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
 

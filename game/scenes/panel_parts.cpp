@@ -1,8 +1,8 @@
 #include "game/scenes/panel_parts.hpp"
 
 #include "game/base/ui_theme.hpp"
-#include "game/scenes/run_interface_parts.hpp"
 #include "game/util/panel_intro.hpp"
+#include "game/util/percentage_bar.hpp"
 
 namespace game::panel_parts {
 
@@ -41,7 +41,7 @@ Text& LoadingScreen(GameObject& canvas, float progressY) {
           56.0f, UiTheme::kAccent, TextAnchor::MiddleLeft);
     Text& percentage = Label(progress, {{0.5f, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 80}}, "0%",
                              FontFace::Display, 72.0f, UiTheme::kText, TextAnchor::MiddleRight);
-    auto& bar = progress.AddComponent<run_ui::PercentageBar>();
+    auto& bar = progress.AddComponent<PercentageBar>();
     bar.percentage = &percentage;
     bar.fill = &Bar(progress, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 24}}, 0.0f);
     return percentage;

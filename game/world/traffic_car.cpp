@@ -7,7 +7,7 @@
 #include "engine/physics/box_geometry.hpp"
 #include "engine/physics/collision.hpp"
 #include "game/base/tags.hpp"
-#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/damage_flash.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game {

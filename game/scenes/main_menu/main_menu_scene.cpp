@@ -3,6 +3,7 @@
 #include "game/ads/analytics_manager.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/scenes/persistent_managers.hpp"
@@ -29,6 +30,7 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.carselection = &menu_ui::BuildGaragePanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
     menu_ui::BindMenuRewards(menu);
+    o.AddComponent<BackKey>();
     if (settings.autopilot) MenuAutopilot::CreateOnce();
 }
 

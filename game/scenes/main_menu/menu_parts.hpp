@@ -53,7 +53,7 @@ engine::Text& PanelTitle(engine::GameObject& canvas, const std::string& text);
 // The coin balance at the top right, with its coin icon; returns the label.
 engine::Text& CoinBalance(engine::GameObject& canvas);
 
-// The menu's rewarded buttons (the shop's free coins) and its back key.
+// The menu's rewarded buttons: the shop's free coins and the garage's car unlock.
 void BindMenuRewards(MenuBuild& menu);
 
 // The cross-promotion card on the main menu panel; the panel's web links are

@@ -1,6 +1,5 @@
 #include "engine/ui/button.hpp"
 #include "game/ads/rewarded_ads.hpp"
-#include "game/frontend/back_key.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
@@ -14,7 +13,6 @@ void BindMenuRewards(MenuBuild& menu) {
     CarSelection& garage = *o.GetComponent<CarSelection>();
     OnClick(*garage.watchVideoButton->GetComponent<engine::Button>(),
             [&rewards] { rewards._UnlockCar(); });
-    o.AddComponent<BackKey>();
 }
 
 }  // namespace game::menu_ui

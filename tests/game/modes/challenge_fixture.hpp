@@ -13,7 +13,7 @@
 #include "game/base/tags.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/run/run_fixture.hpp"
-#include "game/scenes/run_interface.hpp"
+#include "game/scenes/run/run_interface.hpp"
 #include "sdk/ad_networks_setup.hpp"
 
 namespace challenge_fixture {

@@ -20,6 +20,7 @@
 #include "engine/ui/text.hpp"
 #include "game/base/tags.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/revive.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"

@@ -2,7 +2,7 @@
 // PlayerInput read is there, the hold buttons take two fingers at once, the
 // layout holds from phones in both orientations to tablets, and the panels
 // draw. LANESHIFT_WRITE_DOCS=1 also writes the screenshots under docs/.
-#include "game/scenes/run_interface.hpp"
+#include "game/scenes/run/run_interface.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "game/base/ui_theme.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/revive.hpp"
 #include "game/vehicle/player_input.hpp"
 #include "support/doc_pictures.hpp"
 #include "support/offscreen_gl.hpp"

@@ -8,10 +8,12 @@
 #include "engine/render/particle_system.hpp"
 #include "game/base/tags.hpp"
 #include "game/vehicle/camera_controller.hpp"
-#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/damage_flash.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
+#include "game/vehicle/player_shadow.hpp"
+#include "game/vehicle/player_wheels_rotation.hpp"
 #include "support/test_engine.hpp"
 
 using namespace engine;

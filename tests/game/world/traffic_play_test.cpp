@@ -11,7 +11,7 @@
 #include "game/base/tags.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/gameplay_traffic.hpp"
-#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/damage_flash.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"

@@ -16,7 +16,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/base/tags.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/vehicle/car_body_motion.hpp"
+#include "game/vehicle/damage_flash.hpp"
 #include "game/world/traffic_car.hpp"
 #include "support/test_engine.hpp"
 

@@ -6,8 +6,10 @@
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/scenes/run_interface_parts.hpp"
+#include "game/run/nitro_gauge.hpp"
+#include "game/scenes/run/run_parts.hpp"
 #include "game/util/disable_after_time.hpp"
+#include "game/util/pop_on_change.hpp"
 #include "game/vehicle/hold_button_keys.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -125,7 +127,7 @@ void CloseCallFlash(GameManager& gm, GameObject& canvas) {
 
 }  // namespace
 
-void BuildHud(GameManager& gm, PlayerInput& input) {
+void BuildHudPanel(GameManager& gm, PlayerInput& input) {
     Canvas& canvas = PanelCanvas("Gameplay", kHudOrder);
     gm.gameplay = &canvas;
     GameObject& root = canvas.gameObject();

@@ -1,10 +1,9 @@
-#include "game/scenes/run_rewards.hpp"
+#include "game/scenes/run/run_rewards.hpp"
 
 #include "engine/ui/button.hpp"
 #include "game/ads/rewarded_ads.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/run_interruptions.hpp"
-#include "game/scenes/run_interface.hpp"
+#include "game/scenes/run/run_interface.hpp"
 
 namespace game {
 
@@ -14,7 +13,6 @@ void BindRunRewards(GameManager& gm, const RunInterface& ui) {
     ui.reviveButton->onClick.AddPersistentListener([&rewards] { rewards._Revive(); });
     ui.doubleRewardButton->onClick.AddPersistentListener([&rewards] { rewards._2xReward(); });
     ui.skipButton->onClick.AddPersistentListener([&rewards] { rewards._SkipLevel(); });
-    o.AddComponent<RunInterruptions>().gameManager = &gm;
 }
 
 }  // namespace game

@@ -1,99 +1,13 @@
-#include "game/scenes/run_interface_parts.hpp"
+#include "game/run/glass_cracks.hpp"
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
-#include "engine/core/time.hpp"
-#include "game/base/ui_theme.hpp"
-#include "game/run/game_manager.hpp"
-#include "game/vehicle/player_controller.hpp"
+#include "engine/core/math.hpp"
 
-namespace game::run_ui {
+namespace game {
 
 using namespace engine;
-using namespace engine::UiKit;
-
-GameObject& Card(GameObject& parent, Vec2 size, const std::string& name, Vec2 position) {
-    Image& card = Panel(parent, UiPlace::At({0.5f, 0.5f}, size, position), name);
-    card.sprite.cornerRadius = 36.0f;
-    return card.gameObject();
-}
-
-Text& CardTitle(GameObject& card, const std::string& text, float size) {
-    Text& title = Label(card, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -28}, {-64, size * 1.05f}}, text,
-                        FontFace::Display, size);
-    title.settings.bestFit = true;
-    title.settings.minSize = size * 0.5f;
-    title.shadowColor = UiTheme::kShadow;
-    title.shadowOffset = {0, -4};
-    auto& rule = Element("Rule", card, UiPlace::At({0.5f, 1}, {96, 6}, {0, -44 - size * 1.05f}))
-                     .AddComponent<Image>();
-    rule.sprite = Sprite::Rounded(3.0f);
-    rule.color = UiTheme::kAccent;
-    rule.raycastTarget = false;
-    return title;
-}
-
-Text& StatTile(GameObject& parent, const UiPlace& place, Icon icon, const std::string& caption,
-               const std::string& value) {
-    Image& tile = Panel(parent, place, caption + " Tile");
-    tile.color = UiTheme::kGlass;
-    tile.sprite = Sprite::Rounded(20.0f, 2.0f, Color{1.0f, 1.0f, 1.0f, 0.10f});
-    tile.raycastTarget = false;
-    GameObject& o = tile.gameObject();
-    IconImage(o, UiPlace::At({0.5f, 1}, {44, 44}, {0, -16}), icon, UiTheme::kAccent);
-    Label(o, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -66}, {-16, 28}}, caption, FontFace::BodyBold, 20.0f,
-          UiTheme::kTextDim);
-    Text& v =
-        Label(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {-20, 56}}, value, FontFace::Display, 50.0f);
-    v.settings.bestFit = true;
-    v.settings.minSize = 24.0f;
-    return v;
-}
-
-void Name(Component& component, const std::string& name) {
-    component.gameObject().SetName(name);
-}
-
-// ---------------------------------------------------------------------------
-
-void RowOfActive::LateUpdate() {
-    float x = 0.0f;
-    for (Transform* child : transform().children()) {
-        auto* rect = child->gameObject().GetComponent<RectTransform>();
-        if (!rect || !child->gameObject().activeSelf()) continue;
-        rect->anchorMin = rect->anchorMax = {0.0f, 0.5f};
-        rect->pivot = {0.0f, 0.5f};
-        rect->anchoredPosition = {x, 0.0f};
-        x += rect->sizeDelta.x + gap;
-    }
-}
-
-void NitroGauge::Update() {
-    if (const PlayerController* car = gameManager->playerController) {
-        fill->fillAmount = car->nos / 100.0f;
-    }
-}
-
-void PopOnChange::LateUpdate() {
-    if (label->text != shown_) {
-        shown_ = label->text;
-        age_ = 0.0f;
-    }
-    age_ += Time::unscaledDeltaTime();
-    const float t = Mathf::Clamp01(age_ / seconds);
-    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-    const float s = Mathf::Lerp(popScale, 1.0f, eased);
-    label->transform().SetLocalScale({s, s, 1.0f});
-}
-
-void PercentageBar::Update() {
-    // The label is the count's only record; atoi stops at the "%".
-    fill->fillAmount = static_cast<float>(std::atoi(percentage->text.c_str())) / 98.0f;
-}
-
-// ---------------------------------------------------------------------------
 
 namespace {
 
@@ -193,4 +107,4 @@ void GlassCracks::Populate(UiBatch& batch, const UiDrawContext& where) {
     }
 }
 
-}  // namespace game::run_ui
+}  // namespace game

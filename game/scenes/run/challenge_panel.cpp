@@ -6,7 +6,8 @@
 #include "game/base/ui_theme.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/scenes/run_interface_parts.hpp"
+#include "game/scenes/run/run_parts.hpp"
+#include "game/util/row_of_active.hpp"
 
 namespace game::run_ui {
 
