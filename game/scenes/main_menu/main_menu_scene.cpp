@@ -27,7 +27,7 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.shop = &menu_ui::BuildShopPanel(menu);
     mm.modeselection = &menu_ui::BuildModeSelectionPanel(menu);
     mm.levelselection = &menu_ui::BuildLevelSelectionPanel(menu);
-    mm.carselection = &menu_ui::BuildGaragePanel(menu);
+    mm.carselection = &menu_ui::BuildCarSelectionPanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
     menu_ui::BindMenuRewards(menu);
     o.AddComponent<BackKey>();

@@ -82,9 +82,9 @@ engine::Canvas& BuildOptionsPanel(MenuBuild& menu);
 engine::Canvas& BuildShopPanel(MenuBuild& menu);
 engine::Canvas& BuildModeSelectionPanel(MenuBuild& menu);
 engine::Canvas& BuildLevelSelectionPanel(MenuBuild& menu);
-// The garage panel, its car and interface cameras (MainMenuManager's
-// CarCamera and UICamera) and the car on the showroom's plinth.
-engine::Canvas& BuildGaragePanel(MenuBuild& menu);
+// The car selection (the garage) panel, its car and interface cameras
+// (MainMenuManager's CarCamera and UICamera) and the car on the showroom's plinth.
+engine::Canvas& BuildCarSelectionPanel(MenuBuild& menu);
 engine::Canvas& BuildMenuLoadingPanel(MenuBuild& menu);
 
 // The showroom the main menu shows: the lit studio, the plinth (the garage

@@ -290,7 +290,7 @@ GameObject& PaintingView(CarSelection& garage, GameObject& root, const GarageDat
 
 }  // namespace
 
-Canvas& BuildGaragePanel(MenuBuild& menu) {
+Canvas& BuildCarSelectionPanel(MenuBuild& menu) {
     MainMenuManager& mm = menu.manager;
     CarSelection& garage = mm.gameObject().AddComponent<CarSelection>();
     garage.carDatas = menu.settings.garage.cars;

@@ -1,13 +1,14 @@
 // The garage in the main menu scene: browsing with wrap-around, buying with
 // the exact price or a coin short, unlocking by advertisements, painting with
 // and without the burst, choosing the run's car, and a damaged profile.
+#include "game/frontend/car_selection.hpp"
+
 #include <gtest/gtest.h>
 
 #include "content/assembly/car_body.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/frontend/car_selection.hpp"
 #include "game/frontend/shop.hpp"
 #include "support/game/game_driver.hpp"
 #include "support/test_engine.hpp"
@@ -20,8 +21,9 @@ using testing_support::Launch;
 namespace Keys = game::ProfileKeys;
 
 // The garage opened from the main menu on a profile a test writes.
-struct Garage {
-    explicit Garage(std::function<void(engine::Prefs&)> profile = {}, int memoryMb = 4096)
+struct CarSelectionScreen {
+    explicit CarSelectionScreen(std::function<void(engine::Prefs&)> profile = {},
+                                int memoryMb = 4096)
         : game(Launch{.scene = SceneIndex::kMainMenu, .memoryMb = memoryMb, .profile = profile}) {
         game.Run(0.1);
         game.menu()._Garage();
@@ -43,8 +45,8 @@ struct Garage {
     GameDriver game;
 };
 
-TEST(GarageTest, BrowsingWrapsBothWaysAndAnIndexPastTheEndGivesCarZero) {
-    Garage g;
+TEST(CarSelectionTest, BrowsingWrapsBothWaysAndAnIndexPastTheEndGivesCarZero) {
+    CarSelectionScreen g;
     CarSelection& cs = g.cs();
     ASSERT_EQ(cs.cars.size(), 10u);
     EXPECT_EQ(g.ActiveCar(), 0);
@@ -64,8 +66,8 @@ TEST(GarageTest, BrowsingWrapsBothWaysAndAnIndexPastTheEndGivesCarZero) {
     EXPECT_EQ(g.game.Sounding("ForwardButton"), 5) << "each browse";
 }
 
-TEST(GarageTest, CarNineAndCarEightSitFurtherAwayAndCarNineCannotBePainted) {
-    Garage g([](engine::Prefs& p) {
+TEST(CarSelectionTest, CarNineAndCarEightSitFurtherAwayAndCarNineCannotBePainted) {
+    CarSelectionScreen g([](engine::Prefs& p) {
         for (const int car : {3, 8, 9}) p.SetInt(Keys::CarEqquipedKey(car), 1);
     });
     CarSelection& cs = g.cs();
@@ -89,10 +91,10 @@ TEST(GarageTest, CarNineAndCarEightSitFurtherAwayAndCarNineCannotBePainted) {
     EXPECT_EQ(cs.bodyMaterials[9]->color, livery) << "but the livery stays";
 }
 
-TEST(GarageTest, TheExactPriceBuysAndOneCoinShortOpensTheShopOnGoldCoins) {
+TEST(CarSelectionTest, TheExactPriceBuysAndOneCoinShortOpensTheShopOnGoldCoins) {
     const int price = LoadGarageData().cars[2].price;
     for (const int coins : {price, price - 1}) {
-        Garage g([coins](engine::Prefs& p) { p.SetInt(Keys::Currency, coins); });
+        CarSelectionScreen g([coins](engine::Prefs& p) { p.SetInt(Keys::Currency, coins); });
         CarSelection& cs = g.cs();
         cs._SelectCar(2);
         ASSERT_TRUE(cs.buyButton->activeSelf());
@@ -117,9 +119,10 @@ TEST(GarageTest, TheExactPriceBuysAndOneCoinShortOpensTheShopOnGoldCoins) {
     }
 }
 
-TEST(GarageTest, TheLastRequiredAdvertisementMakesTheCarOwnedAndSelectable) {
+TEST(CarSelectionTest, TheLastRequiredAdvertisementMakesTheCarOwnedAndSelectable) {
     const int needed = LoadGarageData().cars[3].adCount;
-    Garage g([needed](engine::Prefs& p) { p.SetInt(Keys::CarADCountKey(3), needed - 2); });
+    CarSelectionScreen g(
+        [needed](engine::Prefs& p) { p.SetInt(Keys::CarADCountKey(3), needed - 2); });
     CarSelection& cs = g.cs();
     cs._SelectCar(3);
     EXPECT_EQ(cs.carAdCountText->text, std::to_string(needed - 2) + "/" + std::to_string(needed));
@@ -144,8 +147,8 @@ TEST(GarageTest, TheLastRequiredAdvertisementMakesTheCarOwnedAndSelectable) {
     EXPECT_EQ(g.game.prefs().GetInt(Keys::SelectedCarIndex), 3);
 }
 
-TEST(GarageTest, LeavingWhileBrowsingAndReopeningShowsTheSelectedCar) {
-    Garage g([](engine::Prefs& p) {
+TEST(CarSelectionTest, LeavingWhileBrowsingAndReopeningShowsTheSelectedCar) {
+    CarSelectionScreen g([](engine::Prefs& p) {
         p.SetInt(Keys::CarEqquipedKey(5), 1);
         p.SetInt(Keys::SelectedCarIndex, 5);
     });
@@ -160,9 +163,9 @@ TEST(GarageTest, LeavingWhileBrowsingAndReopeningShowsTheSelectedCar) {
     EXPECT_TRUE(cs.selectButton->activeSelf());
 }
 
-TEST(GarageTest, PaintingBlendsOverASecondWithTheBurstOnlyFrom3072Mb) {
+TEST(CarSelectionTest, PaintingBlendsOverASecondWithTheBurstOnlyFrom3072Mb) {
     for (const int memoryMb : {4096, 3072, 3071}) {
-        Garage g({}, memoryMb);
+        CarSelectionScreen g({}, memoryMb);
         CarSelection& cs = g.cs();
         cs._Customize();
         EXPECT_TRUE(cs.customization->activeSelf());
@@ -202,7 +205,7 @@ struct LaunchOnDisk : GameDriver {
     CarSelection& cs() { return *menu().GetComponent<CarSelection>(); }
 };
 
-TEST(GarageTest, AGaragePurchaseAndPaintAreThereAfterARestart) {
+TEST(CarSelectionTest, AGaragePurchaseAndPaintAreThereAfterARestart) {
     testing_support::TempDir dir;
     const std::string profile = dir.File("profile.db");
     const int price = LoadGarageData().cars[1].price;
@@ -225,8 +228,8 @@ TEST(GarageTest, AGaragePurchaseAndPaintAreThereAfterARestart) {
     EXPECT_EQ(second.cs().bodyMaterials[1]->color, second.cs().colors[2]);
 }
 
-TEST(GarageTest, AProfileWithOutOfRangeCarKeysOpensOnCarZeroInItsDesignedPaint) {
-    Garage g([](engine::Prefs& p) {
+TEST(CarSelectionTest, AProfileWithOutOfRangeCarKeysOpensOnCarZeroInItsDesignedPaint) {
+    CarSelectionScreen g([](engine::Prefs& p) {
         p.SetInt(Keys::SelectedCarIndex, 12);
         p.SetInt(Keys::ColorIndexKey(0), 40);
     });
