@@ -13,17 +13,13 @@
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/change_color.hpp"
+#include "game/util/panel_set.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game {
 namespace {
 
 namespace PlayerPrefs = engine::PlayerPrefs;
-
-void ActivateOnly(const std::vector<engine::GameObject*>& objects, size_t index) {
-    for (engine::GameObject* o : objects) o->SetActive(false);
-    objects[index]->SetActive(true);
-}
 
 }  // namespace
 
@@ -53,16 +49,15 @@ void CarSelection::SelectCar(int index) {
     engine::DVec3 at = camera.localPosition();
     at.z = originalOffset + CameraOffsetOf(index);
     camera.SetLocalPosition(at);
-    for (engine::GameObject* car : cars) car->SetActive(false);
     const CarData& record = carDatas[static_cast<size_t>(index)];
     const int watched = PlayerPrefs::GetInt(ProfileKeys::CarADCountKey(index));
     carNameText->text = record.carName;
     carAdCountText->text = std::to_string(watched) + "/" + std::to_string(record.adCount);
-    cars[static_cast<size_t>(index)]->SetActive(true);
+    ShowOnly(cars, *cars[static_cast<size_t>(index)]);
     const bool available = Owned(index) || watched >= record.adCount;
     if (!available) priceText->text = std::to_string(record.price);
     ShowButtons(available);
-    ActivateOnly(carSelectedImages, static_cast<size_t>(index));
+    ShowOnly(carSelectedImages, *carSelectedImages[static_cast<size_t>(index)]);
     SetLockedImage();
     if (index == kUnpaintableCar) customizationButton->SetActive(false);
     ShowSpecs(index);
@@ -101,7 +96,7 @@ void CarSelection::GetColors() {
 void CarSelection::SetColor(int carIndex) {
     if (carIndex == kUnpaintableCar) return;
     const size_t paint = static_cast<size_t>(carDatas[static_cast<size_t>(carIndex)].colorIndex);
-    ActivateOnly(selectedImages, paint);
+    ShowOnly(selectedImages, *selectedImages[paint]);
     const std::shared_ptr<engine::Material>& body = bodyMaterials[static_cast<size_t>(carIndex)];
     StartRoutine(LerpFunction(body, body->color, colors[paint], kPaintSeconds));
     if (engine::Device::Current().systemMemoryMb() < kPaintBurstMemoryMb) return;

@@ -17,6 +17,7 @@
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/loading_count.hpp"
+#include "game/util/panel_set.hpp"
 #include "game/util/rotate_around.hpp"
 #include "game/util/web_link.hpp"
 
@@ -102,11 +103,9 @@ void MainMenuManager::EnablePanel(engine::Canvas* panel) {
         UICamera->SetActive(true);
         CarCamera->SetActive(true);
     }
-    for (engine::Canvas* p :
-         {mainmenu, options, shop, modeselection, levelselection, carselection, loading}) {
-        p->SetEnabled(false);
-    }
-    panel->SetEnabled(true);
+    ShowOnly(
+        std::array{mainmenu, options, shop, modeselection, levelselection, carselection, loading},
+        *panel);
 }
 
 void MainMenuManager::Forward(engine::Canvas* panel) {

@@ -29,8 +29,6 @@ class Shop : public engine::Component {
     void _Offers() { SelectTab(0); }
     void _GolsCoins() { SelectTab(1); }
     void _Bundles() { SelectTab(2); }
-    // Shows one tab's contents and hides the others'.
-    void EnablePanel(engine::GameObject* panelToEnable);
 
   private:
     void SelectTab(int tab);

@@ -1,8 +1,10 @@
 #include "game/frontend/steering_options.hpp"
 
+#include <array>
+
 #include "engine/core/game_object.hpp"
-#include "game/frontend/tab_colors.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/tab_row.hpp"
 #include "game/vehicle/steering_choice.hpp"
 
 namespace game {
@@ -22,12 +24,11 @@ void SteeringOptions::Choose(bool tiltSteers) {
 void SteeringOptions::Show() {
     const bool available = SteeringChoice::TiltAvailable();
     const bool tiltSteers = SteeringChoice::TiltSteers();
-    for (const auto& [choice, lit] :
-         {std::pair{buttons, !tiltSteers}, std::pair{tilt, tiltSteers}}) {
-        choice.button->interactable = available;
-        choice.selected->SetActive(lit);
-        choice.caption->color = lit ? kSelectedTabText : kTabText;
-    }
+    buttons.button->interactable = available;
+    tilt.button->interactable = available;
+    LightTab(std::array{TabMark{buttons.selected, buttons.caption},
+                        TabMark{tilt.selected, tilt.caption}},
+             tiltSteers ? 1 : 0);
     sensitivity->interactable = available;
     sensitivity->SetValueWithoutNotify(SteeringChoice::Sensitivity());
     unavailable->SetActive(!available);

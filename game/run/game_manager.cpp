@@ -24,6 +24,7 @@
 #include "game/run/run_tally.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/loading_count.hpp"
+#include "game/util/panel_set.hpp"
 #include "game/util/web_link.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -86,11 +87,8 @@ engine::Routine GameManager::LoadGame(float seconds) {
 }
 
 void GameManager::EnablePanel(engine::Canvas* panel) {
-    for (engine::Canvas* c :
-         {gameplay, pause, crashed, options, gameover, resumecounter, loading}) {
-        c->SetEnabled(false);
-    }
-    panel->SetEnabled(true);
+    ShowOnly(std::array{gameplay, pause, crashed, options, gameover, resumecounter, loading},
+             *panel);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "game/util/panel_set.hpp"
 
 namespace game {
 
@@ -20,14 +21,9 @@ void UTM::OnEnable() {
 engine::Routine UTM::Rotation() {
     for (;;) {
         index = index + 1 > static_cast<int>(utmAds.size()) - 1 ? 0 : index + 1;
-        ShowOnly(index);
+        ShowOnly(utmAds, *utmAds[static_cast<size_t>(index)]);
         co_await engine::WaitRealSeconds(delay);
     }
-}
-
-void UTM::ShowOnly(int shown) {
-    for (engine::GameObject* ad : utmAds) ad->SetActive(false);
-    utmAds[shown]->SetActive(true);
 }
 
 }  // namespace game

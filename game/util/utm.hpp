@@ -17,7 +17,6 @@ class UTM : public engine::Component {
 
   private:
     engine::Routine Rotation();
-    void ShowOnly(int shown);
 
     int index = -1;
     bool warnedEmpty_ = false;
