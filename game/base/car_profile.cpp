@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 
 namespace game {
@@ -34,6 +35,11 @@ int StoredPaint(int car, int designed, int paletteSize) {
     const int stored = engine::PlayerPrefs::GetInt(key);
     if (InRange(stored, paletteSize)) return stored;
     return Repair(key, stored, designed, "which is past the palette");
+}
+
+std::string CarsEquippedLabel() {
+    return FormatCount(engine::PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped),
+                       ProfileKeys::kCars);
 }
 
 }  // namespace game

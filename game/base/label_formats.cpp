@@ -23,4 +23,12 @@ std::string FormatSpeed(float speed) {
     return std::to_string(static_cast<int>(speed * kSpeedDisplayFactor)) + "KM/H";
 }
 
+std::string FormatKilometres(double km) {
+    return FormatFixed(km, 2) + " KM";
+}
+
+std::string FormatCount(int count, int whole) {
+    return std::to_string(count) + "/" + std::to_string(whole);
+}
+
 }  // namespace game

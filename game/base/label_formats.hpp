@@ -13,5 +13,9 @@ std::string FormatShort(float value);
 inline constexpr float kSpeedDisplayFactor = 4.0f;
 // "123KM/H": the shown speed, fraction dropped.
 std::string FormatSpeed(float speed);
+// "3.50 KM": a distance in kilometres, as the run and the menus show it.
+std::string FormatKilometres(double km);
+// "6/10": how many of a whole, the cars owned or the levels reached.
+std::string FormatCount(int count, int whole);
 
 }  // namespace game

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/car_profile.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/challenge_progress.hpp"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace PlayerPrefs = engine::PlayerPrefs;
 void AccountSummary::OnEnable() {
     coinsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::Currency));
     distanceText->text = FormatKilometres(PlayerPrefs::GetFloat(ProfileKeys::TotalDistance));
-    carsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
+    carsText->text = CarsEquippedLabel();
     challengesText->text = ChallengeProgressLabel();
 }
 

@@ -52,7 +52,7 @@ void CarSelection::SelectCar(int index) {
     const CarData& record = carDatas[static_cast<size_t>(index)];
     const int watched = PlayerPrefs::GetInt(ProfileKeys::CarADCountKey(index));
     carNameText->text = record.carName;
-    carAdCountText->text = std::to_string(watched) + "/" + std::to_string(record.adCount);
+    carAdCountText->text = FormatCount(watched, record.adCount);
     ShowOnly(cars, *cars[static_cast<size_t>(index)]);
     const bool available = Owned(index) || watched >= record.adCount;
     if (!available) priceText->text = std::to_string(record.price);

@@ -33,10 +33,6 @@ void Interstitial() {
 
 }  // namespace
 
-std::string FormatKilometres(float km) {
-    return FormatFixed(km, 2) + " KM";
-}
-
 void MainMenuManager::Start() {
     AudioManager& audio = *AudioManager::Instance;
     // A run leaves its engine loop on the source.

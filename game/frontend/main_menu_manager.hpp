@@ -86,7 +86,4 @@ class MainMenuManager : public engine::Singleton<MainMenuManager> {
     float lerpAmount_ = 0.0f;
 };
 
-// "3.50 KM": a distance in kilometres as the menus show it.
-std::string FormatKilometres(float km);
-
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/modes/level_data.hpp"
 
@@ -10,7 +11,7 @@ namespace game {
 
 std::string ChallengeProgressLabel(int levelReached) {
     const int shown = std::clamp(levelReached, 0, kChallengeLevelCount);
-    return std::to_string(shown) + "/" + std::to_string(kChallengeLevelCount);
+    return FormatCount(shown, kChallengeLevelCount);
 }
 
 std::string ChallengeProgressLabel() {

@@ -2,6 +2,8 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/text.hpp"
+#include "game/base/car_profile.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
@@ -12,8 +14,6 @@ namespace game {
 namespace PlayerPrefs = engine::PlayerPrefs;
 
 namespace {
-
-constexpr int kGarageCars = 10;
 
 bool Unlocked(int mode) {
     return PlayerPrefs::GetInt(ProfileKeys::ModeKey(mode)) == 1;
@@ -28,9 +28,7 @@ void ModeSelection::OnEnable() {
 
 void ModeSelection::Init() {
     GetTotalCarsEquipped();
-    totalCarsEquippedText->text =
-        std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/" +
-        std::to_string(kGarageCars);
+    totalCarsEquippedText->text = CarsEquippedLabel();
     totalDistanceText->text = FormatKilometres(PlayerPrefs::GetFloat(ProfileKeys::TotalDistance));
     for (size_t mode = 0; mode < lockImages.size(); ++mode) {
         if (Unlocked(static_cast<int>(mode))) lockImages[mode]->SetActive(false);
@@ -38,7 +36,7 @@ void ModeSelection::Init() {
 }
 
 void ModeSelection::GetTotalCarsEquipped() {
-    for (int car = 0; car < kGarageCars; ++car) {
+    for (int car = 0; car < ProfileKeys::kCars; ++car) {
         if (PlayerPrefs::GetInt(ProfileKeys::CarEqquipedKey(car)) == 1)
             PlayerPrefs::SetInt(ProfileKeys::TotalCarsEqquiped, car + 1);
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/interstitial_or_fallback.hpp"
+#include "game/base/car_profile.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
@@ -97,7 +98,7 @@ void GameManager::EnablePanel(engine::Canvas* panel) {
 void GameManager::UpdateText() {
     const PlayerController& car = *playerController;
     speedText->text = FormatSpeed(car.currentSpeed);
-    distanceText->text = FormatFixed(car.distance, 2) + " KM";
+    distanceText->text = FormatKilometres(car.distance);
     scoreText->text = FormatFixed(car.score, 0);
 }
 
@@ -178,9 +179,8 @@ void GameManager::CalculateScore() {
     const float totalDistance = PlayerPrefs::GetFloat(ProfileKeys::TotalDistance) + car.distance;
     PlayerPrefs::SetFloat(ProfileKeys::TotalDistance, totalDistance);
 
-    go_totalCarsEquippedText->text =
-        std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
-    go_totalDistanceText->text = FormatFixed(totalDistance, 2) + " KM";
+    go_totalCarsEquippedText->text = CarsEquippedLabel();
+    go_totalDistanceText->text = FormatKilometres(totalDistance);
     go_totalChallengesText->text = ChallengeProgressLabel();
 
     go_DistanceText->text = FormatFixed(car.distance, 2);
@@ -260,9 +260,8 @@ void GameManager::_Pause() {
     ShowInterstitialOrFallback();
     _mainCamera->farClipPlane = kHiddenWorldFarClip;
     AudioManager::Instance->PlaySFX("ForwardButton");
-    pause_totalCarsEquippedText->text =
-        std::to_string(PlayerPrefs::GetInt(ProfileKeys::TotalCarsEqquiped)) + "/10";
-    pause_totalDistanceText->text = FormatFixed(playerController->distance, 2) + " KM";
+    pause_totalCarsEquippedText->text = CarsEquippedLabel();
+    pause_totalDistanceText->text = FormatKilometres(playerController->distance);
     pause_totalChallengesText->text = ChallengeProgressLabel();
     SetTimeScale(0.0f);
     engine::AudioListener::SetPause(true);

@@ -19,7 +19,7 @@ namespace {
 
 namespace PlayerPrefs = engine::PlayerPrefs;
 
-constexpr int kCars = 10;
+using ProfileKeys::kCars;
 // Far beyond what any player reaches, and far enough below the int's end that the sums
 // the game makes (a run's coins, one more level, one more advertisement) never overflow.
 constexpr int kMostCoins = 1'000'000'000;

@@ -102,7 +102,7 @@ TEST_F(DrivingModel, DistanceIsTheThreeDimensionalPath) {
     EXPECT_GT(previous.x - start.x, 5.0) << "steering moves the car sideways";
     e->RunFrame();  // a frame's movement is measured at the start of the next
     EXPECT_NEAR(car->distance, path / 1000.0, 1e-5);
-    EXPECT_EQ(gm->distanceText->text, FormatFixed(car->distance, 2) + " KM");
+    EXPECT_EQ(gm->distanceText->text, FormatKilometres(car->distance));
 }
 
 TEST_F(DrivingModel, GearsClimbOneBandPerStepAndRevsStayInRange) {
