@@ -14,7 +14,6 @@
 #include "game/base/scene_index.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/preloader.hpp"
-#include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/loading_count.hpp"
 #include "game/util/panel_set.hpp"

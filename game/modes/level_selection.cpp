@@ -8,7 +8,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/text_type_writer.hpp"
 #include "game/util/audio_manager.hpp"
 
@@ -89,7 +88,7 @@ void LevelSelection::_StartButton() {
 
 void LevelSelection::_StartNowButton() {
     textTypeWriter->Stop();
-    MainMenuManager::Instance->_Loading();
+    startRun();
 }
 
 void LevelSelection::_CloseDescription() {

@@ -3,6 +3,7 @@
 // completed, frontier or locked. Choosing an open level stores it, shows its
 // number and has its description typed; the run starts when the typing and a
 // moment to read are over, or at once from the start button.
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -34,6 +35,8 @@ class LevelSelection : public engine::Component {
     engine::Color locked{0.30f, 0.33f, 0.40f, 1.0f};
     engine::Color current{1.0f, 0.64f, 0.12f, 1.0f};  // the frontier level
     std::vector<LevelData> descriptions;              // by level number
+    // The run's loading, set by the menu scene.
+    std::function<void()> startRun;
 
     // Reads the progress, draws the random replay once every level is done,
     // and rebuilds the buttons and their listeners.

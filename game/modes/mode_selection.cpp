@@ -6,7 +6,6 @@
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/frontend/main_menu_manager.hpp"
 #include "game/util/audio_manager.hpp"
 
 namespace game {
@@ -49,7 +48,7 @@ void ModeSelection::_SelectMode(int modeIndex) {
         return;
     }
     if (modeIndex == GameMode::kChallenge) {
-        MainMenuManager::Instance->_LevelSelection();
+        showLevelSelection();
     } else {
         backButton->SetActive(false);
         ModeType->SetActive(true);
@@ -60,7 +59,7 @@ void ModeSelection::_SelectMode(int modeIndex) {
 
 void ModeSelection::_ModeType(int modeType) {
     PlayerPrefs::SetInt(ProfileKeys::ModeType, modeType);
-    MainMenuManager::Instance->_Loading();
+    startRun();
 }
 
 void ModeSelection::_CloseModeType() {

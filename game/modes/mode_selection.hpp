@@ -2,6 +2,7 @@
 // The mode selection panel: the player's totals, which modes are still
 // locked, and the choice of mode. Endless and no-damage mode lead on to the
 // traffic-direction choice, challenge mode to the level selection.
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -20,6 +21,10 @@ class ModeSelection : public engine::Component {
     engine::GameObject* backButton = nullptr;       // hidden while ModeType is open
     // One per mode, by mode number; a locked mode's image stays as the scene set it.
     std::vector<engine::GameObject*> lockImages;
+    // The menu's moves, set by the menu scene: on to the level selection, and
+    // the run's loading once the mode and direction are chosen.
+    std::function<void()> showLevelSelection;
+    std::function<void()> startRun;
 
     // Each enabling opens endless mode and refreshes the panel from the profile.
     void OnEnable() override;

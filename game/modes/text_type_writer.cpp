@@ -1,7 +1,6 @@
 #include "game/modes/text_type_writer.hpp"
 
 #include "engine/ui/text.hpp"
-#include "game/modes/level_selection.hpp"
 #include "game/util/audio_manager.hpp"
 
 namespace game {
@@ -38,7 +37,7 @@ engine::Routine TextTypeWriter::PlayText() {
         co_await engine::WaitSeconds(kSecondsPerLetter);
     }
     co_await engine::WaitSeconds(kReadingSeconds);
-    levelSelection->_StartNowButton();
+    afterReading();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // Types a label's text letter by letter with a click per letter, then, after a
-// pause to read it, starts the chosen level. Each enabling types the label's
-// text as it stands at that moment.
+// pause to read it, calls its owner back (the level selection starts the
+// chosen level). Each enabling types the label's text as it stands at that
+// moment.
+#include <functional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -12,15 +14,14 @@ class Text;
 
 namespace game {
 
-class LevelSelection;
-
 class TextTypeWriter : public engine::Component {
   public:
     static constexpr float kSecondsPerLetter = 0.125f;  // scaled time
     static constexpr float kReadingSeconds = 3.0f;      // after the last letter
 
-    LevelSelection* levelSelection = nullptr;
     engine::Text* txt = nullptr;
+    // Called once the text is typed and the pause to read it is over.
+    std::function<void()> afterReading;
 
     void OnEnable() override;
     // Ends the typing and the wait: the level no longer starts by itself.

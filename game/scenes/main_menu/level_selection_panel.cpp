@@ -103,7 +103,7 @@ GameObject& DescriptionCard(GameObject& content, LevelSelection& selection) {
     MarkAutopilotStep(start, RouteKey::kStartLevel);
 
     auto& typing = panel.AddComponent<TextTypeWriter>();
-    typing.levelSelection = &selection;
+    typing.afterReading = [&selection] { selection._StartNowButton(); };
     typing.txt = &description;
     selection.textTypeWriter = &typing;
     panel.SetActive(false);
@@ -120,6 +120,7 @@ Canvas& BuildLevelSelectionPanel(MenuBuild& menu) {
     GameObject& content = ShownContent(canvas);
     auto& selection = content.AddComponent<LevelSelection>();
     selection.descriptions = menu.settings.levelDescriptions;
+    selection.startRun = [&mm] { mm._Loading(); };
 
     Veil(content, 0.55f);
     BackButton(content, [&mm] { mm._CloseLevelSelection(); });

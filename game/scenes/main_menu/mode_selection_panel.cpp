@@ -190,6 +190,8 @@ Canvas& BuildModeSelectionPanel(MenuBuild& menu) {
     // Its totals and locks are read again each time it opens.
     GameObject& content = ShownContent(canvas);
     auto& selection = content.AddComponent<ModeSelection>();
+    selection.showLevelSelection = [&mm] { mm._LevelSelection(); };
+    selection.startRun = [&mm] { mm._Loading(); };
 
     Veil(content, 0.55f);
     selection.backButton = &BackButton(content, [&mm] { mm._CloseModeSelection(); }).gameObject();
