@@ -5,12 +5,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/ads/reward_dispatch.hpp"
 #include "game/base/car_profile.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
-#include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/change_color.hpp"
 #include "game/util/panel_set.hpp"
@@ -37,6 +36,8 @@ void CarSelection::Awake() {
     SelectCar(selectedCarIndex);
     GetColors();
     SetColor(selectedCarIndex);
+    RegisterRewardGrant(&PendingRewardFlags::carUnlockButtonPressed, *this,
+                        [this] { OnCarUnlock(); });
 }
 
 bool CarSelection::Owned(int car) const {
@@ -141,7 +142,7 @@ void CarSelection::_Buy() {
     const int price = carDatas[static_cast<size_t>(tempCarIndex)].price;
     const int coins = PlayerPrefs::GetInt(ProfileKeys::Currency);
     if (coins < price) {
-        MainMenuManager::Instance->_FreeCash();
+        showShop();
         shop->_GolsCoins();
         return;
     }
@@ -153,7 +154,7 @@ void CarSelection::_Buy() {
 
 void CarSelection::_Select() {
     if (Owned(tempCarIndex)) PlayerPrefs::SetInt(ProfileKeys::SelectedCarIndex, tempCarIndex);
-    MainMenuManager::Instance->_Play();
+    showModeSelection();
 }
 
 void CarSelection::_Customize() {

@@ -4,6 +4,7 @@
 // runs use. Sits on the main menu controller's object and also keeps the
 // showcase car the main menu displays. Everything the player owns or chose is
 // in the profile under per-car keys.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,8 +56,13 @@ class CarSelection : public engine::Component {
     engine::Text* carTaglineText = nullptr;
     engine::Image* topSpeedFill = nullptr;
     engine::Text* topSpeedText = nullptr;
+    // The menu's moves, set by the menu scene: the shop over the garage (coins
+    // too short for a car), and on to the mode selection once a car is chosen.
+    std::function<void()> showShop;
+    std::function<void()> showModeSelection;
 
-    // Car 0 owned, the stored car on show in its stored paint.
+    // Car 0 owned, the stored car on show in its stored paint; registers the
+    // car-unlock reward.
     void Awake() override;
 
     // Makes `index` the browsed car and shows it, its price or its buttons.

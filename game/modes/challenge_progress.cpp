@@ -18,4 +18,18 @@ std::string ChallengeProgressLabel() {
     return ChallengeProgressLabel(engine::PlayerPrefs::GetInt(ProfileKeys::LevelReached));
 }
 
+LevelProgress NextLevelProgress(LevelProgress progress) {
+    const int reached =
+        progress.reached < progress.current + 1 ? progress.reached + 1 : progress.reached;
+    return {reached, reached};
+}
+
+void UnlockNextLevel() {
+    namespace PlayerPrefs = engine::PlayerPrefs;
+    const LevelProgress next = NextLevelProgress({PlayerPrefs::GetInt(ProfileKeys::LevelReached),
+                                                  PlayerPrefs::GetInt(ProfileKeys::CurrentLevel)});
+    PlayerPrefs::SetInt(ProfileKeys::LevelReached, next.reached);
+    PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, next.current);
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The player's challenge progress as the panels show it.
+// The player's challenge progress: how the panels show it, and how a
+// completed or skipped level moves it on.
 #include <string>
 
 namespace game {
@@ -10,5 +11,18 @@ std::string ChallengeProgressLabel(int levelReached);
 
 // The same, for the profile's value.
 std::string ChallengeProgressLabel();
+
+struct LevelProgress {
+    int reached;  // "LevelReached": the furthest level open
+    int current;  // "CurrentLevel": the level played
+};
+
+// After a level is completed or skipped: the next level unlocks only when it
+// was played from the furthest reached; from an earlier one the player jumps
+// to the furthest without unlocking more. Either way the furthest is played next.
+LevelProgress NextLevelProgress(LevelProgress progress);
+
+// The same on the profile's keys.
+void UnlockNextLevel();
 
 }  // namespace game

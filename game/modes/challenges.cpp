@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/modes/challenge_progress.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
@@ -129,14 +130,6 @@ void Challenges::Timer() {
 
 std::string TimerLabel(float seconds) {
     return std::to_string(static_cast<int>(seconds)) + " sec";
-}
-
-void Challenges::UnlockNextLevel() {
-    const int reached = PlayerPrefs::GetInt(ProfileKeys::LevelReached);
-    if (reached < PlayerPrefs::GetInt(ProfileKeys::CurrentLevel) + 1) {
-        PlayerPrefs::SetInt(ProfileKeys::LevelReached, reached + 1);
-    }
-    PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, PlayerPrefs::GetInt(ProfileKeys::LevelReached));
 }
 
 }  // namespace game

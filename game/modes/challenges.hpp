@@ -40,9 +40,6 @@ class Challenges : public engine::Singleton<Challenges> {
     // Checks the level's objective, in challenge mode only, until the run ends.
     void Update() override;
 
-    // Advances "LevelReached" and "CurrentLevel" after a completed level.
-    static void UnlockNextLevel();
-
     int level() const { return levelIndex; }
     float timeLeft() const { return time; }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/interstitial_or_fallback.hpp"
+#include "game/ads/reward_dispatch.hpp"
 #include "game/base/car_profile.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
@@ -50,6 +51,14 @@ void SetTimeScale(float scale) {
 
 // ---------------------------------------------------------------------------
 // Start of the run.
+
+void GameManager::OnAwake() {
+    RegisterRewardGrant(&PendingRewardFlags::doubleRewardButtonPressed, *this,
+                        [this] { DoubleReward(); });
+    RegisterRewardGrant(&PendingRewardFlags::reviveButtonPressed, *this, [this] { OnRevive(); });
+    RegisterRewardGrant(&PendingRewardFlags::skipLevelButtonPressed, *this,
+                        [this] { SkipLevel(); });
+}
 
 void GameManager::Start() {
     if (RunTally* tally = RunTally::Find()) ++tally->runs;
@@ -236,6 +245,12 @@ void GameManager::_Restart() {
 }
 void GameManager::_MainMenu() {
     StartLoading(SceneIndex::kMainMenu);
+}
+
+void GameManager::SkipLevel() {
+    UnlockNextLevel();
+    loading->SetEnabled(true);
+    engine::SceneManager::LoadScene(SceneIndex::kGameplay);
 }
 
 void GameManager::_Next() {

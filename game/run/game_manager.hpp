@@ -106,6 +106,8 @@ class GameManager : public engine::Singleton<GameManager> {
     void OnStarPickup() { ++startPickupCounter; }
     void DoubleReward();
     void OnRevive();
+    // The next level (as a completed one would open it), behind the loading panel.
+    void SkipLevel();
 
     // Button and slider handlers.
     void _Restart();
@@ -128,6 +130,8 @@ class GameManager : public engine::Singleton<GameManager> {
     int runCoins() const { return total; }
 
   private:
+    // Registers the rewards the run pays: doubled coins, the revive, the level skip.
+    void OnAwake() override;
     engine::Routine LoadGame(float seconds);
     engine::Routine EnableGameOverPanel();
     engine::Routine LoadScene(int sceneIndex, float seconds);

@@ -7,7 +7,7 @@
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/tags.hpp"
-#include "game/modes/challenges.hpp"
+#include "game/modes/challenge_progress.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -39,7 +39,7 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
     GameManager* gm = GameManager::Instance;
     if (other.CompareTag(Tags::kFinish) && gm && !gm->gameOver &&
         engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge) {
-        Challenges::UnlockNextLevel();
+        UnlockNextLevel();
         gm->OnGameOver("LEVEL COMPLETED!", true);
     }
 }

@@ -296,6 +296,8 @@ Canvas& BuildCarSelectionPanel(MenuBuild& menu) {
     garage.carDatas = menu.settings.garage.cars;
     garage.colors = menu.settings.garage.colors;
     garage.shop = menu.shopTabs;
+    garage.showShop = [&mm] { mm._FreeCash(); };
+    garage.showModeSelection = [&mm] { mm._Play(); };
     ShowcaseCars(garage, *menu.showroomPlinth);
     Cameras(mm, garage);
 

@@ -11,7 +11,6 @@
 #include "game/ads/fallback_ads_manager.hpp"
 #include "game/ads/reward_dispatch.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/base/scene_index.hpp"
 #include "game/util/audio_manager.hpp"
 #include "sdk/ad_fixture.hpp"
 
@@ -29,7 +28,6 @@ class RewardedAdsTest : public ad_testing::AdFixture {
         audio = &engine->AddService(
             std::make_unique<engine::AudioSystem>(engine::AudioSettings{.openDevice = false}));
         engine->RegisterScene(0, [this] { Build(); });
-        engine->RegisterScene(SceneIndex::kGameplay, [] {});
         engine->LoadSceneNow(0);
         engine->RunFrame();
         engine.RunSeconds(kInitSeconds + kLoadSeconds);
@@ -110,27 +108,27 @@ TEST_F(RewardedAdsTest, ASkippedSecondaryAdvertisementStillGrants) {
     EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::Currency), 1000);
 }
 
-struct SkipCase {
-    int reached, current;
-    int reachedAfter, currentAfter;
-};
+// What the run and the garage own pays through the grants they register.
+TEST_F(RewardedAdsTest, ARegisteredGrantPaysItsOwnRewardWhileItsOwnerLives) {
+    struct Owner : engine::Component {};
+    Owner& owner = engine::CreateObject("Run").AddComponent<Owner>();
+    int revives = 0;
+    RegisterRewardGrant(&PendingRewardFlags::reviveButtonPressed, owner, [&] { ++revives; });
+    rewards->_Revive();
+    Finish(End::Watched);
+    EXPECT_EQ(revives, 1);
+    EXPECT_FALSE(primary->reviveButtonPressed) << "granted once";
 
-TEST_F(RewardedAdsTest, SkippingALevelUnlocksTheNextOnlyFromTheFrontier) {
-    const SkipCase cases[] = {{4, 4, 5, 5}, {6, 3, 6, 6}, {0, 0, 1, 1}};
-    for (const SkipCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.reached) + "/" + std::to_string(c.current));
-        PlayerPrefs::SetInt(ProfileKeys::LevelReached, c.reached);
-        PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, c.current);
-        const int loads = engine->sceneLoadCount();
-        PendingRewardFlags flags{.skipLevelButtonPressed = true};
-        DispatchReward(flags);
-        EXPECT_FALSE(flags.skipLevelButtonPressed);
-        EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::LevelReached), c.reachedAfter);
-        EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), c.currentAfter);
-        engine->RunFrame();
-        EXPECT_EQ(engine->sceneLoadCount(), loads + 1);
-        EXPECT_EQ(engine->activeSceneIndex(), SceneIndex::kGameplay);
-    }
+    PendingRewardFlags skip{.skipLevelButtonPressed = true};
+    DispatchReward(skip);
+    EXPECT_EQ(revives, 1) << "another reward's flag";
+    EXPECT_FALSE(skip.skipLevelButtonPressed) << "cleared though nobody pays it";
+
+    engine::Destroy(owner.gameObject());
+    PendingRewardFlags revive{.reviveButtonPressed = true};
+    DispatchReward(revive);
+    EXPECT_EQ(revives, 1) << "its owner is gone";
+    EXPECT_FALSE(revive.reviveButtonPressed);
 }
 
 TEST_F(RewardedAdsTest, TheDispatchGrantsOnlyTheFirstPendingRewardInItsOrder) {

@@ -5,6 +5,7 @@
 
 #include "challenge_fixture.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "game/modes/challenge_progress.hpp"
 
 namespace {
 
@@ -323,7 +324,7 @@ TEST_P(Unlock, AdvancesTheProgressKeys) {
     HoldCar();
     UntilPanelShows();
     EXPECT_EQ(challenges->level(), p.playedLevel);
-    Challenges::UnlockNextLevel();
+    UnlockNextLevel();
     EXPECT_EQ(prefs->GetInt(ProfileKeys::LevelReached), p.reachedAfter);
     EXPECT_EQ(prefs->GetInt(ProfileKeys::CurrentLevel), p.currentAfter);
 }
