@@ -8,7 +8,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "game/autopilot/menu_autopilot.hpp"
+#include "game/autopilot/advertisement_card.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/modes/challenge_levels.hpp"

@@ -7,12 +7,12 @@
 #include "engine/platform/run_report.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/tap_point.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/autopilot/advertisement_card.hpp"
 #include "game/autopilot/autopilot.hpp"
 #include "game/base/profile_keys.hpp"
-#include "sdk/ad_runtime.hpp"
 
 namespace game {
 
@@ -40,13 +40,6 @@ bool Affordable(const engine::Button& button) {
 
 void MarkAutopilotStep(engine::Button& button, RouteKey key) {
     button.gameObject().AddComponent<AutopilotStep>().key = key;
-}
-
-bool HandleAdvertisementCard() {
-    sdk::AdRuntime* ads = sdk::AdRuntime::Find();
-    if (!ads || !ads->overlay().showing()) return false;
-    if (ads->overlay().countdownDone()) ads->overlay().Close();
-    return true;
 }
 
 void MenuAutopilot::CreateOnce() {
@@ -93,7 +86,8 @@ void MenuAutopilot::Update() {
         engine::Engine::Current().FindObjectOfType<Autopilot>()->watchesTraffic = false;
         return;
     }
-    TapPoint(*choice.button->GetComponent<engine::Button>(), pressPoint_);
+    pressPoint_ = *engine::TapPoint(*engine::UiSystem::Find(),
+                                    *choice.button->GetComponent<engine::Button>());
     Submit(pressPoint_, true);
     pressing_ = true;
 }
@@ -124,12 +118,12 @@ bool MenuAutopilot::Ready(const RouteStep& step, AutopilotStep** button) const {
         const Autopilot* driver = engine.FindObjectOfType<Autopilot>();
         return driver && driver->watchesTraffic;
     }
+    engine::UiSystem* ui = engine::UiSystem::Find();
+    if (!ui) return false;
     std::vector<AutopilotStep*> shown;
-    engine::Vec2 point;
     for (AutopilotStep* s : engine.FindObjectsOfType<AutopilotStep>()) {
         const engine::Button* b = s->GetComponent<engine::Button>();
-        if (s->key != step.key || !b || !b->interactable || ShowsLock(*b) || !TapPoint(*b, point))
-            continue;
+        if (s->key != step.key || !b || ShowsLock(*b) || !engine::TapPoint(*ui, *b)) continue;
         if (step.pick == Pick::kAffordable && !Affordable(*b)) continue;
         shown.push_back(s);
     }
@@ -146,24 +140,6 @@ bool MenuAutopilot::Ready(const RouteStep& step, AutopilotStep** button) const {
             *button = shown.front();
     }
     return true;
-}
-
-bool MenuAutopilot::TapPoint(const engine::Button& button, engine::Vec2& point) {
-    engine::UiSystem* ui = engine::UiSystem::Find();
-    const engine::GameObject& o = button.gameObject();
-    if (!ui || !engine::UiLayout::IsShown(o)) return false;
-    const engine::Canvas* canvas = engine::UiLayout::RootCanvasOf(o);
-    const engine::RectTransform* rect = o.GetComponent<engine::RectTransform>();
-    ui->Layout();
-    const float scale = canvas->ScaleFactorFor(ui->screenSize());
-    const engine::Vec2 centre = rect->rect().center() * scale;
-    point = {centre.x, ui->screenSize().y - centre.y};
-    // Something drawn over the button (an overlay, another panel) takes the tap.
-    const engine::GameObject* hit = ui->PointerTargetAt(point);
-    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
-        if (&t->gameObject() == &o) return true;
-    }
-    return false;
 }
 
 void MenuAutopilot::Submit(engine::Vec2 point, bool down) {

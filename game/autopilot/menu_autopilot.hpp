@@ -32,10 +32,6 @@ class AutopilotStep : public engine::Component {
 // Puts a button on the route.
 void MarkAutopilotStep(engine::Button& button, RouteKey key);
 
-// Closes the advertisement card on screen once its countdown has run; true
-// while a card is up (nothing else should be pressed then).
-bool HandleAdvertisementCard();
-
 class MenuAutopilot : public engine::Component {
   public:
     float pauseSeconds = 0.6f;  // real seconds between taps, a player's glance
@@ -48,8 +44,6 @@ class MenuAutopilot : public engine::Component {
     void Update() override;
     // The button that would be tapped now, or null.
     AutopilotStep* NextStep() const;
-    // The centre of a button in top-left screen pixels, when a tap there reaches it.
-    static bool TapPoint(const engine::Button& button, engine::Vec2& point);
     // How many steps it has taken since the launch.
     size_t stepsTaken() const { return taken_; }
 

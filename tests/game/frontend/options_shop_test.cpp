@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_system.hpp"
+#include "engine/ui/tap_point.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/frontend/graphics_controller.hpp"
@@ -138,8 +138,8 @@ TEST(Options, WithoutATiltSensorTheSteeringRowsAreGreyedOutAndOnlyAnswerWithTheN
     EXPECT_TRUE(rows.buttons.selected->activeSelf());
     EXPECT_FALSE(rows.tilt.selected->activeSelf());
     EXPECT_FLOAT_EQ(rows.sensitivity->value(), 0.3f);
-    engine::Vec2 point;
-    EXPECT_FALSE(MenuAutopilot::TapPoint(*rows.buttons.button, point)) << "the cover lies over it";
+    EXPECT_FALSE(engine::TapPoint(*engine::UiSystem::Find(), *rows.buttons.button))
+        << "greyed out, with the cover over it";
     const int sounds = game.Sounding("ForwardButton");
     const int refusals = game.Sounding("NullButton");
     game.Touch(*rows.buttons.button);

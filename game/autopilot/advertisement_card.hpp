@@ -1,0 +1,10 @@
+#pragma once
+// What both autopilots do with an advertisement card over the game: wait out
+// its countdown and close it, as a player would.
+namespace game {
+
+// Closes the advertisement card on screen once its countdown has run; true
+// while a card is up (nothing else should be pressed then).
+bool HandleAdvertisementCard();
+
+}  // namespace game
