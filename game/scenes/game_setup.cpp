@@ -13,7 +13,7 @@
 #include "galleries/ui_gallery.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/base/ui_theme.hpp"
-#include "game/run/profile_check.hpp"
+#include "game/frontend/profile_check.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/scenes/boot_scene.hpp"
 #include "game/scenes/gameplay_scene.hpp"

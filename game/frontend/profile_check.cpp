@@ -1,4 +1,4 @@
-#include "game/run/profile_check.hpp"
+#include "game/frontend/profile_check.hpp"
 
 #include <algorithm>
 #include <cmath>

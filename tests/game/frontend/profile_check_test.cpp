@@ -1,6 +1,6 @@
 // Values out of range in an edited profile: each is mended at launch with one warning,
 // and what the player earned stays.
-#include "game/run/profile_check.hpp"
+#include "game/frontend/profile_check.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
