@@ -5,13 +5,20 @@
 
 #include "content/assembly/shared_assets.hpp"
 #include "content/mesh/palette.hpp"
+#include "engine/render/primitive_meshes.hpp"
 
 namespace content {
 namespace {
 
+// Past this a car is a few dozen pixels tall: it draws as one low-detail mesh
+// with its wheels in it, one draw a kind instead of one for the body and one
+// for the wheels, and a fraction of the triangles.
+constexpr float kFarDistance_m = 45.0f;
+
 struct TrafficParts {
     std::string name;
     std::shared_ptr<engine::Mesh> body, wheel;
+    std::shared_ptr<engine::Mesh> far;  // body and wheels in one, at the lowest detail
     std::vector<engine::Vec3> wheelPositions;
     float wheelRadius_m = 0.0f;
     BoxShape collider;
@@ -33,6 +40,12 @@ int PartsKey(int kind, std::optional<uint32_t> rgb) {
     return KindIndex(kind) + kTrafficKindCount * paint;
 }
 
+engine::MeshData FarMesh(int kind, std::optional<uint32_t> paintRgb) {
+    TrafficModel m = BuildTrafficVehicle(KindIndex(kind), 0, PaintOf(paintRgb));
+    for (const engine::Vec3& at : m.wheelPositions) engine::AppendMesh(m.body, m.wheel, at);
+    return std::move(m.body);
+}
+
 const TrafficParts& PartsOf(int kind, int quality, std::optional<uint32_t> paintRgb) {
     static KeyedCache<TrafficParts> cache;
     return cache.Get(PartsKey(kind, paintRgb), ClampQuality(quality), [&] {
@@ -41,6 +54,7 @@ const TrafficParts& PartsOf(int kind, int quality, std::optional<uint32_t> paint
         return TrafficParts{.name = m.name,
                             .body = engine::Mesh::Create(std::move(m.body), m.name + " body"),
                             .wheel = engine::Mesh::Create(std::move(m.wheel), m.name + " wheel"),
+                            .far = engine::Mesh::Create(FarMesh(kind, paintRgb), m.name + " far"),
                             .wheelPositions = m.wheelPositions,
                             .wheelRadius_m = m.wheelRadius_m,
                             .collider = m.collider};
@@ -60,10 +74,14 @@ TrafficObject BuildTrafficVehicleObject(int kind, int quality, engine::GameObjec
     t.root = &engine::CreateObject(parts.name, parent);
     t.body = &engine::CreateObject("Body", t.root);
     t.bodyRenderer = &t.body->AddComponent<engine::MeshRenderer>(parts.body, material);
+    t.bodyRenderer->farMesh = parts.far;
+    t.bodyRenderer->farDistance = kFarDistance_m;
     for (const engine::Vec3& at : parts.wheelPositions) {
         engine::GameObject& wheel = engine::CreateObject("Wheel", t.body);
         wheel.transform().SetLocalPosition(engine::DVec3(at));
-        wheel.AddComponent<engine::MeshRenderer>(parts.wheel, material);
+        // Far off, the body's far mesh carries the wheels.
+        wheel.AddComponent<engine::MeshRenderer>(parts.wheel, material).farDistance =
+            kFarDistance_m;
         t.wheels.push_back(&wheel);
     }
     t.wheelRadius_m = parts.wheelRadius_m;

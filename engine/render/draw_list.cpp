@@ -75,15 +75,20 @@ void BuildDrawList(const CameraView& view, const std::vector<MeshRenderer*>& ren
         // The sky sits at the far plane whatever its size, so only the layer limit applies.
         if (camera.CulledByLayerDistance(layer, center)) continue;
         if (!sky && !InsideFrustum(view.frustumPlanes, center, p.boundsRadius)) continue;
+        const Mesh* mesh = r->mesh.get();
+        if (r->farDistance > 0.0f && glm::dot(center, center) > r->farDistance * r->farDistance) {
+            mesh = r->farMesh.get();
+            if (!mesh || mesh->data().positions.empty()) continue;
+        }
         uint64_t key;
         if (sky) {
-            key = OpaqueKey(DrawQueue::Sky, material, *r->mesh);
+            key = OpaqueKey(DrawQueue::Sky, material, *mesh);
         } else if (material.blend != BlendMode::Opaque) {
             key = BlendedKey(glm::length(center));
         } else {
-            key = OpaqueKey(DrawQueue::Opaque, material, *r->mesh);
+            key = OpaqueKey(DrawQueue::Opaque, material, *mesh);
         }
-        out.push_back({key, r});
+        out.push_back({key, r, mesh});
     }
     std::sort(out.begin(), out.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });

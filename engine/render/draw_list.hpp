@@ -14,9 +14,12 @@ class MeshRenderer;
 
 enum class DrawQueue : uint8_t { Opaque = 0, Sky = 1, Blended = 2 };
 
+class Mesh;
+
 struct DrawItem {
     uint64_t key;
     const MeshRenderer* renderer;
+    const Mesh* mesh;  // the renderer's mesh, or its far one at this distance
 };
 
 struct CameraView {

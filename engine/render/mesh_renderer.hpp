@@ -16,6 +16,11 @@ class MeshRenderer : public Component {
         : mesh(std::move(m)), sharedMaterial(std::move(materialToShare)) {}
 
     std::shared_ptr<Mesh> mesh;
+    // Beyond `farDistance` metres from the camera (to the bounds' centre) the
+    // renderer draws `farMesh` in its place, or nothing without one; at 0 it
+    // draws `mesh` at every distance. Bounds and culling follow `mesh`.
+    std::shared_ptr<Mesh> farMesh;
+    float farDistance = 0.0f;
     // Changing this material changes every renderer that shares it.
     std::shared_ptr<Material> sharedMaterial;
     // This renderer's own material: the first call replaces the shared one with

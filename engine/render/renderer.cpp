@@ -328,11 +328,11 @@ void Renderer::DrawMeshes(const CameraView& view) {
         const DrawItem& first = drawList_[i];
         if (!skyDone && QueueOf(first.key) == DrawQueue::Blended) drawSkyboxNow();
         const Material& material = *first.renderer->sharedMaterial;
-        const Mesh& mesh = *first.renderer->mesh;
+        const Mesh& mesh = *first.mesh;
         size_t end = i + 1;
         while (end < drawList_.size() &&
                drawList_[end].renderer->sharedMaterial.get() == &material &&
-               drawList_[end].renderer->mesh.get() == &mesh) {
+               drawList_[end].mesh == &mesh) {
             ++end;
         }
         DrawBatch(mesh, material, base + i, static_cast<int>(end - i));

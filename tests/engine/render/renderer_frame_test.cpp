@@ -54,6 +54,31 @@ TEST_F(RenderFixture, RepeatedMeshesBatchIntoOneDrawPerMaterial) {
     EXPECT_EQ(renderer_->stats().triangles, 40 * 12);
 }
 
+TEST_F(RenderFixture, PastItsFarDistanceARendererDrawsItsFarMeshOrNothing) {
+    AddCamera();
+    AddLight();
+    MeshRenderer& near = AddBox(DVec3(0.0), Material::Create(Shader::Lit, Color(0.8f)));
+    near.farDistance = 20.0f;
+    const auto quad = Mesh::Create(MakeQuadMesh(Vec2(1.0f)));
+    struct Case {
+        double z;
+        bool withFarMesh;
+        int draws, triangles;
+    } const cases[] = {
+        {10.0, true, 1, 12},  // the box
+        {30.0, true, 1, 2},   // the quad in its place
+        {30.0, false, 0, 0},  // nothing
+        {19.0, false, 1, 12},
+    };
+    for (const Case& c : cases) {
+        near.transform().SetPosition(DVec3(0.0, 0.0, c.z));
+        near.farMesh = c.withFarMesh ? quad : nullptr;
+        Frame();
+        EXPECT_EQ(renderer_->stats().drawCalls, c.draws) << c.z;
+        EXPECT_EQ(renderer_->stats().triangles, c.triangles) << c.z;
+    }
+}
+
 TEST_F(RenderFixture, RenderResolutionFollowsRequestsAndQuality) {
     AddCamera();
     AddLight();
