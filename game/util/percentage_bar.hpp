@@ -1,5 +1,5 @@
 #pragma once
-// A bar that follows a percentage label, 0 to 98 %, as the loading count writes it.
+// A bar that follows a percentage label as the loading count writes it, full at its top.
 #include "engine/core/component.hpp"
 
 namespace engine {
