@@ -18,7 +18,6 @@
 #include "game/util/loading_count.hpp"
 #include "game/util/panel_set.hpp"
 #include "game/util/rotate_around.hpp"
-#include "game/util/web_link.hpp"
 
 namespace game {
 
@@ -130,18 +129,6 @@ void MainMenuManager::_FreeCash() {
 void MainMenuManager::_CloseFreeCash() {
     PlaySound("BackButton");
     shop->SetEnabled(false);
-}
-
-void MainMenuManager::_MoreGames() {
-    engine::Device::Current().OpenURL(moreGamesLink);
-}
-
-void MainMenuManager::_PrivacyPolicy() {
-    engine::Device::Current().OpenURL(privacyPolicyLink);
-}
-
-void MainMenuManager::_RateUs() {
-    OpenStorePage(storeDetailsLink);
 }
 
 void MainMenuManager::_Options() {

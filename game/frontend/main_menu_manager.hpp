@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/util/web_link.hpp"
 
 namespace game {
 
@@ -27,10 +28,7 @@ class MainMenuManager : public engine::Singleton<MainMenuManager> {
     static constexpr int kSmallPhoneMemoryMb = 2048;
     static constexpr float kSmallPhoneInches = 7.0f;
 
-    std::string moreGamesLink;
-    std::string privacyPolicyLink;
-    // The store page's address; "?id=" and the application identifier follow.
-    std::string storeDetailsLink;
+    WebLinks links;  // the side buttons'
 
     engine::Canvas* mainmenu = nullptr;
     engine::Canvas* options = nullptr;
@@ -62,9 +60,6 @@ class MainMenuManager : public engine::Singleton<MainMenuManager> {
     void _Garage();
     void _FreeCash();
     void _CloseFreeCash();
-    void _MoreGames();
-    void _PrivacyPolicy();
-    void _RateUs();
     void _Options();
     void _CloseOptions();
     void _CloseModeSelection();

@@ -27,7 +27,6 @@
 #include "game/util/audio_manager.hpp"
 #include "game/util/loading_count.hpp"
 #include "game/util/panel_set.hpp"
-#include "game/util/web_link.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/traffic_car.hpp"
@@ -256,16 +255,6 @@ void GameManager::SkipLevel() {
 void GameManager::_Next() {
     PlayerPrefs::SetInt(ProfileKeys::TempCurrentLevel, engine::Random::Range(0, 15));
     StartLoading(SceneIndex::kGameplay);
-}
-
-void GameManager::_MoreGames() {
-    engine::Device::Current().OpenURL(moreGamesLink);
-}
-void GameManager::_PrivacyPolicy() {
-    engine::Device::Current().OpenURL(privacyPolicyLink);
-}
-void GameManager::_RateUs() {
-    OpenStorePage(storeDetailsLink);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/singleton.hpp"
+#include "game/util/web_link.hpp"
 
 namespace engine {
 class Canvas;
@@ -24,9 +25,7 @@ class PlayerController;
 
 class GameManager : public engine::Singleton<GameManager> {
   public:
-    std::string moreGamesLink;
-    std::string privacyPolicyLink;
-    std::string storeDetailsLink;  // the store's details page; "?id=<app id>" is appended
+    WebLinks links;  // the game-over card's
 
     // The seven panels: shown by enabling their canvas, their objects stay active.
     engine::Canvas* gameplay = nullptr;
@@ -113,9 +112,6 @@ class GameManager : public engine::Singleton<GameManager> {
     void _Restart();
     void _MainMenu();
     void _Next();
-    void _MoreGames();
-    void _PrivacyPolicy();
-    void _RateUs();
     void _Pause();
     void _Resume();
     void _Options();

@@ -64,9 +64,7 @@ GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController
                               CameraController& chase) {
     engine::GameObject& o = engine::CreateObject("GameManager");
     auto& gm = o.AddComponent<GameManager>();
-    gm.moreGamesLink = settings.moreGamesLink;
-    gm.privacyPolicyLink = settings.privacyPolicyLink;
-    gm.storeDetailsLink = settings.storeDetailsLink;
+    gm.links = settings.links;
     gm.totalDistanceMoneyMP = settings.coinsPerKm;
     gm.totalNearMissMoneyMP = settings.coinsPerCloseCall;
     gm.totalOverspeedMoneyMP = settings.coinsPerOverspeedSecond;

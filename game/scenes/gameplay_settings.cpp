@@ -42,9 +42,9 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.trafficData = std::make_shared<const toml::table>(engine::LoadDataFile("traffic.toml"));
     s.pickupData = std::make_shared<const toml::table>(engine::LoadDataFile("pickups.toml"));
     s.garage = LoadGarageData();
-    s.moreGamesLink = links.Text("moreGames", "");
-    s.privacyPolicyLink = links.Text("privacyPolicy", "");
-    s.storeDetailsLink = links.Text("storeDetails", "");
+    s.links = {.moreGames = links.Text("moreGames", ""),
+               .privacyPolicy = links.Text("privacyPolicy", ""),
+               .storeDetails = links.Text("storeDetails", "")};
     s.autopilot = game.autopilot;
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);

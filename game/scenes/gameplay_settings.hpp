@@ -11,6 +11,7 @@
 #include "game/frontend/car_data.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/scenes/game_options.hpp"
+#include "game/util/web_link.hpp"
 
 namespace game {
 
@@ -32,9 +33,7 @@ struct GameplaySettings {
     // The challenge levels' descriptions, by level number.
     std::vector<LevelData> levelDescriptions;
     // Links (assets/data/links.toml).
-    std::string moreGamesLink;
-    std::string privacyPolicyLink;
-    std::string storeDetailsLink;
+    WebLinks links;
     // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml). Shared, never
     // copied: a copied table forgets its lines, which a wrong value's message names.
     std::shared_ptr<const toml::table> trafficData;

@@ -10,6 +10,14 @@ void OpenLinkWhenOnline(const std::string& link) {
     device.OpenURL(link);
 }
 
+void WebLinks::_MoreGames() const {
+    engine::Device::Current().OpenURL(moreGames);
+}
+
+void WebLinks::_PrivacyPolicy() const {
+    engine::Device::Current().OpenURL(privacyPolicy);
+}
+
 void OpenStorePage(const std::string& storeDetailsLink) {
     engine::Device& device = engine::Device::Current();
     device.OpenURL(storeDetailsLink + "?id=" + device.appIdentifier());

@@ -14,6 +14,19 @@ void OpenLinkWhenOnline(const std::string& link);
 // application's identifier.
 void OpenStorePage(const std::string& storeDetailsLink);
 
+// The addresses behind the menu's and the game-over card's link buttons. These
+// open whether or not a network is reachable: the browser says so itself.
+struct WebLinks {
+    std::string moreGames;
+    std::string privacyPolicy;
+    // The store's details page; "?id=" and the application identifier follow.
+    std::string storeDetails;
+
+    void _MoreGames() const;
+    void _PrivacyPolicy() const;
+    void _RateUs() const { OpenStorePage(storeDetails); }
+};
+
 class OpenURL : public engine::Component {
   public:
     std::string _link;

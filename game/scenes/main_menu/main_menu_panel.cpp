@@ -51,15 +51,15 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
     struct Entry {
         Icon icon;
         const char* caption;
-        void (MainMenuManager::*handler)();
+        void (*handler)(MainMenuManager&);
         bool onRoute = false;  // the autopilot's way to the options
     };
     constexpr std::array<Entry, 5> kEntries{{
-        {Icon::Gear, "OPTIONS", &MainMenuManager::_Options, true},
-        {Icon::Gift, "FREE COINS", &MainMenuManager::_FreeCash},
-        {Icon::Play, "MORE GAMES", &MainMenuManager::_MoreGames},
-        {Icon::Lock, "PRIVACY", &MainMenuManager::_PrivacyPolicy},
-        {Icon::Star, "RATE US", &MainMenuManager::_RateUs},
+        {Icon::Gear, "OPTIONS", [](MainMenuManager& m) { m._Options(); }, true},
+        {Icon::Gift, "FREE COINS", [](MainMenuManager& m) { m._FreeCash(); }},
+        {Icon::Play, "MORE GAMES", [](MainMenuManager& m) { m.links._MoreGames(); }},
+        {Icon::Lock, "PRIVACY", [](MainMenuManager& m) { m.links._PrivacyPolicy(); }},
+        {Icon::Star, "RATE US", [](MainMenuManager& m) { m.links._RateUs(); }},
     }};
     constexpr Vec2 kSlot{136, 150};
     constexpr Vec2 kGap{16, 16};
@@ -77,7 +77,7 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
         Button& b =
             RoundIconButton(slot, UiPlace::At({0.5f, 1}, {100, 100}), e.icon, e.icon == Icon::Gift);
         b.gameObject().SetName(std::string(e.caption) + " Button");
-        OnClick(b, [&mm, h = e.handler] { (mm.*h)(); });
+        OnClick(b, [&mm, h = e.handler] { h(mm); });
         if (e.onRoute) MarkAutopilotStep(b, RouteKey::kOptions);
         Label(slot, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 36}}, e.caption, FontFace::BodyBold,
               20.0f, UiTheme::kText)

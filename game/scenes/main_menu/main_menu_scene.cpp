@@ -15,9 +15,7 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     BuildPersistentManagersOnce();
     engine::GameObject& o = engine::CreateObject("MainMenuManager");
     auto& mm = o.AddComponent<MainMenuManager>();
-    mm.moreGamesLink = settings.moreGamesLink;
-    mm.privacyPolicyLink = settings.privacyPolicyLink;
-    mm.storeDetailsLink = settings.storeDetailsLink;
+    mm.links = settings.links;
     engine::CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
 
     menu_ui::MenuBuild menu{mm, settings};

@@ -128,12 +128,12 @@ void EndButtons(GameManager& gm, GameObject& card, RunInterface& out) {
 void Links(GameManager& gm, GameObject& card) {
     struct Link {
         const char* text;
-        void (GameManager::*handler)();
+        void (WebLinks::*handler)() const;
     };
     constexpr std::array<Link, 3> kLinks{{
-        {"MORE GAMES", &GameManager::_MoreGames},
-        {"PRIVACY POLICY", &GameManager::_PrivacyPolicy},
-        {"RATE US", &GameManager::_RateUs},
+        {"MORE GAMES", &WebLinks::_MoreGames},
+        {"PRIVACY POLICY", &WebLinks::_PrivacyPolicy},
+        {"RATE US", &WebLinks::_RateUs},
     }};
     for (size_t i = 0; i < kLinks.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 282.0f;
@@ -141,7 +141,7 @@ void Links(GameManager& gm, GameObject& card) {
             TextButton(card, UiPlace::At({0.5f, 0}, {262, 58}, {x, 34}), kLinks[i].text, false);
         b.GetComponent<Image>()->color = Color{1, 1, 1, 0.06f};
         b.GetComponentInChildren<Text>()->settings.size = 26.0f;
-        OnClick(b, [&gm, handler = kLinks[i].handler] { (gm.*handler)(); });
+        OnClick(b, [&gm, handler = kLinks[i].handler] { (gm.links.*handler)(); });
     }
 }
 

@@ -289,9 +289,9 @@ TEST(MainMenu, TheVolumeSlidersAndTheLinks) {
     EXPECT_FLOAT_EQ(game.prefs().GetFloat(ProfileKeys::SFX), 0.1f);
     EXPECT_FLOAT_EQ(AudioManager::Instance->engineSource->volume, 0.1f);
 
-    mm._MoreGames();
-    mm._PrivacyPolicy();
-    mm._RateUs();
+    mm.links._MoreGames();
+    mm.links._PrivacyPolicy();
+    mm.links._RateUs();
     const std::vector<std::string> expected{
         "https://laneshift.example.com/games", "https://laneshift.example.com/privacy",
         "https://play.google.com/store/apps/details?id=" + game.device().appIdentifier()};

@@ -12,6 +12,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -182,6 +183,26 @@ TEST(RunInterface, SetsEveryFieldTheRunReadsAndStartsOnTheCountdown) {
     }
     EXPECT_EQ(&run.built.skipButton->gameObject(), gm.skipButton);
     EXPECT_EQ(&run.built.doubleRewardButton->gameObject(), gm._2xButton);
+}
+
+TEST(RunInterface, TheGameOverLinksOpenTheRunsAddressesOnlineOrNot) {
+    RunUi run({1920, 1080});
+    auto& device = run.engine->AddService(
+        std::make_unique<Device>(DeviceOverrides{.networkReachable = false, .openUrls = false}));
+    run.gm->links = {.moreGames = "https://a.example/games",
+                     .privacyPolicy = "https://a.example/privacy",
+                     .storeDetails = "https://store.example/details"};
+    for (Button* b : run.gm->gameover->gameObject().GetComponentsInChildren<Button>(true)) {
+        const Text* caption = b->GetComponentInChildren<Text>(true);
+        if (!caption) continue;  // an icon button
+        if (caption->text == "MORE GAMES" || caption->text == "PRIVACY POLICY" ||
+            caption->text == "RATE US")
+            b->onClick.Invoke();
+    }
+    const std::vector<std::string> expected{
+        "https://a.example/games", "https://a.example/privacy",
+        "https://store.example/details?id=" + device.appIdentifier()};
+    EXPECT_EQ(device.openedUrls(), expected);
 }
 
 TEST(RunInterface, EachHoldButtonHoldsItsOwnControllerAndTwoFingersHoldTwo) {
