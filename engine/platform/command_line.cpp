@@ -27,12 +27,18 @@ namespace {
 using namespace options;
 
 std::string ParseWindowSize(LaunchOptions& o, std::string_view v) {
+    constexpr int kMinWidth = 160;
+    constexpr int kMinHeight = 120;
+    constexpr int kMaxSide = 16384;
     const size_t x = v.find('x');
     int w = 0;
     int h = 0;
     if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
-        !ParseNumber(v.substr(x + 1), h) || w < 160 || h < 120 || w > 16384 || h > 16384) {
-        return "expects WIDTHxHEIGHT, for example 1280x720";
+        !ParseNumber(v.substr(x + 1), h) || w < kMinWidth || h < kMinHeight || w > kMaxSide ||
+        h > kMaxSide) {
+        return "expects WIDTHxHEIGHT from " + std::to_string(kMinWidth) + "x" +
+               std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
+               std::to_string(kMaxSide) + ", for example 1280x720";
     }
     o.windowWidth = w;
     o.windowHeight = h;
@@ -57,6 +63,21 @@ std::string ParseSafeArea(LaunchOptions& o, std::string_view v) {
     o.device.safeArea = UiInsets{static_cast<float>(edges[0]), static_cast<float>(edges[1]),
                                  static_cast<float>(edges[2]), static_cast<float>(edges[3])};
     return {};
+}
+
+// Insets that meet or cross would hide the whole interface. Full screen, the screen's size
+// is not known yet, and may well exceed the window's.
+std::string CheckSafeAreaFits(const LaunchOptions& o) {
+    if (!o.device.safeArea || o.fullscreen) return {};
+    const UiInsets& inset = *o.device.safeArea;
+    if (inset.left + inset.right < static_cast<float>(o.windowWidth) &&
+        inset.top + inset.bottom < static_cast<float>(o.windowHeight)) {
+        return {};
+    }
+    const std::string w = std::to_string(o.windowWidth);
+    const std::string h = std::to_string(o.windowHeight);
+    return "--safe-area leaves no room in the " + w + "x" + h +
+           " window: LEFT + RIGHT must stay below " + w + " and TOP + BOTTOM below " + h;
 }
 
 std::string ParseTilt(LaunchOptions& o, std::string_view v) {
@@ -168,6 +189,7 @@ void AppendUsage(std::string& text, const CommandLineOptions& table) {
 ParseResult ParseCommandLine(int argc, const char* const* argv, const CommandLineOptions& extra) {
     ParseResult result;
     result.error = Parse(argc, argv, EngineOptions(result.options), extra);
+    if (result.error.empty()) result.error = CheckSafeAreaFits(result.options);
     return result;
 }
 

@@ -83,6 +83,9 @@ TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
         {"--network maybe", "--network expects on|off"},
         {"--dpi nan", "--dpi expects a number from 10 to 2000"},
         {"--window 0x0", "--window expects WIDTHxHEIGHT"},
+        {"--window 1x1",
+         "--window expects WIDTHxHEIGHT from 160x120 to 16384x16384, for example 1280x720, got "
+         "\"1x1\""},
         {"--fullscreen=1", "--fullscreen takes no value"},
         {"--screenshot", "--screenshot needs a value (PATH)"},
         {"--at -1", "--at expects a number from 0 to"},
@@ -95,6 +98,7 @@ TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
         {"--gallery menu", "--gallery expects ui|render|content"},
         {"--gallery-shots", "--gallery-shots needs a value (DIR)"},
         {"--safe-area 1,2", "--safe-area expects LEFT,TOP,RIGHT,BOTTOM"},
+        {"--safe-area 0,400,0,400", "--safe-area leaves no room in the 1280x720 window"},
         {"--tilt 0:nan", "--tilt expects T:DEG,T:DEG,..."},
     };
     std::string tried;

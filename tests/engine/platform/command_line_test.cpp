@@ -50,6 +50,8 @@ TEST(CommandLine, BadOptionsNameTheProblem) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--profile", ""}, "--profile expects a value"},
         {{"--tilt", "2:15,1:0"}, "--tilt expects T:DEG,T:DEG,..."},
+        {{"--window", "1x1"}, "--window expects WIDTHxHEIGHT from 160x120 to 16384x16384"},
+        {{"--window", "16385x720"}, "--window expects WIDTHxHEIGHT from 160x120 to 16384x16384"},
     };
     for (const auto& c : cases) {
         const ParseResult r = Parse(c.args);
@@ -70,6 +72,34 @@ TEST(CommandLine, SafeAreaTakesFourPixelInsetsInLeftTopRightBottomOrder) {
         EXPECT_TRUE(r.error.starts_with("--safe-area expects LEFT,TOP,RIGHT,BOTTOM in pixels"))
             << bad << ": " << r.error;
         EXPECT_FALSE(r.options.device.safeArea) << bad;
+    }
+}
+
+// Insets that meet across the window would hide the whole interface; in either order of
+// the options, and against the window asked for.
+TEST(CommandLine, SafeAreaMustLeaveRoomInTheWindow) {
+    const struct {
+        std::vector<const char*> args;
+        const char* refused;  // nullptr: accepted
+    } cases[] = {
+        {{"--safe-area", "0,360,0,359"}, nullptr},
+        {{"--safe-area", "639,0,640,0"}, nullptr},
+        {{"--safe-area", "0,360,0,360"}, "--safe-area leaves no room in the 1280x720 window"},
+        {{"--safe-area", "640,0,640,0"}, "--safe-area leaves no room in the 1280x720 window"},
+        {{"--safe-area", "0,0,0,4000"}, "--safe-area leaves no room in the 1280x720 window"},
+        {{"--safe-area", "100,0,100,0", "--window", "200x600"},
+         "--safe-area leaves no room in the 200x600 window"},
+        {{"--window", "200x600", "--safe-area", "99,0,100,0"}, nullptr},
+        {{"--fullscreen", "--safe-area", "0,900,0,0"}, nullptr},  // the screen's size is unknown
+    };
+    for (const auto& c : cases) {
+        const ParseResult r = Parse(c.args);
+        const std::string name = std::string(c.args[0]) + " " + c.args[1];
+        if (c.refused == nullptr) {
+            EXPECT_EQ(r.error, "") << name;
+        } else {
+            EXPECT_TRUE(r.error.starts_with(c.refused)) << name << ": " << r.error;
+        }
     }
 }
 
