@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.hpp"
 
@@ -99,7 +100,11 @@ void Engine::RunFixedSteps() {
     t.fixedAccumulator += t.deltaTime;
     // The tolerance keeps 60 frames of 1/60 s from yielding 49 steps to rounding.
     constexpr double kTolerance = 1e-9;
-    while (t.fixedAccumulator + kTolerance >= TimeState::kFixedDeltaTime) {
+    for (int steps = 0; t.fixedAccumulator + kTolerance >= TimeState::kFixedDeltaTime; ++steps) {
+        if (steps == TimeState::kMaxFixedStepsPerFrame) {
+            DropFixedTime();
+            break;
+        }
         t.fixedAccumulator -= TimeState::kFixedDeltaTime;
         t.inFixedStep = true;
         RunPhase(ComponentTraits::kFixedUpdate, &Component::FixedUpdate);
@@ -107,6 +112,17 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = false;
     }
     t.fixedAccumulator = std::max(t.fixedAccumulator, 0.0);
+}
+
+void Engine::DropFixedTime() {
+    if (!warnedDroppedTime_) {
+        warnedDroppedTime_ = true;
+        Log::Warn("engine: a frame was owed more than " +
+                  std::to_string(TimeState::kMaxFixedStepsPerFrame) + " fixed steps; dropped " +
+                  std::to_string(std::lround(time_.fixedAccumulator * 1000.0)) +
+                  " ms of game time (said once, however often it happens)");
+    }
+    time_.fixedAccumulator = 0.0;
 }
 
 void Engine::RunPhase(ComponentTraits::Phase phase, void (Component::*hook)()) {

@@ -116,6 +116,7 @@ class Engine {
     void EndBuild();
     void RunPendingStarts();
     void RunFixedSteps();
+    void DropFixedTime();
     void RunPhase(ComponentTraits::Phase phase, void (Component::*hook)());
     void Reconcile(Component& component);
     void SetLive(Component& component, bool live);
@@ -153,6 +154,7 @@ class Engine {
     int buildDepth_ = 0;
     uint64_t nextCreationIndex_ = 1;
     bool quitRequested_ = false;
+    bool warnedDroppedTime_ = false;
     bool hasFocus_ = true;
     bool shuttingDown_ = false;
     Engine* previous_ = nullptr;

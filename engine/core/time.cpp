@@ -1,5 +1,8 @@
 #include "engine/core/time.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.hpp"
 
 namespace engine::Time {
@@ -23,7 +26,9 @@ float timeScale() {
     return static_cast<float>(State().timeScale);
 }
 void SetTimeScale(float scale) {
-    Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale;
+    if (std::isnan(scale)) return;  // it would stop every scaled clock for good
+    Engine::Current().time().timeScale =
+        std::clamp(static_cast<double>(scale), 0.0, TimeState::kMaxTimeScale);
 }
 float time() {
     return static_cast<float>(State().time);
