@@ -94,7 +94,7 @@ void Prefs::DeleteAll() {
 bool Prefs::Commit() {
     if (dirty_.empty() && !deleteAllPending_) return true;
     if (db_ != nullptr && !WritePending()) {
-        // Busy: another copy of the game is writing; that clears by itself.
+        // Busy: another program (a backup, a reader) holds the file; that clears by itself.
         const int warnAfter = db_->LastFailureWasBusy() ? kBusyCommitsBeforeWarning : 1;
         if (++failedCommits_ == warnAfter) {
             Log::Warn("profile: cannot save (" + db_->LastError() + "); will retry");

@@ -147,7 +147,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& path, i
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
-    // Another program (a backup, a second copy of the game) may hold the file for a moment.
+    // Another program (a backup, a reader) may hold the file for a moment.
     sqlite3_busy_timeout(db, kOpenWaitMs);
     return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(db));
 }
