@@ -15,7 +15,7 @@
 #include "game/vehicle/player_input.hpp"
 #include "game/vehicle/player_shadow.hpp"
 #include "game/vehicle/player_wheels_rotation.hpp"
-#include "game/world/world_movement.hpp"
+#include "game/world/skydome_movement.hpp"
 
 namespace game {
 namespace {

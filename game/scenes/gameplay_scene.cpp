@@ -18,6 +18,7 @@
 #include "game/scenes/run/run_interface.hpp"
 #include "game/scenes/run/run_rewards.hpp"
 #include "game/vehicle/camera_controller.hpp"
+#include "game/vehicle/camera_culling.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 #include "game/world/pickup_pooling.hpp"

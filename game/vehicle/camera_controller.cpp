@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "content/assembly/layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
-#include "engine/platform/device.hpp"
 #include "engine/render/camera.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
@@ -112,27 +110,6 @@ void CameraController::FPS(float dt) {
     EaseRotationTowards({0.0f, 0.0f, 0.0f}, dt);
     transform().SetPosition(hoodCam->position());
     targetFieldOfView = fpsFOV;
-}
-
-void CameraCulling::Start() {
-    const int memoryMb = engine::Device::Current().systemMemoryMb();
-    if (memoryMb >= 3072) {
-        nearCam = 50;
-        farCam = 250;
-    } else if (memoryMb >= 2048) {
-        nearCam = 30;
-        farCam = 150;
-    } else {
-        nearCam = 10;
-        farCam = 100;
-    }
-    auto& camera = *GetComponent<engine::Camera>();
-    camera.layerCullDistances.fill(0.0f);
-    camera.layerCullDistances[content::Layers::kDefault] = static_cast<float>(defaultCam);
-    camera.layerCullDistances[content::Layers::kSky] = static_cast<float>(skydomeCam);
-    camera.layerCullDistances[content::Layers::kNearDetail] = static_cast<float>(nearCam);
-    camera.layerCullDistances[content::Layers::kFarDetail] = static_cast<float>(farCam);
-    camera.layerCullSpherical = true;
 }
 
 }  // namespace game

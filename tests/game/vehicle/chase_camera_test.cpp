@@ -2,6 +2,7 @@
 // shake and roll, the side shots, missing anchors and the culling distances.
 #include "content/assembly/layers.hpp"
 #include "game/run/run_fixture.hpp"
+#include "game/vehicle/camera_culling.hpp"
 
 namespace {
 

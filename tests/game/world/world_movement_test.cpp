@@ -1,8 +1,8 @@
 // The road and sky dome movers follow the car's speed in scaled time.
-#include "game/world/world_movement.hpp"
-
 #include "engine/core/time.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/world/road_movement.hpp"
+#include "game/world/skydome_movement.hpp"
 #include "world_fixture.hpp"
 
 namespace {
