@@ -1,6 +1,7 @@
 // One `--autopilot` launch plays on past its first run: lost, revived, lost
 // again, played again, out to the menu, round the options and the garage,
-// and into the next mode, all through taps on what is on screen.
+// and into the next mode, all through taps on what is on screen; and an
+// advertisement over a run never holds it up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/run_tally.hpp"
+#include "sdk/ad_runtime.hpp"
 #include "support/game/game_driver.hpp"
 
 namespace {
@@ -57,6 +59,20 @@ TEST(AutopilotRoute, OneLaunchGoesThroughGameOverReviveTheMenuOptionsAndGarageIn
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::ModeType), TrafficDirection::kTwoWay)
         << "the next mode on the route";
     EXPECT_GT(game.engine.FindObjectOfType<MenuAutopilot>()->stepsTaken(), 20u);
+}
+
+// Headless runs never stall behind an advertisement: the autopilot closes it.
+TEST(RunAutopilot, ClosesAnAdvertisementOverTheRunOnceItsCountdownAllows) {
+    testing_support::GameDriver game(
+        {.scene = SceneIndex::kGameplay, .ads = "always", .autopilot = true});
+    game.engine.RunFrames(5 * 60);
+    game.run()._Pause();  // shows the loaded interstitial
+    sdk::AdOverlay& overlay = game.ads();
+    ASSERT_TRUE(overlay.showing());
+    game.engine.RunFrames(2 * 60);
+    EXPECT_TRUE(overlay.showing()) << "not before its countdown";
+    game.engine.RunFrames(20 * 60);
+    EXPECT_FALSE(overlay.showing());
 }
 
 }  // namespace

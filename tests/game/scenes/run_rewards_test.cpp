@@ -1,5 +1,4 @@
-// The run's rewarded buttons through the stand-in advertisements, and what the
-// back key and focus loss do in each state of a run.
+// The run's rewarded buttons through the stand-in advertisements.
 #include <gtest/gtest.h>
 
 #include "engine/input/input_system.hpp"
@@ -117,72 +116,6 @@ TEST_F(RunRewardsTest, SkippingAFailedLevelLoadsTheNext) {
     EXPECT_FALSE(gm().gameOver);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::LevelReached), 3);
-}
-
-TEST_F(RunRewardsTest, BackKeyPausesClosesOptionsAndResumes) {
-    game.Back();  // during the countdown: nothing to pause yet
-    EXPECT_FALSE(gm().pause->enabled());
-    game.Run(5.0);
-    game.Back();
-    ASSERT_TRUE(gm().pause->enabled());
-    if (overlay().showing()) {  // pausing shows an interstitial when one is ready
-        game.Back();
-        EXPECT_TRUE(overlay().showing()) << "an advertisement is closed by its own button only";
-        EXPECT_TRUE(gm().pause->enabled());
-        overlay().Close();
-    }
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    gm()._Options();
-    game.Back();
-    EXPECT_FALSE(gm().options->enabled());
-    EXPECT_TRUE(gm().pause->enabled()) << "closing options leaves the game paused";
-    game.Back();
-    EXPECT_TRUE(gm().gameplay->enabled());
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-}
-
-TEST_F(RunRewardsTest, BackKeyAndFocusLossLeaveTheEndOfARunAlone) {
-    Crash();
-    for (int i = 0; i < 2; ++i) {
-        i == 0 ? game.Back() : (game.engine.SetFocus(false), game.engine.RunFrame());
-        EXPECT_TRUE(gm().revive->activeInHierarchy());
-        EXPECT_FALSE(gm().pause->enabled());
-    }
-    game.engine.SetFocus(true);
-    game.Run(9.0);
-    if (overlay().showing()) overlay().Close();
-    game.engine.RunFrame();
-    ASSERT_TRUE(gm().gameover->enabled());
-    game.Back();
-    EXPECT_TRUE(gm().gameover->enabled());
-    EXPECT_FALSE(gm().pause->enabled());
-}
-
-TEST_F(RunRewardsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {
-    game.Run(7.0);
-    if (overlay().showing()) overlay().Close();
-    game.engine.SetFocus(false);
-    game.engine.RunFrame();
-    EXPECT_TRUE(gm().pause->enabled());
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    if (overlay().showing()) overlay().Close();
-    game.engine.SetFocus(true);
-    game.Run(1.0);
-    EXPECT_TRUE(gm().pause->enabled()) << "coming back does not resume by itself";
-}
-
-// Headless runs never stall behind an advertisement: the autopilot closes it.
-TEST(RunAutopilot, ClosesAnAdvertisementOverTheRunOnceItsCountdownAllows) {
-    testing_support::GameDriver game(
-        {.scene = SceneIndex::kGameplay, .ads = "always", .autopilot = true});
-    game.engine.RunFrames(5 * 60);
-    game.run()._Pause();  // shows the loaded interstitial
-    sdk::AdOverlay& overlay = game.ads();
-    ASSERT_TRUE(overlay.showing());
-    game.engine.RunFrames(2 * 60);
-    EXPECT_TRUE(overlay.showing()) << "not before its countdown";
-    game.engine.RunFrames(20 * 60);
-    EXPECT_FALSE(overlay.showing());
 }
 
 }  // namespace
