@@ -189,7 +189,13 @@ float Renderer::RenderScale(const QualityLevel& quality) {
         trialScene_ = engine_.sceneLoadCount();
         scaleTrial_.Start(quality.renderScale);
     }
-    return scaleTrial_.Next(engine_.time().unscaledDeltaTime);
+    const bool deciding = !scaleTrial_.decided();
+    const float scale = scaleTrial_.Next(engine_.time().unscaledDeltaTime);
+    if (deciding && scaleTrial_.decided()) {
+        Log::Info(scale < 1.0f ? "render scale: drawing smaller pays here, kept"
+                               : "render scale: full size is faster here");
+    }
+    return scale;
 }
 
 void Renderer::Render() {
