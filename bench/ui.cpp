@@ -11,12 +11,21 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/ui/sdf_shapes.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace {
 
 using namespace engine;
+
+// A coin-like disc for the buttons, registered as the program starts.
+float Disc(Vec2 p) {
+    return sdf::Cut(sdf::Circle(p, {0, 0}, 0.9f), sdf::Circle(p, {0, 0}, 0.5f));
+}
+constexpr IconShape kDisc{"disc", Disc};
+constexpr const IconShape* kIcons[] = {&kDisc};
+[[maybe_unused]] const bool kIconsRegistered = ui::RegisterIcons(kIcons);
 
 // Five panels of buttons, labels, bars and sliders: a dense shop or options menu.
 std::vector<Text*> BuildDenseMenu() {
@@ -31,7 +40,7 @@ std::vector<Text*> BuildDenseMenu() {
                 .gameObject();
         for (int b = 0; b < 10; ++b) {
             UiKit::TextButton(panel, UiPlace::At({0.5f, 1}, {320, 60}, {0, -20 - 72.0f * b}),
-                              "ITEM " + std::to_string(b), b % 3 == 0, Icon::Coin);
+                              "ITEM " + std::to_string(b), b % 3 == 0, kDisc);
         }
         for (int l = 0; l < 8; ++l) {
             Text& t = UiKit::Label(panel, UiPlace::At({0, 0}, {150, 30}, {20, 20 + 32.0f * l}),

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/icon/icons.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/gui.hpp"
@@ -12,6 +13,7 @@ namespace galleries {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 
@@ -152,14 +154,16 @@ void OptionsPanel(GameObject& canvas) {
 void IconStrip(GameObject& canvas) {
     GameObject& strip =
         Panel(canvas, UiPlace::At({0.5f, 0}, {1840, 150}, {0, 150}), "Icons").gameObject();
-    for (int i = 0; i < kIconCount; ++i) {
-        const Icon icon = static_cast<Icon>(i);
+    const std::span<const Icon> icons = Icon::All();
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Icon icon = icons[i];
         // Spread across the strip, however many icons there are.
-        const float x = 28.0f + (1784.0f / kIconCount) * static_cast<float>(i);
+        const float x =
+            28.0f + (1784.0f / static_cast<float>(icons.size())) * static_cast<float>(i);
         const bool accent = icon == Icon::Coin || icon == Icon::Star || icon == Icon::NitroFlame;
         IconImage(strip, UiPlace::At({0, 1}, {64, 64}, {x + 8, -22}), icon,
                   accent ? Style().accent : Style().text);
-        Label(strip, UiPlace::At({0, 1}, {100, 40}, {x - 10, -94}), IconName(icon), FontFace::Body,
+        Label(strip, UiPlace::At({0, 1}, {100, 40}, {x - 10, -94}), icon.name(), FontFace::Body,
               17.0f, Style().textDim);
     }
 }

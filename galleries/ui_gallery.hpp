@@ -1,6 +1,6 @@
 #pragma once
-// A screen that shows every widget and icon of the interface toolkit, in the
-// kit's current style: for judging the look, and for screenshots. Call it from
+// A screen that shows every widget of the interface toolkit and every icon of
+// the game, in the kit's current style: for judging the look, and for screenshots. Call it from
 // a scene builder.
 namespace galleries {
 

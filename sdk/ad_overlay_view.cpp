@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/sdf_shapes.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "sdk/ad_look.hpp"
 
@@ -15,6 +16,17 @@ using engine::FontFace;
 using engine::TextAnchor;
 using engine::UiPlace;
 namespace Kit = engine::UiKit;
+
+// The card's close cross, the network's own.
+float CloseCross(engine::Vec2 p) {
+    using namespace engine::sdf;
+    return Union(Stroke(p, {-0.62f, -0.62f}, {0.62f, 0.62f}, 0.15f),
+                 Stroke(p, {-0.62f, 0.62f}, {0.62f, -0.62f}, 0.15f));
+}
+constexpr engine::IconShape kClose{"close", CloseCross};
+constexpr const engine::IconShape* kIcons[] = {&kClose};
+// Registered as the program starts, before any interface makes the atlas.
+[[maybe_unused]] const bool kIconsRegistered = engine::ui::RegisterIcons(kIcons);
 
 constexpr engine::Color kScrim{0.0f, 0.0f, 0.0f, 0.78f};
 constexpr engine::Color kBannerColor{0.06f, 0.08f, 0.13f, 0.96f};
@@ -63,7 +75,7 @@ void BuildCard(AdOverlayView& view, AdOverlay& overlay) {
     view.countdownBar = &Kit::Bar(card, UiPlace::At({0, 0}, {880, 16}, {40, 48}), 0.0f);
 
     view.closeButton =
-        &Kit::RoundIconButton(card, UiPlace::At({1, 1}, {84, 84}, {-28, -28}), engine::Icon::Close);
+        &Kit::RoundIconButton(card, UiPlace::At({1, 1}, {84, 84}, {-28, -28}), kClose);
     view.closeButton->onClick.AddPersistentListener([&overlay] { overlay.Close(); });
     view.skipButton =
         &Kit::TextButton(card, UiPlace::At({1, 0}, {220, 76}, {-40, 70}), "SKIP", false);

@@ -25,8 +25,8 @@ void Image::Populate(UiBatch& batch, const UiDrawContext& where) {
         // The cell carries padding around the icon's square.
         const float pad = (ui::kSdfSpread + 1.0f) / ui::kIconCellPixels;
         const Vec2 grow = px.size() * pad;
-        const ui::AtlasRegion& uv = ui::SharedUiAtlas().icon(sprite.icon);
-        batch.AddAtlasQuad({px.min - grow, px.max + grow}, uv.uvMin, uv.uvMax, tint);
+        const ui::AtlasRegion* uv = ui::SharedUiAtlas().icon(sprite.icon);
+        if (uv) batch.AddAtlasQuad({px.min - grow, px.max + grow}, uv->uvMin, uv->uvMax, tint);
         return;
     }
     ShapeStyle style;

@@ -1,6 +1,6 @@
 #pragma once
 // What an image draws: procedural shapes (a rectangle with rounded corners and
-// a border, a circle, a vertical gradient) or one of the vector icons.
+// a border, a circle, a vertical gradient) or one of the registered icons.
 #include "engine/ui/icons.hpp"
 
 namespace engine {
@@ -15,7 +15,7 @@ struct Sprite {
     // with the image's colour. White on both means a plain fill.
     Color gradientTop{1.0f};
     Color gradientBottom{1.0f};
-    Icon icon = Icon::Coin;
+    IconId icon;
 
     static Sprite Rounded(float radius, float border = 0.0f, Color borderColor = Color{1.0f}) {
         return {.cornerRadius = radius, .borderWidth = border, .borderColor = borderColor};
@@ -26,7 +26,7 @@ struct Sprite {
     static Sprite Gradient(Color top, Color bottom, float radius = 0.0f) {
         return {.cornerRadius = radius, .gradientTop = top, .gradientBottom = bottom};
     }
-    static Sprite MakeIcon(Icon i) { return {.kind = Kind::Icon, .icon = i}; }
+    static Sprite MakeIcon(IconId i) { return {.kind = Kind::Icon, .icon = i}; }
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ std::unique_ptr<UiAtlas> Build() {
         faces[f] = std::async(std::launch::async, BuildFace, std::cref(files[f]));
     }
     std::vector<SdfCell> icons;
-    for (int i = 0; i < kIconCount; ++i) icons.push_back(IconCell(static_cast<Icon>(i)));
+    for (const IconShape* shape : RegisteredIcons()) icons.push_back(IconCell(*shape));
 
     FaceBuild built[kFontFaceCount];
     for (int f = 0; f < kFontFaceCount; ++f) built[f] = faces[f].get();
@@ -75,7 +75,7 @@ std::unique_ptr<UiAtlas> Build() {
         }
     }
     atlas.Finish();
-    for (int i = 0; i < kIconCount; ++i) result->icons[i] = atlas.Region(iconCells[i]);
+    for (int cell : iconCells) result->icons.push_back(atlas.Region(cell));
     for (int f = 0; f < kFontFaceCount; ++f) {
         if (!built[f].ok) continue;
         Font& font = result->fonts[f] = std::move(built[f].font);

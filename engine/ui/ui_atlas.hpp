@@ -1,6 +1,9 @@
 #pragma once
 // Everything the interface samples from one texture: the glyphs of every face
-// and the icons. Made once per process, on first use, from the font files.
+// and the registered icons. Made once per process, on first use, from the font
+// files and the icons registered by then.
+#include <vector>
+
 #include "engine/ui/font.hpp"
 #include "engine/ui/icons.hpp"
 #include "engine/ui/sdf_atlas.hpp"
@@ -10,10 +13,14 @@ namespace engine::ui {
 struct UiAtlas {
     SdfAtlas atlas;
     Font fonts[kFontFaceCount];
-    AtlasRegion icons[kIconCount];
+    std::vector<AtlasRegion> icons;  // in the order of RegisteredIcons()
 
     const Font& font(FontFace face) const { return fonts[static_cast<int>(face)]; }
-    const AtlasRegion& icon(Icon i) const { return icons[static_cast<int>(i)]; }
+    // Null for an icon registered after the atlas was made, or never.
+    const AtlasRegion* icon(IconId i) const {
+        const int index = RegisteredIndex(i);
+        return index >= 0 && index < static_cast<int>(icons.size()) ? &icons[index] : nullptr;
+    }
 };
 
 // The process's atlas. A face whose file is missing warns once and borrows the

@@ -79,8 +79,8 @@ Text& Label(GameObject& parent, const UiPlace& place, const std::string& text, F
     return label;
 }
 
-Image& IconImage(GameObject& parent, const UiPlace& place, Icon icon, Color color) {
-    auto& image = Element(IconName(icon), parent, place).AddComponent<Image>();
+Image& IconImage(GameObject& parent, const UiPlace& place, IconId icon, Color color) {
+    auto& image = Element(icon.name(), parent, place).AddComponent<Image>();
     image.sprite = Sprite::MakeIcon(icon);
     image.color = color;
     image.raycastTarget = false;
@@ -88,7 +88,7 @@ Image& IconImage(GameObject& parent, const UiPlace& place, Icon icon, Color colo
 }
 
 Button& TextButton(GameObject& parent, const UiPlace& place, const std::string& text, bool primary,
-                   std::optional<Icon> icon) {
+                   std::optional<IconId> icon) {
     const UiStyle& style = Style();
     GameObject& o = Element(text + " Button", parent, place);
     auto& image = o.AddComponent<Image>();
@@ -106,9 +106,9 @@ Button& TextButton(GameObject& parent, const UiPlace& place, const std::string& 
     return button;
 }
 
-Button& RoundIconButton(GameObject& parent, const UiPlace& place, Icon icon, bool primary) {
+Button& RoundIconButton(GameObject& parent, const UiPlace& place, IconId icon, bool primary) {
     const UiStyle& style = Style();
-    GameObject& o = Element(std::string(IconName(icon)) + " Button", parent, place);
+    GameObject& o = Element(std::string(icon.name()) + " Button", parent, place);
     auto& image = o.AddComponent<Image>();
     if (primary) {
         image.sprite = Sprite::Gradient(style.accent, style.accentDeep);

@@ -65,12 +65,13 @@ Image& Panel(GameObject& parent, const UiPlace& place, const std::string& name =
 Text& Label(GameObject& parent, const UiPlace& place, const std::string& text,
             FontFace font = FontFace::Display, float size = 48.0f, Color color = Style().text,
             TextAnchor alignment = TextAnchor::MiddleCenter);
-Image& IconImage(GameObject& parent, const UiPlace& place, Icon icon, Color color = Style().text);
+Image& IconImage(GameObject& parent, const UiPlace& place, IconId icon, Color color = Style().text);
 // The accent button for the main action, or a glass one for the others.
 Button& TextButton(GameObject& parent, const UiPlace& place, const std::string& text,
-                   bool primary = true, std::optional<Icon> icon = std::nullopt);
+                   bool primary = true, std::optional<IconId> icon = std::nullopt);
 // A round button with an icon, as hold buttons and toolbar buttons are.
-Button& RoundIconButton(GameObject& parent, const UiPlace& place, Icon icon, bool primary = false);
+Button& RoundIconButton(GameObject& parent, const UiPlace& place, IconId icon,
+                        bool primary = false);
 // A bar with a horizontal fill; returns the fill image.
 Image& Bar(GameObject& parent, const UiPlace& place, float amount, Color fill = Style().accent);
 Slider& MakeSlider(GameObject& parent, const UiPlace& place, float value = 0.5f);

@@ -1,14 +1,25 @@
 #include "sample_menu.hpp"
 
+#include "engine/ui/sdf_shapes.hpp"
 #include "engine/ui/ui_kit.hpp"
 
 namespace ad_testing {
+namespace {
+
+float PlayTriangle(engine::Vec2 p) {
+    return engine::sdf::Polygon(p, {{-0.52f, 0.8f}, {0.78f, 0.0f}, {-0.52f, -0.8f}}, 0.12f);
+}
+constexpr engine::IconShape kPlay{"play", PlayTriangle};
+constexpr const engine::IconShape* kIcons[] = {&kPlay};
+[[maybe_unused]] const bool kIconsRegistered = engine::ui::RegisterIcons(kIcons);
 
 // A host game's warm button, unlike the card drawn over it.
 constexpr engine::UiStyle kHostStyle{.accent = {1.0f, 0.64f, 0.12f, 1.0f},
                                      .accentDeep = {0.96f, 0.38f, 0.06f, 1.0f},
                                      .ink = {0.09f, 0.06f, 0.03f, 1.0f},
                                      .buttonRadius = 22.0f};
+
+}  // namespace
 
 void BuildSampleMenu() {
     using namespace engine;
@@ -21,7 +32,7 @@ void BuildSampleMenu() {
     road.sprite = Sprite::Gradient({0.3f, 0.3f, 0.34f, 1}, {0.15f, 0.15f, 0.18f, 1});
     UiKit::Label(menu, UiPlace::At({0.5f, 1}, {900, 130}, {0, -40}), "LANESHIFT", FontFace::Display,
                  130.0f);
-    UiKit::TextButton(menu, UiPlace::At({0.5f, 0}, {420, 110}, {0, 140}), "PLAY", true, Icon::Play);
+    UiKit::TextButton(menu, UiPlace::At({0.5f, 0}, {420, 110}, {0, 140}), "PLAY", true, kPlay);
 }
 
 }  // namespace ad_testing

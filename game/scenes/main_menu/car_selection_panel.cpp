@@ -8,6 +8,7 @@
 #include "content/assembly/car_body.hpp"
 #include "content/assembly/effect_objects.hpp"
 #include "content/cars/player_cars.hpp"
+#include "content/icon/icons.hpp"
 #include "engine/render/quality.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/ui_theme.hpp"
@@ -21,6 +22,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

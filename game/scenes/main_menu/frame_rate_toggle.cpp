@@ -1,4 +1,5 @@
 // The options' frame-rate switch, for players and testers who want to see it.
+#include "content/icon/icons.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/frame_rate_switch.hpp"
@@ -7,6 +8,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Level selection: a grid of numbered level tiles, five across, and the card
 // that types the chosen level's description before the run starts.
+#include "content/icon/icons.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/back_key.hpp"
@@ -15,6 +16,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // so the showroom car is seen.
 #include <array>
 
+#include "content/icon/icons.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/main_menu_manager.hpp"
@@ -14,6 +15,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

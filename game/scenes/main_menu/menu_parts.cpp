@@ -1,5 +1,6 @@
 #include "game/scenes/main_menu/menu_parts.hpp"
 
+#include "content/icon/icons.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/ui_theme.hpp"
@@ -11,6 +12,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 Segment SegmentButton(GameObject& bar, float x0, float x1, const std::string& caption,
                       float captionSize, std::function<void()> handler) {

@@ -2,6 +2,7 @@
 // and the traffic-direction choice that endless and no-damage mode lead to.
 #include <array>
 
+#include "content/icon/icons.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/ui_theme.hpp"
@@ -15,6 +16,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // player's other settings.
 #include <array>
 
+#include "content/icon/icons.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/account_summary.hpp"
@@ -17,6 +18,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // when the device is online; the links click as they open.
 #include <array>
 
+#include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/audio_manager.hpp"
@@ -17,6 +18,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
@@ -17,6 +18,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The options' steering rows: the switch between the arrow buttons and tilt,
 // and the tilt's sensitivity; covered, with a note, on a device with no tilt
 // sensor.
+#include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/steering_options.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
@@ -10,6 +11,7 @@ namespace game::menu_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // level shows (stars, the timer, close calls) side by side. There it clears
 // the top cards, the close-call flash in the middle and the steering buttons
 // in landscape and in portrait alike.
+#include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
@@ -13,6 +14,7 @@ namespace game::run_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The game-over card: the reward table, the lifetime figures and the way on.
 #include <array>
 
+#include "content/icon/icons.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
@@ -11,6 +12,7 @@ namespace game::run_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // and the six hold buttons placed for two thumbs.
 #include <array>
 
+#include "content/icon/icons.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
@@ -17,6 +18,7 @@ namespace game::run_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 namespace {
 

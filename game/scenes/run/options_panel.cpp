@@ -1,4 +1,5 @@
 // The run's options card: music and effects volume.
+#include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run/run_parts.hpp"
@@ -7,6 +8,7 @@
 
     using namespace engine;
     using namespace engine::UiKit;
+    using content::Icon;
 
     void BuildOptionsPanel(GameManager & gm) {
         Canvas& canvas = PanelCanvas("Options", kOptionsOrder);

@@ -1,5 +1,6 @@
 // The pause card: the lifetime figures and the ways on (resume, options,
 // restart, the menu).
+#include "content/icon/icons.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run/run_parts.hpp"
@@ -8,6 +9,7 @@ namespace game::run_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 void BuildPausePanel(GameManager& gm) {
     Canvas& canvas = PanelCanvas("Pause", kPauseOrder);

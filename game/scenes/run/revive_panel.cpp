@@ -1,5 +1,6 @@
 // The revive offer: a five-second count and the REVIVE button that asks for
 // a rewarded advertisement.
+#include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/run/game_manager.hpp"
@@ -13,6 +14,7 @@
 
     using namespace engine;
     using namespace engine::UiKit;
+    using content::Icon;
 
     void BuildRevivePanel(GameManager & gm, RunInterface & out) {
         // Its own layer over the heads-up display, shown by activating its object:

@@ -1,11 +1,13 @@
 #include "game/scenes/run/run_parts.hpp"
 
+#include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
 
 namespace game::run_ui {
 
 using namespace engine;
 using namespace engine::UiKit;
+using content::Icon;
 
 GameObject& Card(GameObject& parent, Vec2 size, const std::string& name, Vec2 position) {
     Image& card = Panel(parent, UiPlace::At({0.5f, 0.5f}, size, position), name);

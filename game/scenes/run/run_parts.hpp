@@ -5,6 +5,7 @@
 // buttons to the GameManager and marks the buttons the autopilot taps.
 #include <string>
 
+#include "content/icon/icons.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "game/scenes/panel_parts.hpp"
 
@@ -41,7 +42,7 @@ engine::GameObject& Card(engine::GameObject& parent, Vec2 size, const std::strin
 // A big title across the top of a card with an accent rule under it; returns the label.
 engine::Text& CardTitle(engine::GameObject& card, const std::string& text, float size = 96.0f);
 // An icon, a small caption and a value label in a glass tile; returns the value label.
-engine::Text& StatTile(engine::GameObject& parent, const engine::UiPlace& place, engine::Icon icon,
+engine::Text& StatTile(engine::GameObject& parent, const engine::UiPlace& place, content::Icon icon,
                        const std::string& caption, const std::string& value);
 void Name(engine::Component& component, const std::string& name);
 

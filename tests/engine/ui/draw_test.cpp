@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/gui.hpp"
+#include "engine/ui/icons.hpp"
+#include "engine/ui/sdf_shapes.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "support/offscreen_gl.hpp"
@@ -37,6 +39,19 @@ class Drawing : public ::testing::Test {
 // A look unlike the defaults, so a builder that ignores the style shows.
 constexpr UiStyle kGreenStyle{.accent = {0.2f, 0.9f, 0.3f, 1.0f},
                               .accentDeep = {0.1f, 0.5f, 0.2f, 1.0f}};
+
+// A ring, registered as the program starts like any look's icons; a square
+// that never is.
+float RingShape(Vec2 p) {
+    return sdf::Ring(p, {0, 0}, 0.7f, 0.2f);
+}
+float SquareShape(Vec2 p) {
+    return sdf::Box(p, {0, 0}, {0.8f, 0.8f});
+}
+constexpr IconShape kRing{"ring", RingShape};
+constexpr IconShape kUnregistered{"square", SquareShape};
+constexpr const IconShape* kTestIcons[] = {&kRing};
+[[maybe_unused]] const bool kTestIconsRegistered = ui::RegisterIcons(kTestIcons);
 
 void ExpectColor(Color actual, Color expected, const char* where, float tolerance = 0.06f) {
     for (int c = 0; c < 3; ++c) {
@@ -98,6 +113,22 @@ TEST_F(Drawing, HiddenCanvasDrawsNothingAndSortOrderPutsTheHigherOnTop) {
     high.SetEnabled(false);
     Draw();
     ExpectColor(At({960, 540}), {0, 1, 0, 1}, "hidden canvas gone");
+}
+
+TEST_F(Drawing, ARegisteredIconDrawsItsShapeInTheImagesColourAndAnUnregisteredOneNothing) {
+    Canvas& canvas = UiKit::CreateCanvas("icons");
+    GameObject& root = canvas.gameObject();
+    const Color red{1, 0, 0, 1};
+    UiKit::IconImage(root, UiPlace::At({0, 0}, {400, 400}, {100, 100}), kRing, red);
+    UiKit::IconImage(root, UiPlace::At({0, 0}, {400, 400}, {1100, 100}), kUnregistered, red);
+    Draw();
+    // The ring's band at 0.7 of the half-width, its hole in the middle.
+    ExpectColor(At({300 + 0.7f * 200, 300}), red, "on the ring");
+    ExpectColor(At({300, 300}), {0, 0, 0, 1}, "the ring's hole");
+    ExpectColor(At({300 + 0.98f * 200, 300 + 0.98f * 200}), {0, 0, 0, 1}, "the square's corner");
+    for (const float x : {0.0f, 0.7f}) {
+        ExpectColor(At({1300 + x * 200, 300}), {0, 0, 0, 1}, "an icon the atlas never baked");
+    }
 }
 
 struct CornerLabel : Component {
