@@ -31,4 +31,8 @@ std::string FormatCount(int count, int whole) {
     return std::to_string(count) + "/" + std::to_string(whole);
 }
 
+std::string FormatHits(float hits, float most) {
+    return FormatShort(hits) + "/" + FormatShort(most);
+}
+
 }  // namespace game

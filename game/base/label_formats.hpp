@@ -17,5 +17,7 @@ std::string FormatSpeed(float speed);
 std::string FormatKilometres(double km);
 // "6/10": how many of a whole, the cars owned or the levels reached.
 std::string FormatCount(int count, int whole);
+// "1/3", "0.5/1": hits taken out of the most the car survives, each as FormatShort.
+std::string FormatHits(float hits, float most);
 
 }  // namespace game

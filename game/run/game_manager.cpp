@@ -115,7 +115,7 @@ void GameManager::UpdateHealth() {
     // behind the revive offer) would push the count past its maximum.
     if (gameOver) return;
     hitCount += 1.0f;
-    hitCountText->text = "HIT COUNT: " + FormatShort(hitCount) + "/" + FormatShort(maxHitCount);
+    hitCountText->text = "HIT COUNT: " + FormatHits(hitCount, maxHitCount);
     healthBarHolder->SetActive(true);
     healthBarFillImage->fillAmount = healthBarFillImage->fillAmount - 1.0f / maxHitCount;
     if (hitCount < maxHitCount) return;
@@ -318,7 +318,7 @@ void GameManager::OnRevive() {
     hitCount = 0.0f;
     maxHitCount = 1.0f;
     healthBarFillImage->fillAmount = 0.5f;
-    hitCountText->text = FormatShort(hitCount) + "/" + FormatShort(maxHitCount);
+    hitCountText->text = FormatHits(hitCount, maxHitCount);
     EnablePanel(gameplay);
     SetTimeScale(1.0f);
 }

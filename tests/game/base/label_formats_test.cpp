@@ -26,6 +26,8 @@ TEST(LabelFormats, NumbersReadAsTheLabelsShowThem) {
         {FormatCount(6, 10), "6/10"},
         {FormatCount(0, 15), "0/15"},
         {FormatCount(12, 5), "12/5"},
+        {FormatHits(1.0f, 3.0f), "1/3"},
+        {FormatHits(0.5f, 1.0f), "0.5/1"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected);
 }
