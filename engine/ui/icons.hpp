@@ -2,7 +2,6 @@
 // Icons drawn as distance-field cells of the interface atlas, so they stay
 // crisp at any size and take the image's colour. The engine owns none: a look
 // defines its shapes and registers them, and images name them by IconId.
-#include <cstdint>
 #include <span>
 #include <vector>
 
