@@ -9,8 +9,8 @@
 #include "engine/ui/text.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/run_status.hpp"
 #include "game/modes/challenge_progress.hpp"
-#include "game/run/game_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -31,6 +31,7 @@ void Challenges::OnAwake() {
     levelIndex = current > kChallengeLevelCount - 1
                      ? PlayerPrefs::GetInt(ProfileKeys::TempCurrentLevel)
                      : current;
+    if (run) run->onFinishLine = [this] { OnFinishLine(); };
 }
 
 void Challenges::Start() {
@@ -63,29 +64,38 @@ void Challenges::Start() {
     }
 }
 
+// A run that has already ended (a timeout, the third hit) is not decided again.
+bool Challenges::Undecided() const {
+    return !run->gameOver && PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge;
+}
+
+void Challenges::Decide(Outcome outcome) {
+    if (outcome == Outcome::Completed) {
+        UnlockNextLevel();
+        Notify(run->onLevelDecided, "LEVEL COMPLETED!", true);
+    } else {
+        Notify(run->onLevelDecided, "LEVEL FAILED!", false);
+    }
+}
+
 void Challenges::Update() {
-    GameManager& gm = *GameManager::Instance;
-    if (gm.gameOver || PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != GameMode::kChallenge)
-        return;
+    if (!Undecided()) return;
     for (const LevelStep& step : ChallengeLevelFor(levelIndex).steps) {
         if (step.check == LevelCheck::End) return;
-        switch (Apply(step)) {
-            case Outcome::None:
-                continue;
-            case Outcome::Completed:
-                UnlockNextLevel();
-                gm.OnGameOver("LEVEL COMPLETED!", true);
-                return;
-            case Outcome::Failed:
-                gm.OnGameOver("LEVEL FAILED!", false);
-                return;
-        }
+        const Outcome outcome = Apply(step);
+        if (outcome == Outcome::None) continue;
+        Decide(outcome);
+        return;
     }
+}
+
+void Challenges::OnFinishLine() {
+    if (Undecided()) Decide(Outcome::Completed);
 }
 
 Challenges::Outcome Challenges::Apply(const LevelStep& step) {
     const PlayerController& car = *playerController;
-    const int stars = GameManager::Instance->startPickupCounter;
+    const int stars = car.collectedStars;
     auto when = [](bool met, Outcome outcome) { return met ? outcome : Outcome::None; };
     switch (step.check) {
         case LevelCheck::End:

@@ -1,7 +1,8 @@
 #pragma once
 // Challenge mode: plays one of the fifteen levels. Sets the level's traffic,
-// shows its objective widgets, checks its objective each frame and ends the
-// run with "LEVEL COMPLETED!" (unlocking the next level) or "LEVEL FAILED!".
+// shows its objective widgets, checks its objective each frame and at the
+// finish line, and decides the run with "LEVEL COMPLETED!" (unlocking the next
+// level) or "LEVEL FAILED!".
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@ class Text;
 namespace game {
 
 class PlayerController;
+struct RunStatus;
 
 class Challenges : public engine::Singleton<Challenges> {
   public:
     PlayerController* playerController = nullptr;
+    RunStatus* run = nullptr;  // told the level's outcome; tells this of the finish line
     engine::GameObject* objectiveContent = nullptr;
     engine::GameObject* starPickup = nullptr;  // the stars on the road of the star levels
     engine::GameObject* starPickupUI = nullptr;
@@ -47,6 +50,9 @@ class Challenges : public engine::Singleton<Challenges> {
     enum class Outcome { None, Completed, Failed };
 
     void OnAwake() override;
+    bool Undecided() const;
+    void Decide(Outcome outcome);
+    void OnFinishLine();
     Outcome Apply(const LevelStep& step);
     void Timer();
 

@@ -48,6 +48,15 @@ void SetTimeScale(float scale) {
 
 }  // namespace
 
+GameManager::GameManager() {
+    onCarMoved = [this] { UpdateText(); };
+    onCloseCall = [this] { EnableCloseCall(); };
+    onDamage = [this] { UpdateHealth(); };
+    onLevelDecided = [this](const std::string& reason, bool completed) {
+        OnGameOver(reason, completed);
+    };
+}
+
 // ---------------------------------------------------------------------------
 // Start of the run.
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/singleton.hpp"
+#include "game/base/run_status.hpp"
 #include "game/util/web_link.hpp"
 
 namespace engine {
@@ -23,8 +24,12 @@ namespace game {
 class CameraController;
 class PlayerController;
 
-class GameManager : public engine::Singleton<GameManager> {
+// The parts below the run see it as its RunStatus; it answers their moments,
+// all but the finish line, which the challenge level answers.
+class GameManager : public engine::Singleton<GameManager>, public RunStatus {
   public:
+    GameManager();
+
     WebLinks links;  // the game-over card's
 
     // The seven panels: shown by enabling their canvas, their objects stay active.
@@ -89,10 +94,6 @@ class GameManager : public engine::Singleton<GameManager> {
     engine::GameObject* closeCall = nullptr;
     engine::Camera* _mainCamera = nullptr;
 
-    bool gameStarted = false;
-    bool gameOver = false;
-    int startPickupCounter = 0;
-
     void Start() override;
 
     void EnablePanel(engine::Canvas* panel);
@@ -102,7 +103,6 @@ class GameManager : public engine::Singleton<GameManager> {
     void OnGameOver(const std::string& reasonText, bool isLevelCompleted);
     void EnableCrashedPanel();
     void EnableCloseCall();
-    void OnStarPickup() { ++startPickupCounter; }
     void DoubleReward();
     void OnRevive();
     // The next level (as a completed one would open it), behind the loading panel.

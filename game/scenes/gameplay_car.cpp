@@ -82,8 +82,6 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     car.acceleration = settings.AccelerationOf(StoredSelectedCar(content::kPlayerCarCount));
     car.nosAcceleration = settings.nosAcceleration;
     car.steerSpeed = settings.steerSpeed;
-    car.roadSpawner = world.roadSpawner;
-    car.skyboxBlender = world.skyboxBlender;
     car.skydome = &world.sky.dome->transform();
     car.playerInput = &root.AddComponent<PlayerInput>();
     root.AddComponent<Audio>();

@@ -35,6 +35,7 @@ PickupPooling& BuildChallengeScenery(const GameplaySettings& settings, GameManag
     Challenges& challenges = *gm.challenges->GetComponent<Challenges>();
     PlayerController& car = *gm.playerController;
     challenges.playerController = &car;
+    challenges.run = &gm;
     challenges.finishLine = &BuildFinishLine(car.transform().position().z + settings.finishLine_m);
     PickupPooling& stars = BuildStarPickups(settings);
     challenges.starPickup = &stars.gameObject();

@@ -13,14 +13,10 @@ namespace game {
 class GameManager;
 class PickupPooling;
 class PlayerController;
-class RoadSpawner;
-class SkyboxBlender;
 
 struct GameplayWorld {
     engine::Light* sun = nullptr;
     content::SkyAssets sky;
-    RoadSpawner* roadSpawner = nullptr;
-    SkyboxBlender* skyboxBlender = nullptr;
 };
 
 // Light, sky dome and time of day; the streamed road with its triggers and rails.

@@ -19,9 +19,11 @@
 #include "game/scenes/run/run_rewards.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/camera_culling.hpp"
+#include "game/vehicle/car_audio.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 #include "game/world/pickup_pooling.hpp"
+#include "game/world/traffic_pooling.hpp"
 
 namespace game {
 namespace {
@@ -71,6 +73,8 @@ GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController
     gm.totalOverspeedMoneyMP = settings.coinsPerOverspeedSecond;
     gm.totalCollecCoinMoneyMP = settings.coinsPerCollectedCoin;
     gm.playerController = &car;
+    car.run = &gm;
+    car.GetComponent<Audio>()->run = &gm;
     gm.cameraController = &chase;
     gm.bodyCollider = car.GetComponent<engine::Collider>();
     gm._rigidbody = car.GetComponent<engine::Rigidbody>();
@@ -97,7 +101,6 @@ void BuildGameplayScene(GameplaySettings settings) {
     const GameplayWorld world = BuildGameplayWorld(settings);
     PlayerController& car = BuildPlayerCar(settings, world);
     CameraController& chase = BuildChaseCamera(car);
-    car.cameraController = &chase;
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     // The back key and focus loss pause, as on a phone.
@@ -105,7 +108,8 @@ void BuildGameplayScene(GameplaySettings settings) {
     TrafficPooling& traffic = BuildGameplayTraffic(*settings.trafficData, settings.quality);
     PickupPooling& pickups = BuildGameplayPickups(settings);
     PickupPooling& stars = BuildChallengeScenery(settings, gm);
-    pickups.traffic = stars.traffic = &traffic;  // both keep clear of the cars
+    pickups.traffic = stars.traffic = &traffic;   // both keep clear of the cars
+    traffic.run = pickups.run = stars.run = &gm;  // all wait for the countdown
     if (settings.autopilot) AddAutopilot(car, traffic, {&pickups, &stars});
 }
 

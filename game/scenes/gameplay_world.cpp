@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "content/assembly/road_object.hpp"
 #include "content/assembly/shared_assets.hpp"
 #include "content/road/road_layout.hpp"
@@ -5,6 +8,7 @@
 #include "engine/render/light.hpp"
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/world/player_trigger.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
@@ -16,14 +20,16 @@ constexpr float kFarClip_m = 1000.0f;
 // The chunk that carries the time-of-day trigger: one phase per lap of the pool.
 constexpr int kSkyboxTriggerChunk = 6;
 
-engine::GameObject& TriggerVolume(engine::GameObject& chunk, const char* tag, float z) {
+// A volume across the road that answers the player car driving into it.
+void TriggerVolume(engine::GameObject& chunk, const char* tag, float z,
+                   std::function<void()> onPlayerEnter) {
     engine::GameObject& o = engine::CreateObject(tag, &chunk);
     o.SetTag(tag);
     o.transform().SetLocalPosition({0.0, 2.0, z});
     auto& box = o.AddComponent<engine::BoxCollider>();
     box.isTrigger = true;
     box.size = {2.0f * content::road::kBarrierInnerX_m, 4.0f, kRespawnTriggerDepth_m};
-    return o;
+    o.AddComponent<PlayerTrigger>().onPlayerEnter = std::move(onPlayerEnter);
 }
 
 // The guard rail and the central barrier as solid walls the car is pushed off.
@@ -36,7 +42,9 @@ void BarrierColliders(engine::GameObject& chunk) {
     }
 }
 
-RoadSpawner& BuildRoad(const GameplaySettings& settings) {
+// Each chunk's "Respawn" volume recycles the road; one chunk's "SkyboxTrigger"
+// moves the time of day on.
+void BuildRoad(const GameplaySettings& settings, SkyboxBlender& timeOfDay) {
     engine::GameObject& roadRoot = engine::CreateObject("Road");
     auto& spawner = roadRoot.AddComponent<RoadSpawner>();
     const int chunks = RoadChunksToFill(kFarClip_m, content::road::kChunkLength_m);
@@ -45,14 +53,15 @@ RoadSpawner& BuildRoad(const GameplaySettings& settings) {
             content::BuildRoadChunkObject(i, settings.roadSeed, settings.quality);
         chunk.transform().SetPosition(
             {0.0, 0.0, i * (content::road::kChunkLength_m - kChunkOverlap_m)});
-        TriggerVolume(chunk, Tags::kRespawn, kRespawnTriggerLocalZ_m);
+        TriggerVolume(chunk, Tags::kRespawn, kRespawnTriggerLocalZ_m,
+                      [&spawner] { spawner.SpawnRoad(); });
         if (i == kSkyboxTriggerChunk) {
-            TriggerVolume(chunk, Tags::kSkyboxTrigger, content::road::kChunkLength_m * 0.5f);
+            TriggerVolume(chunk, Tags::kSkyboxTrigger, content::road::kChunkLength_m * 0.5f,
+                          [&timeOfDay] { timeOfDay.ChangeSkybox(); });
         }
         BarrierColliders(chunk);
         spawner.roads.push_back(&chunk);
     }
-    return spawner;
 }
 
 PhaseLook LookOf(const content::PhaseLighting& lighting) {
@@ -93,8 +102,8 @@ GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {
     world.sun = &sunObject.AddComponent<engine::Light>();
     world.sky = content::BuildSky(settings.quality);
     content::ApplyDayPhase(world.sky, content::DayPhase::Day, 0, world.sun);
-    world.skyboxBlender = &BuildTimeOfDay(world);
-    world.roadSpawner = &BuildRoad(settings);
+    SkyboxBlender& timeOfDay = BuildTimeOfDay(world);
+    BuildRoad(settings, timeOfDay);
     return world;
 }
 

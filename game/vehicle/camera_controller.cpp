@@ -29,6 +29,7 @@ void CameraController::Start() {
     cam = GetComponent<engine::Camera>();
     playerController = playerCar->gameObject().GetComponent<PlayerController>();
     playerInput = playerCar->gameObject().GetComponent<PlayerInput>();
+    ShowView(cameraMode);
     // The opening shot, beside the anchor and turned away from it.
     const engine::Transform& anchor = openingShotAnchor ? *openingShotAnchor : *playerCar;
     transform().SetPosition(anchor.position() + engine::DVec3(2.0, 1.0, 5.0));
@@ -37,6 +38,7 @@ void CameraController::Start() {
 
 void CameraController::LateUpdate() {
     const float dt = engine::Time::deltaTime();
+    FollowSpeedCues();
     if (playerController) hoodCam = playerController->hoodPivot;
     const bool drifting = !playerCar || !playerController ||
                           engine::Time::timeSinceLevelLoad() < kOpeningDriftSeconds;
@@ -59,11 +61,26 @@ void CameraController::LateUpdate() {
         } else if (engine::Time::timeScale() >= 1.0f) {
             transform().Translate({0.0, 0.0, std::max(currentT, 0.0f)}, engine::Space::World);
         }
-        cameraMode = kSwitchCountViews[cameraSwitchCount];
+        ShowView(kSwitchCountViews[cameraSwitchCount]);
     }
     const float z = static_cast<float>(transform().position().z);
     currentT = z - oldT;
     oldT = z;
+}
+
+// Nitro widens the view and the brake narrows it, except from above.
+void CameraController::FollowSpeedCues() {
+    if (!playerController || cameraMode == CameraMode::Top) return;
+    if (playerController->usingNos()) {
+        targetFieldOfView = 75.0f;
+    } else if (playerController->braking()) {
+        targetFieldOfView = 50.0f;
+    }
+}
+
+void CameraController::ShowView(CameraMode mode) {
+    cameraMode = mode;
+    if (playerController) playerController->seenFromAbove = mode == CameraMode::Top;
 }
 
 void CameraController::SkipMissingView() {

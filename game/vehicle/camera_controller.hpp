@@ -51,6 +51,8 @@ class CameraController : public engine::Component {
     void TOP(float dt);
     void TPS(float dt);
     void FPS(float dt);
+    void FollowSpeedCues();
+    void ShowView(CameraMode mode);
     void EaseRotationTowards(const engine::Vec3& euler, float dt);
     void SideShot(const engine::DVec3& offset);
     void SkipMissingView();

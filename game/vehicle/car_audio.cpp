@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
-#include "game/run/game_manager.hpp"
+#include "game/base/run_status.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 
@@ -13,7 +13,7 @@ namespace game {
 
 void Audio::Update() {
     AudioManager& audio = *AudioManager::Instance;
-    if (GameManager::Instance->gameOver) {
+    if (run && run->gameOver) {
         audio.engineSource->clip = nullptr;
         return;
     }

@@ -6,6 +6,7 @@
 namespace game {
 
 class PlayerController;
+struct RunStatus;
 
 class Audio : public engine::Component {
   public:
@@ -14,6 +15,7 @@ class Audio : public engine::Component {
     float lowPitchMax = 6.0f;  // factor at full revs, and its upper bound
     float highPitchMultiplier = 0.25f;
     float maxRolloffDistance = 500.0f;  // world units from the main camera
+    const RunStatus* run = nullptr;     // silent once it is over
 
     void Update() override;
 

@@ -9,9 +9,8 @@
 #include "game/base/car_profile.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/run/game_manager.hpp"
+#include "game/base/run_status.hpp"
 #include "game/util/audio_manager.hpp"
-#include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -36,6 +35,7 @@ void PlayerController::Awake() {
         previousPosition = transform().position();
         if (skydome) skydome->SetPosition({0.0, 0.0, transform().position().z + 145.0});
     }
+    playerInput->nosTank = &nos;
     selectedCarIndex = StoredSelectedCar(static_cast<int>(playerFxes.size()));
     SelectCar(selectedCarIndex);
     maxSpeed = MaxSpeedOf(selectedCarIndex);
@@ -64,13 +64,6 @@ void PlayerController::Update() {
     } else {
         useBrake = false;
     }
-    if (cameraController->cameraMode != CameraController::CameraMode::Top) {
-        if (useNOS) {
-            cameraController->targetFieldOfView = 75.0f;
-        } else if (useBrake) {
-            cameraController->targetFieldOfView = 50.0f;
-        }
-    }
     UpdateEffects();
 }
 
@@ -88,7 +81,7 @@ void PlayerController::UpdateSpeedAndStatistics(float dt) {
     const engine::DVec3 position = transform().position();
     distance += static_cast<float>(glm::length(position - previousPosition)) / 1000.0f;
     previousPosition = position;
-    GameManager::Instance->UpdateText();
+    if (run) Notify(run->onCarMoved);
 }
 
 void PlayerController::Move(float dt) {
@@ -123,11 +116,7 @@ void PlayerController::UpdateEffects() {
     }
     if (useNOS) {
         audio.PlayNosSound("NitroLoop");
-        if (cameraController->cameraMode != CameraController::CameraMode::Top) {
-            fx.EnableAllNosParticles();
-        } else {
-            fx.EnableFlamesOnly();
-        }
+        seenFromAbove ? fx.EnableFlamesOnly() : fx.EnableAllNosParticles();
     } else {
         audio.nosSource->Stop();
         fx.DisableAllNosParticles();

@@ -14,10 +14,8 @@ class Transform;
 namespace game {
 
 class PlayerInput;
-class CameraController;
 class PlayerFx;
-class RoadSpawner;
-class SkyboxBlender;
+struct RunStatus;
 
 class PlayerController : public engine::Component {
   public:
@@ -29,9 +27,7 @@ class PlayerController : public engine::Component {
     float nosAcceleration = 14.0f;
     float steerSpeed = 7.5f;  // sideways m/s at full steering
     PlayerInput* playerInput = nullptr;
-    CameraController* cameraController = nullptr;
-    RoadSpawner* roadSpawner = nullptr;
-    SkyboxBlender* skyboxBlender = nullptr;
+    RunStatus* run = nullptr;  // told of the car's moves, close calls, hits and the finish line
     engine::Transform* hoodPivot = nullptr;  // of the selected car
     engine::Transform* skydome = nullptr;
     std::vector<PlayerFx*> playerFxes;  // one per car, in car-index order
@@ -47,8 +43,11 @@ class PlayerController : public engine::Component {
     float distance = 0.0f;   // km this run
     float score = 0.0f;      // points
     float highSpeed = 0.0f;  // seconds above minSpeed + 10
+    // Kept by the chase camera: from its high view only the nitro flames show.
+    bool seenFromAbove = false;
     int closeCall = 0;
     int collectedCoins = 0;
+    int collectedStars = 0;
     engine::DVec3 previousPosition{0.0};
 
     float Revs() const { return revs_; }
@@ -59,16 +58,15 @@ class PlayerController : public engine::Component {
 
     void RefillNOS() { nos = 100.0f; }
     void CollectCoins() { ++collectedCoins; }
+    void CollectStar() { ++collectedStars; }
     // The next car body, wrapping round; top speeds stay as they are.
     void NextCar();
 
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
-    // Road triggers keep the road ahead and move the time of day on.
-    void OnTriggerEnter(engine::Collider& other) override;
     // Leaving a traffic car's close-call volume fast enough counts a close call;
-    // leaving the finish line completes a challenge level.
+    // leaving the finish line is reported to the run.
     void OnTriggerExit(engine::Collider& other) override;
     // A traffic car costs health (not in no-damage mode); anything else just sparks.
     void OnCollisionEnter(const engine::Collision& collision) override;

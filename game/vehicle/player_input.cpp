@@ -3,13 +3,11 @@
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
-#include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/steering_choice.hpp"
 
 namespace game {
 
 void PlayerInput::Start() {
-    playerController = GetComponent<PlayerController>();
     tiltSteers_ = SteeringChoice::TiltSteers();
     SteeringChoice::FeedHorizontal(tiltSteers_);
     // Tilting steers instead of the arrows, which give their room back to the road.
@@ -33,7 +31,7 @@ void PlayerInput::Update() {
     nosInput = GetInput(nos) + GetInput(nos2);
     brakeInput = GetInput(brake) + GetInput(brake2);
 
-    const bool showNos = playerController->nos > kNosButtonThreshold;
+    const bool showNos = nosTank && *nosTank > kNosButtonThreshold;
     nos->gameObject().SetActive(showNos);
     nos2->gameObject().SetActive(showNos);
 }

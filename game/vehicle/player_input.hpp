@@ -7,8 +7,6 @@
 
 namespace game {
 
-class PlayerController;
-
 class PlayerInput : public engine::Component {
   public:
     static constexpr int kExecutionOrder = -100;
@@ -20,6 +18,9 @@ class PlayerInput : public engine::Component {
     UIController* nos2 = nullptr;
     UIController* brake = nullptr;
     UIController* brake2 = nullptr;
+    // The car's nitro tank, 0..100, handed over by the car: the nitro buttons
+    // show only while it holds enough to use.
+    const float* nosTank = nullptr;
 
     float horizontalInput = 0.0f;  // -1..1, right positive
     float nosInput = 0.0f;         // 0..2
@@ -36,9 +37,7 @@ class PlayerInput : public engine::Component {
     static float GetInput(const UIController* button) { return button ? button->input : 0.0f; }
 
   private:
-    // The nitro buttons show only while there is enough nitro to use.
     static constexpr float kNosButtonThreshold = 5.0f;
-    PlayerController* playerController = nullptr;
     bool tiltSteers_ = false;
 };
 

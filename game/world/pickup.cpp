@@ -5,7 +5,6 @@
 #include "engine/physics/collider.hpp"
 #include "engine/platform/device.hpp"
 #include "game/base/tags.hpp"
-#include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
@@ -45,7 +44,7 @@ void Pickup::ApplyTypeEffect() {
     switch (pickupType) {
         case PickupType::STAR:
             PlaySound("StarPickup");
-            if (GameManager::Instance) GameManager::Instance->OnStarPickup();
+            if (playerController) playerController->CollectStar();
             break;
         case PickupType::COIN:
             PlaySound("CoinPickup");

@@ -8,7 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "game/run/game_manager.hpp"
+#include "game/base/run_status.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/show_after_time.hpp"
 #include "game/world/traffic_car.hpp"
@@ -39,8 +39,7 @@ void PickupPooling::Start() {
 }
 
 bool PickupPooling::InPlay() const {
-    const GameManager* gm = GameManager::Instance;
-    return gm && gm->gameStarted && !trafficLines.empty() && _pickups.HasCamera();
+    return run && run->gameStarted && !trafficLines.empty() && _pickups.HasCamera();
 }
 
 void PickupPooling::Update() {

@@ -12,6 +12,7 @@
 namespace game {
 
 class Pickup;
+struct RunStatus;
 class ShowAfterTime;
 class TrafficPooling;
 
@@ -31,6 +32,8 @@ class PickupPooling : public engine::Component {
     std::vector<Pickups> coinRows;
     // The cars pickups keep clear of; none leaves pickups where they fall.
     const TrafficPooling* traffic = nullptr;
+    // Nothing moves until it has started.
+    const RunStatus* run = nullptr;
 
     // Builds the pool and takes the main camera.
     void Start() override;

@@ -8,7 +8,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/run/game_manager.hpp"
+#include "game/base/run_status.hpp"
 #include "game/world/traffic_car.hpp"
 
 namespace game {
@@ -47,8 +47,7 @@ void TrafficPooling::BuildPool() {
 }
 
 void TrafficPooling::Update() {
-    if (!GameManager::Instance || !GameManager::Instance->gameStarted || trafficLines.empty())
-        return;
+    if (!run || !run->gameStarted || trafficLines.empty()) return;
     _trafficCars.Recycle([this](TrafficCar& car) { SpawnTrafficCar(car); });
     LinkCarsAhead();
 }

@@ -12,6 +12,7 @@
 namespace game {
 
 class TrafficCar;
+struct RunStatus;
 
 // One template of the pool and how many copies of it the pool holds.
 struct TrafficCars {
@@ -23,6 +24,7 @@ class TrafficPooling : public engine::Component {
   public:
     std::vector<engine::Transform*> trafficLines;  // only their world x is read
     std::vector<TrafficCars> trafficCars;
+    const RunStatus* run = nullptr;  // nothing moves until it has started
 
     // Builds the pool from the templates.
     void Start() override;

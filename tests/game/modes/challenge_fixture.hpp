@@ -44,6 +44,7 @@ class ChallengeRun : public RunFixture {
             gm->_mainCamera = camera;
             challenges = gm->challenges->GetComponent<Challenges>();
             challenges->playerController = car;
+            challenges->run = gm;
             challenges->starPickup = &CreateObject("Stars");
             challenges->starPickup->SetActive(false);
             challenges->finishLine = &FinishVolume();

@@ -84,7 +84,7 @@ struct Case {
 std::vector<Case> ObjectiveCases() {
     auto distance = [](float km) { return [km](Challenge& r) { r.Car().distance = km; }; };
     auto score = [](float points) { return [points](Challenge& r) { r.Car().score = points; }; };
-    auto stars = [](int n) { return [n](Challenge& r) { r.Manager().startPickupCounter = n; }; };
+    auto stars = [](int n) { return [n](Challenge& r) { r.Car().collectedStars = n; }; };
     auto closeCalls = [](int n) { return [n](Challenge& r) { r.Car().closeCall = n; }; };
     auto nitroAnd = [](float km) {
         return [km](Challenge& r) {
@@ -160,7 +160,7 @@ TEST_P(Counter, ReadsTheCountAndTheGoal) {
     HoldCar();
     UntilPanelShows();
     Text& label = c.level == 1 ? *challenges->startPickupText : *challenges->closeCallText;
-    gm->startPickupCounter = c.count;
+    car->collectedStars = c.count;
     car->closeCall = c.count;
     e->RunFrame();
     EXPECT_EQ(label.text, c.label);

@@ -154,11 +154,11 @@ class RunFixture : public ::testing::Test {
         cameraController->playerCar = &carObject.transform();
         cameraController->tpsCam = &CreateObject("TpsAnchor", &carObject).transform();
         cameraController->tpsCam->SetLocalPosition({0.0, 2.4, -6.0});
-        car->cameraController = cameraController;
 
         GameObject& managerObject = CreateObject("GameManager");
         gm = &managerObject.AddComponent<GameManager>();
         gm->playerController = car;
+        car->run = gm;
         gm->speedText = &Label("Speed");
         gm->distanceText = &Label("Distance");
         gm->scoreText = &Label("Score");

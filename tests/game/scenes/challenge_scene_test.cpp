@@ -109,8 +109,8 @@ TEST_F(ChallengeScene, StarLevelsPutStarsOnTheRoadThatTheCounterCounts) {
     car->transform().SetPosition(star.transform().position() - engine::DVec3(0.0, 0.0, 3.0));
     car->previousPosition = car->transform().position();
     RunSeconds(0.5);
-    EXPECT_GE(gm->startPickupCounter, 1);
-    EXPECT_EQ(challenges->startPickupText->text, std::to_string(gm->startPickupCounter) + "/3");
+    EXPECT_GE(car->collectedStars, 1);
+    EXPECT_EQ(challenges->startPickupText->text, std::to_string(car->collectedStars) + "/3");
 }
 
 }  // namespace

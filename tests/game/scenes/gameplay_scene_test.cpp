@@ -59,7 +59,7 @@ TEST(GameplayScene, ARunOpensOnTheCountdownAndTheAutopilotDrivesUpTheRoad) {
     // The road reaches past the far clip ahead of the camera.
     const double cameraZ = engine::Camera::main()->transform().position().z;
     double frontZ = 0.0;
-    for (engine::GameObject* chunk : car.roadSpawner->roads) {
+    for (engine::GameObject* chunk : game.engine.FindObjectOfType<RoadSpawner>()->roads) {
         frontZ = std::max(frontZ, chunk->transform().position().z + 100.0);
     }
     EXPECT_GT(frontZ - cameraZ, 1000.0);

@@ -109,8 +109,7 @@ TEST_F(DocShots, ARunFromCountdownToGameOver) {
 
 TEST_F(DocShots, TheHighwayAtDayEveningAndNight) {
     testing_support::HeadlessGame game(Options(), GameOptions(false));
-    GameManager& gm = *GameManager::Instance;
-    SkyboxBlender& sky = *gm.playerController->skyboxBlender;
+    SkyboxBlender& sky = *game.engine.FindObjectOfType<SkyboxBlender>();
     Play(game, {
                    {9.0, nullptr, 0.0, "play-road-day.png"},
                    {0.0, [&] { sky.ChangeSkybox(); }, 0.5, "play-road-evening.png"},
@@ -145,7 +144,7 @@ TEST_F(DocShots, ChallengeLevels) {
         auto placeStar = [&] {
             engine::Transform& star = stars->GetComponent<PickupPooling>()->pool()[0]->transform();
             star.SetPosition(car.transform().position() + engine::DVec3(0.0, 0.0, 38.0));
-            gm.OnStarPickup();
+            car.CollectStar();
         };
         Play(game, {{7.0, placeStar, 0.3, "play-challenge-stars.png"}});
     }

@@ -45,11 +45,12 @@ struct FieldOfViewCase {
     float viewFov;  // the view's own value
     bool nitro;     // else the brake
     float fov;      // where it eases to
+    bool glows;     // the car's golden nitro glow shows: not from above, where only flames do
 };
 
 class FieldOfView : public ChaseCamera, public ::testing::WithParamInterface<FieldOfViewCase> {};
 
-TEST_P(FieldOfView, NitroWidensAndTheBrakeNarrowsExceptInTheHighView) {
+TEST_P(FieldOfView, NitroWidensAndTheBrakeNarrowsExceptInTheHighViewWhichShowsOnlyFlames) {
     const FieldOfViewCase& c = GetParam();
     SwitchTo(c.view);
     EXPECT_NEAR(camera->fieldOfView, c.viewFov, 0.5f);
@@ -57,16 +58,19 @@ TEST_P(FieldOfView, NitroWidensAndTheBrakeNarrowsExceptInTheHighView) {
     e.RunSeconds(2.0);
     EXPECT_EQ(car->usingNos(), c.nitro);
     EXPECT_NEAR(camera->fieldOfView, c.fov, 0.1f);
+    const PlayerFx& fx = *car->playerFxes[0];
+    EXPECT_EQ(fx.flames[0]->activeSelf(), c.nitro);
+    EXPECT_EQ(fx.goldenParticleEffect->activeSelf(), c.glows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Views, FieldOfView,
-    ::testing::Values(FieldOfViewCase{"ThirdPersonNitro", Mode::TPS, 55.0f, true, 75.0f},
-                      FieldOfViewCase{"ThirdPersonBrake", Mode::TPS, 55.0f, false, 50.0f},
-                      FieldOfViewCase{"HoodNitro", Mode::FPS, 65.0f, true, 75.0f},
-                      FieldOfViewCase{"HoodBrake", Mode::FPS, 65.0f, false, 50.0f},
-                      FieldOfViewCase{"HighNitro", Mode::Top, 48.0f, true, 48.0f},
-                      FieldOfViewCase{"HighBrake", Mode::Top, 48.0f, false, 48.0f}),
+    ::testing::Values(FieldOfViewCase{"ThirdPersonNitro", Mode::TPS, 55.0f, true, 75.0f, true},
+                      FieldOfViewCase{"ThirdPersonBrake", Mode::TPS, 55.0f, false, 50.0f, false},
+                      FieldOfViewCase{"HoodNitro", Mode::FPS, 65.0f, true, 75.0f, true},
+                      FieldOfViewCase{"HoodBrake", Mode::FPS, 65.0f, false, 50.0f, false},
+                      FieldOfViewCase{"HighNitro", Mode::Top, 48.0f, true, 48.0f, false},
+                      FieldOfViewCase{"HighBrake", Mode::Top, 48.0f, false, 48.0f, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ChaseCamera, HighViewStaysOnTheRoadsCentreLineWhateverTheSteering) {

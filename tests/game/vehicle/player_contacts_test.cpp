@@ -1,22 +1,18 @@
-// The player car's contacts in a running game: the road's triggers recycle the
-// road and move the time of day on, close calls count only at speed, traffic
-// hits burst and cost health except in no-damage mode, and other collisions
-// only spark.
+// The player car's contacts in a running game: close calls count only at
+// speed, traffic hits burst and cost health except in no-damage mode, and
+// other collisions only spark.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "engine/render/light.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
-#include "game/world/road_spawner.hpp"
-#include "game/world/skybox_blender.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -63,27 +59,6 @@ class PlayerContacts : public ::testing::Test {
     GameManager* gm = nullptr;
     PlayerController* car = nullptr;
 };
-
-TEST_F(PlayerContacts, EnteringARoadTriggerRecyclesTheRoadOrMovesTheTimeOfDayOn) {
-    const engine::Light& sun = *car->skyboxBlender->directionalLight;
-    ASSERT_NE(car->skyboxBlender->dayColor, car->skyboxBlender->eveningColor);
-    ASSERT_EQ(sun.color, car->skyboxBlender->dayColor);
-    struct Case {
-        const char* tag;
-        bool recycles;
-        engine::Color sky;
-    };
-    const std::vector<engine::GameObject*>& road = car->roadSpawner->roads;
-    for (const Case c : {Case{"Untagged", false, car->skyboxBlender->dayColor},
-                         Case{"Respawn", true, car->skyboxBlender->dayColor},
-                         Case{"SkyboxTrigger", false, car->skyboxBlender->eveningColor}}) {
-        SCOPED_TRACE(c.tag);
-        const engine::GameObject* rearmost = road.front();
-        car->OnTriggerEnter(Volume(c.tag, true));
-        EXPECT_EQ(road.front() != rearmost, c.recycles);
-        EXPECT_EQ(sun.color, c.sky);
-    }
-}
 
 TEST_F(PlayerContacts, LeavingACloseCallVolumeCountsFromMinSpeedUp) {
     engine::BoxCollider& volume = Volume("CloseCall", true);

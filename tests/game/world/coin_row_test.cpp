@@ -22,6 +22,7 @@ class CoinRowTest : public PickupFixture {
             pool = &BuildGameplayPickups(
                 GameplaySettings::Load(engine::LaunchOptions{}, GameOptions{}));
         }
+        pool->run = gm;
         e->RunFrame();  // the pool is made at its first frame
         return *pool;
     }

@@ -1,11 +1,13 @@
 // A simulated half hour of driving over the streamed road: a car with a
-// kinematic body drives along +z through the chunks' real "Respawn" and
-// "SkyboxTrigger" trigger volumes (engine physics), reacting to them as the
-// player car does, while the camera switches between the chase views. After
-// every frame the chunks' bounds must cover the view from the camera to its
-// far clip without a gap.
+// kinematic body drives along +z through the chunks' "Respawn" and
+// "SkyboxTrigger" trigger volumes (engine physics), which answer it as the
+// game's do, while the camera switches between the chase views. After every
+// frame the chunks' bounds must cover the view from the camera to its far
+// clip without a gap.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -14,6 +16,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "game/base/tags.hpp"
+#include "game/world/player_trigger.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
@@ -32,28 +35,14 @@ constexpr double kSkyTriggerLocalZ_m = 60.0;
 constexpr double kCarHalfLength_m = 2.2;
 
 // Drives along +z at a speed that swings between 17.5 and 62.5 m/s (braking
-// floor to nitro top speed), and reacts to the road's triggers like the car.
+// floor to nitro top speed).
 class TestDriver : public engine::Component {
   public:
-    game::RoadSpawner* spawner = nullptr;
-    game::SkyboxBlender* blender = nullptr;
-    int respawns = 0;
-    int skyChanges = 0;
     float speed() const { return 40.0f + 22.5f * std::sin(engine::Time::time() / 20.0f); }
 
     void Update() override {
         transform().Translate({0.0, 0.0, double(speed() * engine::Time::deltaTime())},
                               engine::Space::World);
-    }
-    void OnTriggerEnter(engine::Collider& other) override {
-        if (other.CompareTag(game::Tags::kRespawn)) {
-            spawner->SpawnRoad();
-            ++respawns;
-        }
-        if (other.CompareTag(game::Tags::kSkyboxTrigger)) {
-            blender->ChangeSkybox();
-            ++skyChanges;
-        }
     }
 };
 
@@ -70,7 +59,8 @@ class TestChaseCamera : public engine::Component {
     }
 };
 
-engine::BoxCollider& AddTrigger(engine::GameObject& chunk, const char* tag, double localZ) {
+void AddTrigger(engine::GameObject& chunk, const char* tag, double localZ,
+                std::function<void()> onPlayerEnter) {
     engine::GameObject& volume = engine::CreateObject(tag, &chunk);
     volume.SetTag(tag);
     volume.transform().SetLocalPosition({0.0, 0.0, localZ});
@@ -78,7 +68,7 @@ engine::BoxCollider& AddTrigger(engine::GameObject& chunk, const char* tag, doub
     trigger.isTrigger = true;
     trigger.size = {20.0f, 4.0f, game::kRespawnTriggerDepth_m};
     trigger.center = {0.0f, 2.0f, 0.0f};
-    return trigger;
+    volume.AddComponent<game::PlayerTrigger>().onPlayerEnter = std::move(onPlayerEnter);
 }
 
 class EndlessRoad : public ::testing::Test {
@@ -87,13 +77,19 @@ class EndlessRoad : public ::testing::Test {
         e->AddService(std::make_unique<engine::PhysicsWorld>());
         const int count = game::RoadChunksToFill(kFarClip_m, kChunkLength_m);
         road = MakeRoad(std::vector<float>(static_cast<size_t>(count), kChunkLength_m));
-        for (engine::GameObject* chunk : road) {
-            AddTrigger(*chunk, "Respawn", game::kRespawnTriggerLocalZ_m);
-        }
-        AddTrigger(*road[kSkyChunk], "SkyboxTrigger", kSkyTriggerLocalZ_m);
-
         auto& spawner = engine::CreateObject("RoadSpawner").AddComponent<game::RoadSpawner>();
         spawner.roads = road;
+        game::SkyboxBlender& blender = Blender();
+        for (engine::GameObject* chunk : road) {
+            AddTrigger(*chunk, "Respawn", game::kRespawnTriggerLocalZ_m, [this, &spawner] {
+                spawner.SpawnRoad();
+                ++respawns;
+            });
+        }
+        AddTrigger(*road[kSkyChunk], "SkyboxTrigger", kSkyTriggerLocalZ_m, [this, &blender] {
+            blender.ChangeSkybox();
+            ++skyChanges;
+        });
 
         engine::GameObject& car = engine::CreateObject("Car");
         car.SetTag(game::Tags::kPlayer);
@@ -101,8 +97,6 @@ class EndlessRoad : public ::testing::Test {
         car.AddComponent<engine::Rigidbody>().isKinematic = true;
         car.AddComponent<engine::BoxCollider>().size = {1.8f, 1.4f, float(2 * kCarHalfLength_m)};
         driver = &car.AddComponent<TestDriver>();
-        driver->spawner = &spawner;
-        driver->blender = &Blender();
 
         engine::GameObject& cameraObject = engine::CreateObject("Main Camera");
         cameraObject.SetTag(game::Tags::kMainCamera);
@@ -149,6 +143,8 @@ class EndlessRoad : public ::testing::Test {
     std::vector<engine::GameObject*> road;
     TestDriver* driver = nullptr;
     engine::Camera* camera = nullptr;
+    int respawns = 0;
+    int skyChanges = 0;
 };
 
 TEST_F(EndlessRoad, HalfAnHourOfDrivingNeverOpensAGapAheadOfTheCamera) {
@@ -171,11 +167,11 @@ TEST_F(EndlessRoad, HalfAnHourOfDrivingNeverOpensAGapAheadOfTheCamera) {
     const double firstRespawnZ =
         pitch + game::kRespawnTriggerLocalZ_m - game::kRespawnTriggerDepth_m / 2 - kCarHalfLength_m;
     const double carZ = driver->transform().position().z;
-    EXPECT_NEAR(driver->respawns, 1 + std::floor((carZ - firstRespawnZ) / pitch), 1.0);
+    EXPECT_NEAR(respawns, 1 + std::floor((carZ - firstRespawnZ) / pitch), 1.0);
     const double lap = pitch * double(road.size());
     const double firstSkyZ = kSkyChunk * pitch + kSkyTriggerLocalZ_m -
                              game::kRespawnTriggerDepth_m / 2 - kCarHalfLength_m;
-    EXPECT_NEAR(driver->skyChanges, 1 + std::floor((carZ - firstSkyZ) / lap), 1.0);
+    EXPECT_NEAR(skyChanges, 1 + std::floor((carZ - firstSkyZ) / lap), 1.0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_P(PickupMemoryTest, EachTypeActsSoundsAndDisappearsTheEffectOnlyWithEnoughM
         e->RunFrame();
         car->nos = 10.0f;
         const int coins = car->collectedCoins;
-        const int stars = gm->startPickupCounter;
+        const int stars = car->collectedStars;
         const size_t voices = audio->voices().playingCount();
         const int effects = effectsMade;
         o.GetComponent<Pickup>()->OnTriggerEnter(*body);
@@ -43,7 +43,7 @@ TEST_P(PickupMemoryTest, EachTypeActsSoundsAndDisappearsTheEffectOnlyWithEnoughM
         EXPECT_EQ(effectsMade - effects, memoryMb >= 3072 ? 1 : 0);
         EXPECT_EQ(audio->voices().playingCount() - voices, c.sounds ? 1u : 0u);
         EXPECT_EQ(car->collectedCoins - coins, c.coins);
-        EXPECT_EQ(gm->startPickupCounter - stars, c.stars);
+        EXPECT_EQ(car->collectedStars - stars, c.stars);
         EXPECT_EQ(car->nos, c.refills ? 100.0f : 10.0f);
     }
 }

@@ -60,6 +60,7 @@ class PickupFixture : public run_fixture::RunFixture {
             pool.trafficLines.push_back(&marker.transform());
         }
         pool.pickups = std::move(records);
+        pool.run = gm;
         e->RunFrame();  // the pool is made at its first frame
         return pool;
     }

@@ -46,7 +46,7 @@ TEST(PickupRun, AMinuteOfAutopilotCollectsPickups) {
     ASSERT_EQ(pool->rows().size(), 4u);
     EXPECT_TRUE(gm.gameStarted);
     EXPECT_GT(collected, 0);
-    EXPECT_GT(car.collectedCoins + nitroRefills + gm.startPickupCounter, 0);
+    EXPECT_GT(car.collectedCoins + nitroRefills + car.collectedStars, 0);
     for (const Pickup* p : pool->pool()) {
         if (!p->gameObject().activeSelf()) continue;
         const double ahead =

@@ -14,8 +14,8 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/run_status.hpp"
 #include "game/base/tags.hpp"
-#include "game/run/game_manager.hpp"
 #include "game/vehicle/damage_flash.hpp"
 #include "game/world/traffic_car.hpp"
 #include "support/test_engine.hpp"
@@ -49,8 +49,6 @@ class TrafficPool : public ::testing::Test {
         e->AddService(std::make_unique<engine::Prefs>());
         camera = &engine::CreateObject("Main Camera");
         camera->SetTag(game::Tags::kMainCamera);
-        gm = &engine::CreateObject("GameManager").AddComponent<GameManager>();
-        gm->SetEnabled(false);  // the run's start is not under test here
     }
 
     // A pool of `frequencies.size()` templates over lanes at the given x.
@@ -58,6 +56,7 @@ class TrafficPool : public ::testing::Test {
                           std::vector<double> lanes = {-5.25, -1.75, 1.75, 5.25},
                           float speed = 0.0f) {
         pooling = &engine::CreateObject("Pool").AddComponent<TrafficPooling>();
+        pooling->run = &run;
         for (double x : lanes) {
             engine::GameObject& lane = engine::CreateObject("Lane");
             lane.transform().SetPosition({x, 0.0, 0.0});
@@ -70,7 +69,7 @@ class TrafficPool : public ::testing::Test {
 
     testing_support::TestEngine e;
     engine::GameObject* camera = nullptr;
-    GameManager* gm = nullptr;
+    RunStatus run;
     TrafficPooling* pooling = nullptr;
 };
 
@@ -83,7 +82,7 @@ TEST_F(TrafficPool, NothingIsRecycledBeforeTheRunStartsThenEveryCarEntersAheadIn
         EXPECT_DOUBLE_EQ(car->transform().position().z, -1000.0);
     }
     camera->transform().SetPosition({0.0, 3.0, 50.0});
-    gm->gameStarted = true;
+    run.gameStarted = true;
     e->RunFrame();
     const double lanes[] = {-5.25, -1.75, 1.75, 5.25};
     for (size_t i = 0; i < pooling->pool().size(); ++i) {
@@ -108,7 +107,7 @@ TEST_F(TrafficPool, TwoWayTrafficTurnsCarsInLanesAtOrLeftOfCentreAndTriplesTheir
         SCOPED_TRACE(c.modeType);
         SetInt(ProfileKeys::ModeType, c.modeType);
         Build({4}, {-1.75, 0.0, 1.75, 5.25}, 10.0f);
-        gm->gameStarted = true;
+        run.gameStarted = true;
         e->RunFrames(2);  // respawned, then driven
         for (size_t i = 0; i < 4; ++i) {
             const TrafficCar& car = *pooling->pool()[i];
@@ -118,7 +117,7 @@ TEST_F(TrafficPool, TwoWayTrafficTurnsCarsInLanesAtOrLeftOfCentreAndTriplesTheir
         }
         engine::Destroy(pooling->gameObject());
         for (TrafficCar* car : pooling->pool()) engine::Destroy(car->gameObject());
-        gm->gameStarted = false;
+        run.gameStarted = false;
     }
 }
 
@@ -170,7 +169,7 @@ TEST_F(TrafficPool, ACarSeesABodyOnlyInTheVolumeAheadOfItInItsOwnLane) {
 
 TEST_F(TrafficPool, EachCarIsHeldUpByTheNearestCarAheadInItsLane) {
     Build({3}, {0.0});
-    gm->gameStarted = true;
+    run.gameStarted = true;
     e->RunFrame();
     const std::vector<TrafficCar*>& cars = pooling->pool();
     const double z[] = {150.0, 160.0, 156.0};
