@@ -7,10 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/prefs/player_prefs.hpp"
 #include "game/autopilot/advertisement_card.hpp"
-#include "game/base/mode_numbers.hpp"
-#include "game/base/profile_keys.hpp"
 #include "game/modes/challenge_levels.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -62,8 +59,7 @@ RoadBox BoxOf(const engine::WorldBounds& b, double originZ, float speedZ) {
 
 autopilot::Wishes Autopilot::ModeWishes() const {
     autopilot::Wishes w;
-    if (engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != GameMode::kChallenge ||
-        !Challenges::Instance) {
+    if (!setup.challenge() || !Challenges::Instance) {
         return w;
     }
     const ChallengeLevel& level = ChallengeLevelFor(Challenges::Instance->level());
@@ -83,9 +79,7 @@ float Autopilot::PickupValue(int type) const {
         case PickupType::COIN:
             return kCoinValue;
         case PickupType::STAR:
-            return engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge
-                       ? kStarLevelStarValue
-                       : kStarValue;
+            return setup.challenge() ? kStarLevelStarValue : kStarValue;
     }
     return 0.0f;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "game/autopilot/autopilot_planner.hpp"
+#include "game/base/run_setup.hpp"
 
 namespace game {
 
@@ -24,6 +25,7 @@ class Autopilot : public engine::Component {
 
     PlayerInput* input = nullptr;
     PlayerController* car = nullptr;
+    RunSetup setup;                       // a challenge level is played for its objective
     TrafficPooling* traffic = nullptr;    // optional: the cars to steer around
     std::vector<PickupPooling*> pickups;  // pools of pickups worth steering for
     std::vector<float> laneCentersX;      // lanes it may drive in

@@ -7,7 +7,6 @@
 #include "engine/core/transform.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/text.hpp"
-#include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/run_status.hpp"
 #include "game/modes/challenge_progress.hpp"
@@ -27,23 +26,20 @@ std::string Count(int count, const char* separator, float goal) {
 }  // namespace
 
 void Challenges::OnAwake() {
-    const int current = PlayerPrefs::GetInt(ProfileKeys::CurrentLevel);
-    levelIndex = current > kChallengeLevelCount - 1
-                     ? PlayerPrefs::GetInt(ProfileKeys::TempCurrentLevel)
-                     : current;
     if (run) run->onFinishLine = [this] { OnFinishLine(); };
 }
 
 void Challenges::Start() {
     levelDescriptionGO->SetActive(true);
     objectiveContent->SetActive(true);
-    const bool described = levelIndex >= 0 && static_cast<size_t>(levelIndex) < descriptions.size();
+    const bool described =
+        setup.level >= 0 && static_cast<size_t>(setup.level) < descriptions.size();
     levelDescriptionText->text =
-        described ? descriptions[static_cast<size_t>(levelIndex)].description : std::string();
+        described ? descriptions[static_cast<size_t>(setup.level)].description : std::string();
 
-    levelNumberText->text = "LEVEL " + std::to_string(levelIndex + 1);
+    levelNumberText->text = "LEVEL " + std::to_string(setup.level + 1);
 
-    const ChallengeLevel& level = ChallengeLevelFor(levelIndex);
+    const ChallengeLevel& level = ChallengeLevelFor(setup.level);
     PlayerPrefs::SetInt(ProfileKeys::ModeType, level.modeType);
     const bool stars = Has(level.widgets, LevelWidgets::Stars);
     if (stars) {
@@ -66,7 +62,7 @@ void Challenges::Start() {
 
 // A run that has already ended (a timeout, the third hit) is not decided again.
 bool Challenges::Undecided() const {
-    return !run->gameOver && PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge;
+    return !run->gameOver && setup.challenge();
 }
 
 void Challenges::Decide(Outcome outcome) {
@@ -80,7 +76,7 @@ void Challenges::Decide(Outcome outcome) {
 
 void Challenges::Update() {
     if (!Undecided()) return;
-    for (const LevelStep& step : ChallengeLevelFor(levelIndex).steps) {
+    for (const LevelStep& step : ChallengeLevelFor(setup.level).steps) {
         if (step.check == LevelCheck::End) return;
         const Outcome outcome = Apply(step);
         if (outcome == Outcome::None) continue;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/singleton.hpp"
+#include "game/base/run_setup.hpp"
 #include "game/modes/challenge_levels.hpp"
 #include "game/modes/level_data.hpp"
 
@@ -22,6 +23,7 @@ struct RunStatus;
 
 class Challenges : public engine::Singleton<Challenges> {
   public:
+    RunSetup setup;  // plays its level in challenge mode only
     PlayerController* playerController = nullptr;
     RunStatus* run = nullptr;  // told the level's outcome; tells this of the finish line
     engine::GameObject* objectiveContent = nullptr;
@@ -43,7 +45,7 @@ class Challenges : public engine::Singleton<Challenges> {
     // Checks the level's objective, in challenge mode only, until the run ends.
     void Update() override;
 
-    int level() const { return levelIndex; }
+    int level() const { return setup.level; }
     float timeLeft() const { return time; }
 
   private:
@@ -56,7 +58,6 @@ class Challenges : public engine::Singleton<Challenges> {
     Outcome Apply(const LevelStep& step);
     void Timer();
 
-    int levelIndex = 0;
     float time = 0.0f;
 };
 

@@ -96,8 +96,7 @@ engine::Routine GameManager::LoadGame(float seconds) {
     resumecounterText->text = "GO!";
     co_await engine::WaitSeconds(1.0f);
     EnablePanel(gameplay);
-    if (PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge)
-        challenges->SetActive(true);
+    if (setup.challenge()) challenges->SetActive(true);
     co_await engine::WaitSeconds(2.0f);
     gameStarted = true;
     maxHitCount = 3.0f;
@@ -129,7 +128,7 @@ void GameManager::UpdateHealth() {
     healthBarFillImage->fillAmount = healthBarFillImage->fillAmount - 1.0f / maxHitCount;
     if (hitCount < maxHitCount) return;
     AudioManager::Instance->engineSource->Stop();
-    switch (PlayerPrefs::GetInt(ProfileKeys::CurrentMode)) {
+    switch (setup.mode) {
         case GameMode::kEndless:
             OnGameOver("WRECKED!");
             break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/singleton.hpp"
+#include "game/base/run_setup.hpp"
 #include "game/base/run_status.hpp"
 #include "game/util/web_link.hpp"
 
@@ -30,6 +31,7 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
   public:
     GameManager();
 
+    RunSetup setup;  // the mode decides the challenge panel and what the last hit ends
     WebLinks links;  // the game-over card's
 
     // The seven panels: shown by enabling their canvas, their objects stay active.

@@ -79,7 +79,8 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     root.transform().SetPosition({content::road::LaneCenterX(kStartLane), 0.0, kSpawnZ_m});
     auto& car = root.AddComponent<PlayerController>();
     car.minSpeed = settings.minSpeed;
-    car.acceleration = settings.AccelerationOf(StoredSelectedCar(content::kPlayerCarCount));
+    car.setup = settings.setup;
+    car.acceleration = settings.AccelerationOf(settings.setup.car);
     car.nosAcceleration = settings.nosAcceleration;
     car.steerSpeed = settings.steerSpeed;
     car.skydome = &world.sky.dome->transform();

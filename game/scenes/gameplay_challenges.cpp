@@ -36,6 +36,7 @@ PickupPooling& BuildChallengeScenery(const GameplaySettings& settings, GameManag
     PlayerController& car = *gm.playerController;
     challenges.playerController = &car;
     challenges.run = &gm;
+    challenges.setup = settings.setup;
     challenges.finishLine = &BuildFinishLine(car.transform().position().z + settings.finishLine_m);
     PickupPooling& stars = BuildStarPickups(settings);
     challenges.starPickup = &stars.gameObject();

@@ -1,5 +1,6 @@
 #include "game/scenes/gameplay_scene.hpp"
 
+#include "content/cars/player_cars.hpp"
 #include "content/road/road_layout.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -8,6 +9,7 @@
 #include "game/autopilot/autopilot.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/base/tags.hpp"
+#include "game/modes/stored_run_setup.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/run_interruptions.hpp"
 #include "game/run/run_reporter.hpp"
@@ -72,6 +74,7 @@ GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController
     gm.totalNearMissMoneyMP = settings.coinsPerCloseCall;
     gm.totalOverspeedMoneyMP = settings.coinsPerOverspeedSecond;
     gm.totalCollecCoinMoneyMP = settings.coinsPerCollectedCoin;
+    gm.setup = settings.setup;
     gm.playerController = &car;
     car.run = &gm;
     car.GetComponent<Audio>()->run = &gm;
@@ -86,6 +89,7 @@ GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController
 void AddAutopilot(PlayerController& car, TrafficPooling& traffic,
                   std::vector<PickupPooling*> pickups) {
     auto& pilot = car.gameObject().AddComponent<Autopilot>();
+    pilot.setup = car.setup;
     pilot.input = car.playerInput;
     pilot.car = &car;
     pilot.traffic = &traffic;
@@ -98,6 +102,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     BuildPersistentManagersOnce();
     // The graphics level the player chose in the options, in force now.
     settings.quality = engine::CurrentQualityLevel();
+    settings.setup = StoredRunSetup(content::kPlayerCarCount);
     const GameplayWorld world = BuildGameplayWorld(settings);
     PlayerController& car = BuildPlayerCar(settings, world);
     CameraController& chase = BuildChaseCamera(car);
@@ -110,6 +115,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     PickupPooling& stars = BuildChallengeScenery(settings, gm);
     pickups.traffic = stars.traffic = &traffic;   // both keep clear of the cars
     traffic.run = pickups.run = stars.run = &gm;  // all wait for the countdown
+    traffic.setup = settings.setup;
     if (settings.autopilot) AddAutopilot(car, traffic, {&pickups, &stars});
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/launch_options.hpp"
+#include "game/base/run_setup.hpp"
 #include "game/frontend/car_data.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/scenes/game_options.hpp"
@@ -44,6 +45,8 @@ struct GameplaySettings {
     bool autopilot = false;
     int quality = 2;
     uint64_t roadSeed = 1;
+    // The profile's choices for this run, read as its scene is built.
+    RunSetup setup;
 
     static GameplaySettings Load(const engine::LaunchOptions& options, const GameOptions& game);
     // The car's own acceleration; a car past the end of the list takes the last.

@@ -3,9 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
-#include "engine/prefs/player_prefs.hpp"
 #include "game/base/mode_numbers.hpp"
-#include "game/base/profile_keys.hpp"
 #include "game/base/run_status.hpp"
 #include "game/base/tags.hpp"
 #include "game/util/audio_manager.hpp"
@@ -43,9 +41,7 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
             engine::Instantiate(fx->collisionEffect, point, engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
         }
     }
-    const bool noDamage =
-        engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kNoDamage;
-    if (!noDamage && run) Notify(run->onDamage);
+    if (setup.mode != GameMode::kNoDamage && run) Notify(run->onDamage);
 }
 
 }  // namespace game

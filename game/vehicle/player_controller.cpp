@@ -5,10 +5,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
-#include "engine/prefs/player_prefs.hpp"
-#include "game/base/car_profile.hpp"
-#include "game/base/mode_numbers.hpp"
-#include "game/base/profile_keys.hpp"
 #include "game/base/run_status.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_fx.hpp"
@@ -27,16 +23,14 @@ float ULerp(float from, float to, float v) {
 }  // namespace
 
 void PlayerController::Awake() {
-    namespace PlayerPrefs = engine::PlayerPrefs;
-    if (PlayerPrefs::GetInt(ProfileKeys::CurrentMode) != GameMode::kChallenge &&
-        !spawnPoints.empty()) {
+    if (!setup.challenge() && !spawnPoints.empty()) {
         const int spawn = engine::Random::Range(0, static_cast<int>(spawnPoints.size()));
         transform().SetPosition(spawnPoints[static_cast<size_t>(spawn)]->position());
         previousPosition = transform().position();
         if (skydome) skydome->SetPosition({0.0, 0.0, transform().position().z + 145.0});
     }
     playerInput->nosTank = &nos;
-    selectedCarIndex = StoredSelectedCar(static_cast<int>(playerFxes.size()));
+    selectedCarIndex = setup.car;
     SelectCar(selectedCarIndex);
     maxSpeed = MaxSpeedOf(selectedCarIndex);
     maxNOSSpeed = maxSpeed + 10.0f;

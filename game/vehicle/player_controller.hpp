@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "game/base/run_setup.hpp"
 
 namespace engine {
 class Transform;
@@ -27,6 +28,7 @@ class PlayerController : public engine::Component {
     float nosAcceleration = 14.0f;
     float steerSpeed = 7.5f;  // sideways m/s at full steering
     PlayerInput* playerInput = nullptr;
+    RunSetup setup;            // the mode decides the start and the damage; the car driven
     RunStatus* run = nullptr;  // told of the car's moves, close calls, hits and the finish line
     engine::Transform* hoodPivot = nullptr;  // of the selected car
     engine::Transform* skydome = nullptr;

@@ -5,9 +5,7 @@
 #include <optional>
 
 #include "engine/physics/box_collider.hpp"
-#include "engine/prefs/player_prefs.hpp"
 #include "game/base/mode_numbers.hpp"
-#include "game/base/profile_keys.hpp"
 #include "game/base/run_status.hpp"
 #include "game/world/traffic_car.hpp"
 
@@ -36,8 +34,7 @@ void TrafficPooling::Start() {
 void TrafficPooling::BuildPool() {
     _trafficCars.FindCamera();
     index = -1;
-    const bool challenge =
-        engine::PlayerPrefs::GetInt(ProfileKeys::CurrentMode) == GameMode::kChallenge;
+    const bool challenge = setup.challenge();
     const size_t doubled = trafficCars.size() / 2;
     for (size_t i = 0; i < trafficCars.size(); ++i) {
         TrafficCars& record = trafficCars[i];
@@ -105,8 +102,7 @@ void TrafficPooling::SpawnTrafficCar(TrafficCar& car) {
         return;
     }
     t.SetPosition({x, t.position().y, z});
-    const bool twoWay =
-        engine::PlayerPrefs::GetInt(ProfileKeys::ModeType) != TrafficDirection::kOneWay;
+    const bool twoWay = setup.trafficDirection != TrafficDirection::kOneWay;
     car.oppositeLane = twoWay && x <= 0.0;
     t.SetRotation(car.oppositeLane ? kFacingBack : kFacingForward);
     if (car.bodyCollider) car.bodyCollider->SetEnabled(true);

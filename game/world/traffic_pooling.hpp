@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "game/base/run_setup.hpp"
 #include "game/world/object_pool.hpp"
 
 namespace game {
@@ -24,6 +25,7 @@ class TrafficPooling : public engine::Component {
   public:
     std::vector<engine::Transform*> trafficLines;  // only their world x is read
     std::vector<TrafficCars> trafficCars;
+    RunSetup setup;  // challenge levels double the first half of the templates; the direction
     const RunStatus* run = nullptr;  // nothing moves until it has started
 
     // Builds the pool from the templates.

@@ -45,6 +45,7 @@ class ChallengeRun : public RunFixture {
             challenges = gm->challenges->GetComponent<Challenges>();
             challenges->playerController = car;
             challenges->run = gm;
+            challenges->setup = gm->setup;
             challenges->starPickup = &CreateObject("Stars");
             challenges->starPickup->SetActive(false);
             challenges->finishLine = &FinishVolume();

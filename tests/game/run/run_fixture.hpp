@@ -19,6 +19,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/base/tags.hpp"
+#include "game/modes/stored_run_setup.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/revive.hpp"
 #include "game/util/audio_manager.hpp"
@@ -144,6 +145,7 @@ class RunFixture : public ::testing::Test {
         car->nosAcceleration = 15.0f;
         car->steerSpeed = 6.0f;
         for (int i = 0; i < 3; ++i) car->playerFxes.push_back(&BuildBody(carObject, i));
+        car->setup = StoredRunSetup(static_cast<int>(car->playerFxes.size()));
         body = &carObject.AddComponent<BoxCollider>();
         rigidbody = &carObject.AddComponent<Rigidbody>();
 
@@ -157,6 +159,7 @@ class RunFixture : public ::testing::Test {
 
         GameObject& managerObject = CreateObject("GameManager");
         gm = &managerObject.AddComponent<GameManager>();
+        gm->setup = car->setup;
         gm->playerController = car;
         car->run = gm;
         gm->speedText = &Label("Speed");

@@ -17,6 +17,8 @@
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
+#include "game/world/traffic_car.hpp"
+#include "game/world/traffic_pooling.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -26,14 +28,17 @@ namespace PlayerPrefs = engine::PlayerPrefs;
 
 class ChallengeScene : public ::testing::Test {
   protected:
-    void Play(int level, bool autopilot) {
+    // `chosen`: the traffic direction the menu chose last.
+    void Play(int level, bool autopilot, int chosen = TrafficDirection::kOneWay) {
         GameOptions options = testing_support::HeadlessGameOptions();
         options.autopilot = autopilot;
+        game.reset();  // one game at a time
         game = std::make_unique<testing_support::HeadlessGame>(testing_support::HeadlessOptions(),
                                                                options);
         PlayerPrefs::SetInt(ProfileKeys::CurrentMode, GameMode::kChallenge);
         PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, level);
         PlayerPrefs::SetInt(ProfileKeys::LevelReached, level);
+        PlayerPrefs::SetInt(ProfileKeys::ModeType, chosen);
         game->engine.LoadSceneNow(2);
         gm = GameManager::Instance;
         car = gm->playerController;
@@ -49,6 +54,27 @@ class ChallengeScene : public ::testing::Test {
     PlayerController* car = nullptr;
     Challenges* challenges = nullptr;
 };
+
+// The level's direction holds from the first car on, whatever the menu chose last.
+TEST_F(ChallengeScene, TrafficRunsInTheLevelsOwnDirection) {
+    struct Case {
+        int level;
+        int chosen;
+        bool oncoming;
+    };
+    for (const Case c :
+         {Case{2, TrafficDirection::kTwoWay, false}, Case{0, TrafficDirection::kOneWay, true}}) {
+        SCOPED_TRACE(c.level);
+        Play(c.level, false, c.chosen);
+        UntilStarted();
+        RunSeconds(0.5);
+        bool oncoming = false;
+        for (const TrafficCar* traffic : game->engine.FindObjectOfType<TrafficPooling>()->pool()) {
+            oncoming = oncoming || traffic->oppositeLane;
+        }
+        EXPECT_EQ(oncoming, c.oncoming);
+    }
+}
 
 TEST_F(ChallengeScene, TheAutopilotClearsLevelZeroAndUnlocksTheNext) {
     Play(0, true);

@@ -105,6 +105,7 @@ TEST_F(RunRewardsTest, SkippingAFailedLevelLoadsTheNext) {
     engine::PlayerPrefs::SetInt(ProfileKeys::CurrentMode, GameMode::kChallenge);
     engine::PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, 2);
     engine::PlayerPrefs::SetInt(ProfileKeys::LevelReached, 2);
+    game.engine.LoadSceneNow(SceneIndex::kGameplay);  // a run reads its set-up as it is built
     ReachGameOver();
     ASSERT_TRUE(gm().skipButton->activeInHierarchy());
     const engine::Ref<GameManager> failed(&gm());

@@ -6,9 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
-#include "engine/prefs/player_prefs.hpp"
 #include "engine/render/particle_system.hpp"
-#include "game/base/profile_keys.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -100,7 +98,7 @@ TEST_F(PlayerContacts, ATrafficHitBurstsAndCostsHealthExceptInNoDamageMode) {
     };
     for (const Case c : {Case{0, 1.0f}, Case{2, 0.0f}}) {
         SCOPED_TRACE(c.mode);
-        engine::PlayerPrefs::SetInt(ProfileKeys::CurrentMode, c.mode);
+        car->setup.mode = c.mode;
         fx.EnableAllNosParticles();  // nitro burning at the moment of the hit
         ASSERT_TRUE(fx.flames[0]->activeSelf());
         burst = nullptr;

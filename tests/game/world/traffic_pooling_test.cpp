@@ -11,9 +11,7 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/prefs/player_prefs.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "game/base/profile_keys.hpp"
 #include "game/base/run_status.hpp"
 #include "game/base/tags.hpp"
 #include "game/vehicle/damage_flash.hpp"
@@ -23,7 +21,6 @@
 namespace {
 
 using namespace game;
-using engine::PlayerPrefs::SetInt;
 
 engine::Prefab CarTemplate(float speed) {
     return {.name = "Car",
@@ -57,6 +54,7 @@ class TrafficPool : public ::testing::Test {
                           float speed = 0.0f) {
         pooling = &engine::CreateObject("Pool").AddComponent<TrafficPooling>();
         pooling->run = &run;
+        pooling->setup = setup;
         for (double x : lanes) {
             engine::GameObject& lane = engine::CreateObject("Lane");
             lane.transform().SetPosition({x, 0.0, 0.0});
@@ -69,6 +67,7 @@ class TrafficPool : public ::testing::Test {
 
     testing_support::TestEngine e;
     engine::GameObject* camera = nullptr;
+    RunSetup setup;  // as the pool's run is set up when it is built
     RunStatus run;
     TrafficPooling* pooling = nullptr;
 };
@@ -105,7 +104,7 @@ TEST_F(TrafficPool, TwoWayTrafficTurnsCarsInLanesAtOrLeftOfCentreAndTriplesTheir
     for (const Case c :
          {Case{0, {false, false, false, false}}, Case{1, {true, true, false, false}}}) {
         SCOPED_TRACE(c.modeType);
-        SetInt(ProfileKeys::ModeType, c.modeType);
+        setup.trafficDirection = c.modeType;
         Build({4}, {-1.75, 0.0, 1.75, 5.25}, 10.0f);
         run.gameStarted = true;
         e->RunFrames(2);  // respawned, then driven
@@ -186,7 +185,7 @@ TEST_F(TrafficPool, ChallengeModeDoublesTheFirstHalfOfTheRecords) {
         std::vector<int> expected;
     };
     for (const Case& c : {Case{1, {2, 2, 1, 3, 1}}, Case{0, {1, 1, 1, 3, 1}}}) {
-        SetInt(ProfileKeys::CurrentMode, c.mode);
+        setup.mode = c.mode;
         Build({1, 1, 1, 3, 1});
         std::vector<int> frequencies;
         for (const TrafficCars& r : pooling->trafficCars) frequencies.push_back(r.frequency);

@@ -1,0 +1,25 @@
+#include "game/modes/stored_run_setup.hpp"
+
+#include "engine/prefs/player_prefs.hpp"
+#include "game/base/car_profile.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/modes/challenge_levels.hpp"
+#include "game/modes/level_data.hpp"
+
+namespace game {
+
+RunSetup StoredRunSetup(int carCount) {
+    namespace PlayerPrefs = engine::PlayerPrefs;
+    RunSetup setup;
+    setup.mode = PlayerPrefs::GetInt(ProfileKeys::CurrentMode);
+    const int current = PlayerPrefs::GetInt(ProfileKeys::CurrentLevel);
+    setup.level = current > kChallengeLevelCount - 1
+                      ? PlayerPrefs::GetInt(ProfileKeys::TempCurrentLevel)
+                      : current;
+    setup.trafficDirection = setup.challenge() ? ChallengeLevelFor(setup.level).modeType
+                                               : PlayerPrefs::GetInt(ProfileKeys::ModeType);
+    setup.car = StoredSelectedCar(carCount);
+    return setup;
+}
+
+}  // namespace game
