@@ -38,10 +38,6 @@ bool Affordable(const engine::Button& button) {
 
 }  // namespace
 
-void MarkAutopilotStep(engine::Button& button, RouteKey key) {
-    button.gameObject().AddComponent<AutopilotStep>().key = key;
-}
-
 void MenuAutopilot::CreateOnce() {
     if (engine::Engine::Current().FindObjectOfType<MenuAutopilot>()) return;
     engine::GameObject& o = engine::CreateObject("Menu Autopilot");

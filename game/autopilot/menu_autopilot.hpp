@@ -17,20 +17,13 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "game/autopilot/autopilot_route.hpp"
+#include "game/autopilot/autopilot_step.hpp"
 
 namespace engine {
 class Button;
 }
 
 namespace game {
-
-class AutopilotStep : public engine::Component {
-  public:
-    RouteKey key = RouteKey::kPlay;
-};
-
-// Puts a button on the route.
-void MarkAutopilotStep(engine::Button& button, RouteKey key);
 
 class MenuAutopilot : public engine::Component {
   public:

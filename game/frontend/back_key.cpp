@@ -6,6 +6,7 @@
 #include "engine/ui/tap_point.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/ads/advertisement_showing.hpp"
+#include "game/frontend/back_key_target.hpp"
 
 namespace game {
 

@@ -7,9 +7,6 @@
 
 namespace game {
 
-// Marks a panel's back arrow for the back key.
-class BackKeyTarget : public engine::Component {};
-
 class BackKey : public engine::Component {
   public:
     void Update() override;

@@ -3,8 +3,6 @@
 // only when the device has a network, and never an address it refuses.
 #include <string>
 
-#include "engine/core/component.hpp"
-
 namespace game {
 
 // Opens `link` through the platform when any network is reachable; an empty
@@ -25,21 +23,6 @@ struct WebLinks {
     void _MoreGames() const;
     void _PrivacyPolicy() const;
     void _RateUs() const { OpenStorePage(storeDetails); }
-};
-
-class OpenURL : public engine::Component {
-  public:
-    std::string _link;
-
-    void _Open() const { OpenLinkWhenOnline(_link); }
-};
-
-// A cross-promotion banner's button; its address may be left empty.
-class UTMButton : public engine::Component {
-  public:
-    std::string _link;
-
-    void _OnClick() const { OpenLinkWhenOnline(_link); }
 };
 
 }  // namespace game

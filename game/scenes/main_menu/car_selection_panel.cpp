@@ -10,7 +10,7 @@
 #include "content/cars/player_cars.hpp"
 #include "content/icon/icons.hpp"
 #include "engine/render/quality.hpp"
-#include "game/autopilot/menu_autopilot.hpp"
+#include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/main_menu_manager.hpp"

@@ -1,9 +1,9 @@
 // Level selection: a grid of numbered level tiles, five across, and the card
 // that types the chosen level's description before the run starts.
 #include "content/icon/icons.hpp"
-#include "game/autopilot/menu_autopilot.hpp"
+#include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
-#include "game/frontend/back_key.hpp"
+#include "game/frontend/back_key_target.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/text_type_writer.hpp"

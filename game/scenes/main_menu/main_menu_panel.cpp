@@ -4,7 +4,7 @@
 #include <array>
 
 #include "content/icon/icons.hpp"
-#include "game/autopilot/menu_autopilot.hpp"
+#include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"

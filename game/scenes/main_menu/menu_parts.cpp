@@ -4,7 +4,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/ui_theme.hpp"
-#include "game/frontend/back_key.hpp"
+#include "game/frontend/back_key_target.hpp"
 #include "game/util/active_while_shown.hpp"
 #include "game/util/currency_update.hpp"
 

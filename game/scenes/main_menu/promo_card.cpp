@@ -12,7 +12,7 @@
 #include "game/util/orientation_layout.hpp"
 #include "game/util/set_anchors.hpp"
 #include "game/util/utm.hpp"
-#include "game/util/web_link.hpp"
+#include "game/util/utm_button.hpp"
 
 namespace game::menu_ui {
 

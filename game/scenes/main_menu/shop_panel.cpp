@@ -7,7 +7,7 @@
 
 #include "content/icon/icons.hpp"
 #include "game/base/ui_theme.hpp"
-#include "game/frontend/back_key.hpp"
+#include "game/frontend/back_key_target.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"

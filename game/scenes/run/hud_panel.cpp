@@ -4,7 +4,7 @@
 #include <array>
 
 #include "content/icon/icons.hpp"
-#include "game/autopilot/menu_autopilot.hpp"
+#include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/nitro_gauge.hpp"

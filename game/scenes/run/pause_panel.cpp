@@ -1,7 +1,7 @@
 // The pause card: the lifetime figures and the ways on (resume, options,
 // restart, the menu).
 #include "content/icon/icons.hpp"
-#include "game/autopilot/menu_autopilot.hpp"
+#include "game/autopilot/autopilot_step.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/run/run_parts.hpp"
 

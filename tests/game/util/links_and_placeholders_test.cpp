@@ -4,7 +4,7 @@
 
 #include "engine/platform/device.hpp"
 #include "game/util/hide_placeholder.hpp"
-#include "game/util/web_link.hpp"
+#include "game/util/utm_button.hpp"
 #include "support/test_engine.hpp"
 
 using namespace game;
@@ -35,11 +35,9 @@ TEST(WebLinkTest, OpensOnlyOnlineWithAnAddress) {
         Device& device = e->AddService(std::make_unique<Device>(
             DeviceOverrides{.networkReachable = c.online, .openUrls = false}));
         engine::GameObject& o = engine::CreateObject("Link");
-        o.AddComponent<OpenURL>()._link = c.link;
         o.AddComponent<UTMButton>()._link = c.link;
-        o.GetComponent<OpenURL>()->_Open();
         o.GetComponent<UTMButton>()->_OnClick();
-        EXPECT_EQ(device.openedUrls().size(), c.opens ? 2u : 0u);
+        EXPECT_EQ(device.openedUrls().size(), c.opens ? 1u : 0u);
     }
 }
 
