@@ -65,7 +65,7 @@ function(laneshift_test_folder dir)
   # driver keeps memory it never frees, so sanitizer runs check them without
   # leak detection (see ./test).
   set(labels "")
-  if(rel MATCHES "^(engine/render|engine/ui|engine/platform|sdk|galleries|game/scenes|game/shots|content/assembly|content/gallery|app)")
+  if(rel MATCHES "^(engine/render|engine/ui|engine/platform|sdk|galleries|game/scenes|content/assembly|content/gallery|app)")
     set(labels gl)
   endif()
   # Trials play the whole game many times over: "long", and run by ./test like the rest.

@@ -1,6 +1,7 @@
 #pragma once
 // The whole game headless: the launch's services and scenes without a window,
 // stepped with fixed frames. Only programs that link the game include this.
+#include <functional>
 #include <memory>
 
 #include "engine/core/engine.hpp"
@@ -18,15 +19,6 @@ inline engine::LaunchOptions HeadlessOptions() {
     return o;
 }
 
-// Headless with an offscreen window of this size and its renderer, for pictures.
-inline engine::LaunchOptions PictureOptions(int width = 1280, int height = 720) {
-    engine::LaunchOptions o = HeadlessOptions();
-    o.offscreenWindow = true;
-    o.windowWidth = width;
-    o.windowHeight = height;
-    return o;
-}
-
 // The ad networks never fill: no advertisement covers what a test looks at.
 inline game::GameOptions HeadlessGameOptions() {
     game::GameOptions o;
@@ -41,15 +33,19 @@ inline game::GameOptions AutopilotGameOptions() {
     return o;
 }
 
-// A profile in memory: nothing of a test run reaches the player's profile.
+// A profile in memory unless a file is named: nothing of a test run reaches
+// the player's profile. `beforeInstall` runs once the services are up, before
+// the game is installed and the scene built (a profile to write, a device to set).
 struct HeadlessGame {
     explicit HeadlessGame(engine::LaunchOptions options = HeadlessOptions(),
                           const game::GameOptions& gameOptions = HeadlessGameOptions(),
-                          int scene = 2)
+                          int scene = 2,
+                          const std::function<void(engine::Engine&)>& beforeInstall = {})
         : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
         engine::Log::SetMinimumLevel(engine::Log::Level::Error);
-        options.profileInMemory = true;
+        options.profileInMemory = !options.profilePath;
         engine::AddEngineServices(engine, options);
+        if (beforeInstall) beforeInstall(engine);
         game::InstallGame(engine, options, gameOptions);
         engine.LoadSceneNow(scene);
     }

@@ -3,7 +3,6 @@
 // backdrops still reach the screen's edges.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/ui/button.hpp"
@@ -11,13 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/frontend/car_selection.hpp"
-#include "game/frontend/option.hpp"
-#include "game/frontend/shop.hpp"
-#include "game/modes/level_selection.hpp"
-#include "game/modes/mode_selection.hpp"
-#include "game/run/game_manager.hpp"
-#include "support/game/game_driver.hpp"
+#include "support/game/screens.hpp"
 
 namespace {
 
@@ -27,6 +20,10 @@ using engine::UiRect;
 using engine::Vec2;
 using testing_support::GameDriver;
 using testing_support::PlayerSomeWayIn;
+using testing_support::Reach;
+using testing_support::Screen;
+using testing_support::ScreenNamed;
+using testing_support::Screens;
 
 struct Phone {
     const char* name;
@@ -74,12 +71,6 @@ int ExpectClearOfTheInsets(GameDriver& game, const std::string& screen) {
     return checked;
 }
 
-struct Screen {
-    const char* name;
-    const char* canvas;                     // the panel the screen is
-    std::function<void(GameDriver&)> open;  // from the scene's start
-};
-
 bool Showing(GameDriver& game, const std::string& canvas) {
     for (const engine::Canvas* c : game.engine.Service<engine::UiSystem>().Layout().canvases()) {
         if (c->gameObject().name() == canvas) return true;
@@ -87,132 +78,41 @@ bool Showing(GameDriver& game, const std::string& canvas) {
     return false;
 }
 
-// Opens each screen in a fresh game on the phone and checks it.
-void Visit(const Phone& phone, int scene, engine::RuntimePlatform platform,
-           std::initializer_list<Screen> screens) {
-    for (const Screen& s : screens) {
-        GameDriver game({.scene = scene,
-                         .platform = platform,
+// Each screen in a fresh game on each phone; the run on Android, so the
+// steering arrows show too.
+TEST(SafeAreaScreens, EveryScreenKeepsEveryControlAndLabelInTheSafeArea) {
+    for (const Phone& phone : kPhones) {
+        SCOPED_TRACE(phone.name);
+        for (const Screen& s : Screens()) {
+            GameDriver game({.scene = s.scene,
+                             .platform = s.scene == SceneIndex::kGameplay
+                                             ? engine::RuntimePlatform::Android
+                                             : engine::RuntimePlatform::Desktop,
+                             .profile = PlayerSomeWayIn,
+                             .screen = phone.screen,
+                             .safeArea = phone.safeArea});
+            Reach(game, s);
+            game.Run(0.6);  // past every panel's slide and fade
+            if (s.canvas) {
+                EXPECT_TRUE(Showing(game, s.canvas)) << s.name;
+            }
+            EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
+        }
+    }
+}
+
+TEST(SafeAreaScreens, TheAdvertisementCardsScrimIsShownOverTheWholeScreen) {
+    for (const Phone& phone : kPhones) {
+        SCOPED_TRACE(phone.name);
+        const Screen& ad = ScreenNamed("advertisement");
+        GameDriver game({.scene = ad.scene,
                          .profile = PlayerSomeWayIn,
                          .screen = phone.screen,
                          .safeArea = phone.safeArea});
-        game.Run(0.5);
-        s.open(game);
-        game.Run(0.6);  // past every panel's slide and fade
-        EXPECT_TRUE(Showing(game, s.canvas)) << s.name;
-        EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
-    }
-}
-
-template <class T>
-T& Find(GameDriver& game) {
-    T* found = game.engine.FindObjectOfType<T>();
-    EXPECT_NE(found, nullptr);
-    return *found;
-}
-
-TEST(SafeAreaScreens, TheFrontEndKeepsEveryControlAndLabelInTheSafeArea) {
-    for (const Phone& phone : kPhones) {
-        SCOPED_TRACE(phone.name);
-        Visit(phone, SceneIndex::kBoot, engine::RuntimePlatform::Desktop,
-              {{"boot", "Boot Screen", [](GameDriver&) {}}});
-        Visit(phone, SceneIndex::kMainMenu, engine::RuntimePlatform::Desktop,
-              {
-                  {"main menu", "Main Menu", [](GameDriver&) {}},
-                  {"options, graphics", "Options", [](GameDriver& g) { g.menu()._Options(); }},
-                  {"options, account", "Options",
-                   [](GameDriver& g) {
-                       g.menu()._Options();
-                       g.Run(0.1);
-                       Find<Option>(g)._Account();
-                   }},
-                  {"shop", "Shop", [](GameDriver& g) { g.menu()._FreeCash(); }},
-                  {"garage", "Garage", [](GameDriver& g) { g.menu()._Garage(); }},
-                  {"garage, paint", "Garage",
-                   [](GameDriver& g) {
-                       g.menu()._Garage();
-                       g.Run(0.3);
-                       Find<CarSelection>(g)._Customize();
-                   }},
-                  {"modes", "Mode Selection", [](GameDriver& g) { g.menu()._Play(); }},
-                  {"traffic choice", "Mode Selection",
-                   [](GameDriver& g) {
-                       g.menu()._Play();
-                       g.Run(0.3);
-                       Find<ModeSelection>(g)._SelectMode(0);
-                   }},
-                  {"levels", "Level Selection", [](GameDriver& g) { g.menu()._LevelSelection(); }},
-                  {"level description", "Level Selection",
-                   [](GameDriver& g) {
-                       g.menu()._LevelSelection();
-                       g.Run(0.3);
-                       Find<LevelSelection>(g)
-                           .buttonsPanel->GetChild(3)
-                           .gameObject()
-                           .GetComponent<engine::Button>()
-                           ->onClick.Invoke();
-                       g.Run(2.0);  // typed out
-                   }},
-                  {"loading", "Loading", [](GameDriver& g) { g.menu()._Loading(); }},
-              });
-    }
-}
-
-TEST(SafeAreaScreens, TheRunKeepsEveryControlAndLabelInTheSafeArea) {
-    for (const Phone& phone : kPhones) {
-        SCOPED_TRACE(phone.name);
-        // Android: the steering arrows show too.
-        Visit(phone, SceneIndex::kGameplay, engine::RuntimePlatform::Android,
-              {
-                  {"countdown", "Resume Counter", [](GameDriver&) {}},
-                  {"driving", "Gameplay", [](GameDriver& g) { g.Run(4.0); }},
-                  {"pause", "Pause",
-                   [](GameDriver& g) {
-                       g.Run(4.0);
-                       GameManager::Instance->_Pause();
-                   }},
-                  {"options over the run", "Options",
-                   [](GameDriver& g) {
-                       g.Run(4.0);
-                       GameManager::Instance->_Pause();
-                       GameManager::Instance->_Options();
-                   }},
-                  {"revive offer", "Revive",
-                   [](GameDriver& g) {
-                       g.Run(4.0);
-                       g.Wreck();
-                   }},
-                  {"crashed", "Crashed",
-                   [](GameDriver& g) {
-                       g.Run(4.0);
-                       g.Wreck();
-                       g.Run(5.5);
-                   }},
-                  {"game over", "Game Over",
-                   [](GameDriver& g) {
-                       g.Run(4.0);
-                       g.Wreck();
-                       g.Run(9.0);
-                   }},
-              });
-    }
-}
-
-TEST(SafeAreaScreens, AdvertisementsKeepTheirButtonsInTheSafeAreaAndTheCardsScrimFillsTheScreen) {
-    for (const Phone& phone : kPhones) {
-        SCOPED_TRACE(phone.name);
-        GameDriver game({.scene = SceneIndex::kMainMenu,
-                         .profile = PlayerSomeWayIn,
-                         .screen = phone.screen,
-                         .safeArea = phone.safeArea});
-        game.Run(0.5);
-        game.ads().ShowBanner({.network = "Test", .heightPixels = 150, .testAd = true});
-        ASSERT_TRUE(game.ads().Present({.network = "Test", .rewarded = true, .testAd = true}));
-        game.Run(6.0);  // the countdown is done: the close button shows
-        EXPECT_GE(ExpectClearOfTheInsets(game, "advertisement"), 2);
+        Reach(game, ad);
         engine::GameObject* scrim = game.engine.Find("Scrim");
         ASSERT_NE(scrim, nullptr);
-        EXPECT_TRUE(engine::UiLayout::IsShown(*scrim)) << "checked above as a dim";
+        EXPECT_TRUE(engine::UiLayout::IsShown(*scrim)) << "checked with the dims";
     }
 }
 

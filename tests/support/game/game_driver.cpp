@@ -35,11 +35,10 @@ void PlayerSomeWayIn(engine::Prefs& p) {
     p.SetInt(ModeKey(2), 1);
 }
 
-GameDriver::GameDriver(const Launch& launch)
-    : engine(std::make_unique<engine::FixedClock>(1.0 / 60.0)) {
-    engine::Log::SetMinimumLevel(engine::Log::Level::Error);
+namespace {
+
+engine::LaunchOptions LaunchOptionsFor(const Launch& launch) {
     engine::LaunchOptions o = HeadlessOptions();
-    o.profileInMemory = !launch.profileFile;
     o.profilePath = launch.profileFile;
     o.device.platform = launch.platform;
     o.device.systemMemoryMb = launch.memoryMb;
@@ -50,20 +49,30 @@ GameDriver::GameDriver(const Launch& launch)
         o.windowWidth = static_cast<int>(launch.window->x);
         o.windowHeight = static_cast<int>(launch.window->y);
     }
+    return o;
+}
+
+game::GameOptions GameOptionsFor(const Launch& launch) {
     game::GameOptions g = HeadlessGameOptions();
     g.ads = launch.ads;
     g.autopilot = launch.autopilot;
     g.car = launch.car;
-    engine::AddEngineServices(engine, o);
-    if (launch.screen) {
-        device().SetScreenSize(static_cast<int>(launch.screen->x),
-                               static_cast<int>(launch.screen->y), 420.0f);
-    }
-    if (launch.profile) launch.profile(prefs());
-    game::InstallGame(engine, o, g);
-    game::Preloader::fromPreloader = launch.fromPreloader;
-    engine.LoadSceneNow(launch.scene);
+    return g;
 }
+
+}  // namespace
+
+GameDriver::GameDriver(const Launch& launch)
+    : HeadlessGame(LaunchOptionsFor(launch), GameOptionsFor(launch), launch.scene,
+                   [&launch](engine::Engine& e) {
+                       if (launch.screen) {
+                           e.Service<engine::Device>().SetScreenSize(
+                               static_cast<int>(launch.screen->x),
+                               static_cast<int>(launch.screen->y), 420.0f);
+                       }
+                       if (launch.profile) launch.profile(e.Service<engine::Prefs>());
+                       game::Preloader::fromPreloader = launch.fromPreloader;
+                   }) {}
 
 void GameDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -21,6 +22,7 @@
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "sdk/ad_runtime.hpp"
+#include "support/headless_game.hpp"
 
 namespace testing_support {
 
@@ -45,7 +47,7 @@ struct Launch {
 // A player some way in, so every panel has figures and choices to show.
 void PlayerSomeWayIn(engine::Prefs& p);
 
-class GameDriver {
+class GameDriver : public HeadlessGame {
   public:
     explicit GameDriver(const Launch& launch = Launch());
 
@@ -100,8 +102,6 @@ class GameDriver {
     T& Find() {
         return Found(engine.FindObjectOfType<T>(), typeid(T).name());
     }
-
-    engine::Engine engine;
 
   private:
     template <class T>

@@ -1,0 +1,78 @@
+// The garage in the main menu on a locked car and an owned one, the painting
+// view mid-blend, and the painted car on the road; locked and painting in
+// portrait.
+#include "engine/prefs/player_prefs.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/frontend/car_selection.hpp"
+#include "pictures.hpp"
+#include "support/game/game_driver.hpp"
+
+namespace doc_pictures {
+
+namespace {
+
+using namespace game;
+using testing_support::GameDriver;
+namespace PlayerPrefs = engine::PlayerPrefs;
+
+// Whole frames of game time, the part of a frame left over dropped.
+void Run(GameDriver& game, double seconds) {
+    game.engine.RunFrames(static_cast<int>(seconds * 60.0));
+}
+
+CarSelection& Garage(GameDriver& game) {
+    return *game.menu().GetComponent<CarSelection>();
+}
+
+void LockedOwnedPaintingAndThePaintOnTheRoad(Pictures& out) {
+    GameDriver game({.scene = SceneIndex::kMainMenu, .window = {{1280, 720}}});
+    PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
+    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(2), 1);
+    PlayerPrefs::SetInt(ProfileKeys::CarADCountKey(4), 1);
+    Run(game, 0.3);
+    game.menu()._Garage();
+    Garage(game)._SelectCar(4);
+    Run(game, 1.2);
+    out.Shoot(game.engine, "garage-locked.png");
+    Garage(game)._SelectCar(2);
+    Run(game, 1.2);
+    out.Shoot(game.engine, "garage-owned.png");
+    Garage(game)._Customize();
+    Run(game, 0.3);
+    Garage(game)._SetColor(9);
+    Run(game, 0.45);
+    out.Shoot(game.engine, "garage-painting.png");
+    Run(game, 1.0);
+    Garage(game)._Select();
+    Run(game, 0.2);
+
+    // The same profile in a run: car 2 in its new paint.
+    game.engine.LoadSceneNow(SceneIndex::kGameplay);
+    Run(game, 7.0);  // past the countdown
+    out.Shoot(game.engine, "garage-paint-on-road.png");
+}
+
+void PortraitLockedAndPainting(Pictures& out) {
+    GameDriver game({.scene = SceneIndex::kMainMenu, .window = {{720, 1280}}});
+    PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
+    Run(game, 0.3);
+    game.menu()._Garage();
+    Garage(game)._SelectCar(4);
+    Run(game, 1.2);
+    out.Shoot(game.engine, "garage-locked-portrait.png");
+    Garage(game)._SelectCar(0);
+    Garage(game)._Customize();
+    Run(game, 0.3);
+    Garage(game)._SetColor(3);
+    Run(game, 0.45);
+    out.Shoot(game.engine, "garage-painting-portrait.png");
+}
+
+}  // namespace
+
+void GaragePictures(Pictures& out) {
+    LockedOwnedPaintingAndThePaintOnTheRoad(out);
+    PortraitLockedAndPainting(out);
+}
+
+}  // namespace doc_pictures
