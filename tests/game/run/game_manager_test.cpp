@@ -3,9 +3,12 @@
 #include <tuple>
 
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/ads/ad_managers_setup.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/modes/challenges.hpp"
+#include "game/scenes/run/run_interface.hpp"
 #include "run_fixture.hpp"
 #include "sdk/ad_networks_setup.hpp"
 #include "support/game/game_driver.hpp"
@@ -22,6 +25,7 @@ class Run : public RunFixture {
     }
 
     void BeforeBuild() override {
+        e->AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = false}));
         sdk::AdSettings ads;
         ads.fill = fill;
         adRuntime = &sdk::InstallAdNetworks(*e, ads, 1);
@@ -36,51 +40,14 @@ class Run : public RunFixture {
         gm->SetEnabled(true);
     }
 
-    // As a scene builder would: hooks wait until everything is in place.
+    // The run's interface from the scene's own builder; hooks wait until
+    // everything is in place.
     void BuildRest() {
         Engine::BuildScope scope(*e);
-        for (Text* GameManager::*label : {&GameManager::resumecounterText,
-                                          &GameManager::hitCountText,
-                                          &GameManager::percentageText,
-                                          &GameManager::beforeReasonText,
-                                          &GameManager::afterReasonText,
-                                          &GameManager::go_totalCarsEquippedText,
-                                          &GameManager::go_totalDistanceText,
-                                          &GameManager::go_totalChallengesText,
-                                          &GameManager::go_DistanceText,
-                                          &GameManager::go_CloseCallText,
-                                          &GameManager::go_OverSpeedText,
-                                          &GameManager::go_CollectedCoinsText,
-                                          &GameManager::go_DistanceRewardText,
-                                          &GameManager::go_CloseCallRewardText,
-                                          &GameManager::go_OverSpeedRewardText,
-                                          &GameManager::go_CollectedCoinsRewardText,
-                                          &GameManager::go_TotalText,
-                                          &GameManager::pause_totalCarsEquippedText,
-                                          &GameManager::pause_totalDistanceText,
-                                          &GameManager::pause_totalChallengesText}) {
-            gm->*label = &Label("label");
-        }
-        for (Canvas* GameManager::*panel :
-             {&GameManager::gameplay, &GameManager::pause, &GameManager::crashed,
-              &GameManager::options, &GameManager::gameover, &GameManager::resumecounter,
-              &GameManager::loading}) {
-            gm->*panel = &Panel("panel");
-        }
-        for (GameObject* GameManager::*object :
-             {&GameManager::challenges, &GameManager::brokenGlass, &GameManager::playAgainButton,
-              &GameManager::skipButton, &GameManager::nextButton, &GameManager::_2xButton,
-              &GameManager::healthBarHolder, &GameManager::closeCall}) {
-            gm->*object = &CreateObject("object");
-        }
-        gm->revive = &CreateObject("Revive");
-        reviveCountdown = &gm->revive->AddComponent<Revive>();
-        reviveCountdown->_text = &Label("ReviveCount");
-        gm->revive->SetActive(false);
-        gm->healthBarHolder->SetActive(false);
-        gm->musicSlider = &CreateObject("Music").AddComponent<Slider>();
-        gm->sfxSlider = &CreateObject("Sfx").AddComponent<Slider>();
-        gm->healthBarFillImage = &CreateObject("Fill").AddComponent<Image>();
+        BuildRunInterface(*gm, *playerInput);
+        reviveCountdown = gm->revive->GetComponent<Revive>();
+        // A level's own checks want the road and the car; the challenge tests have them.
+        gm->challenges->GetComponent<Challenges>()->SetEnabled(false);
         gm->cameraController = cameraController;
         gm->bodyCollider = body;
         gm->_rigidbody = rigidbody;
@@ -399,6 +366,54 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(test.param) ? "Loaded" : "Spent");
     });
 
+// How a run ends decides what the end panels offer.
+struct Ending {
+    const char* name;
+    int mode;
+    void (*end)(GameManager&);
+    const char* reason;
+    bool playAgain, skip, next, doubled;
+    bool reviveOffered;  // else straight to the crashed panel, glass unbroken
+    friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+};
+
+void Completed(GameManager& gm) {
+    gm.OnGameOver("LEVEL COMPLETED!", true);
+}
+
+class RunEnding : public Run, public ::testing::WithParamInterface<Ending> {
+  protected:
+    void BeforeBuild() override {
+        mode = GetParam().mode;
+        Run::BeforeBuild();
+    }
+};
+
+TEST_P(RunEnding, OffersTheButtonsOfItsEnding) {
+    const Ending& ending = GetParam();
+    StartRun();
+    FinishCountdown();
+    ending.end(*gm);
+    EXPECT_EQ(gm->afterReasonText->text, ending.reason);
+    EXPECT_EQ(gm->playAgainButton->activeSelf(), ending.playAgain);
+    EXPECT_EQ(gm->skipButton->activeSelf(), ending.skip);
+    EXPECT_EQ(gm->nextButton->activeSelf(), ending.next);
+    EXPECT_EQ(gm->_2xButton->activeSelf(), ending.doubled);
+    EXPECT_EQ(gm->revive->activeSelf(), ending.reviveOffered);
+    EXPECT_EQ(gm->brokenGlass->activeSelf(), ending.reviveOffered);
+    EXPECT_EQ(gm->crashed->enabled(), !ending.reviveOffered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, RunEnding,
+    ::testing::Values(Ending{"EndlessWrecked", GameMode::kEndless, testing_support::Wreck,
+                             "WRECKED!", true, false, false, true, true},
+                      Ending{"LevelFailed", GameMode::kChallenge, testing_support::Wreck,
+                             "LEVEL FAILED!", true, true, false, false, true},
+                      Ending{"LevelCompleted", GameMode::kChallenge, Completed, "LEVEL COMPLETED!",
+                             false, false, true, true, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // The same run in another mode.
 template <int kMode>
 class RunInMode : public Run {
@@ -408,32 +423,7 @@ class RunInMode : public Run {
         Run::BeforeBuild();
     }
 };
-using ChallengeRun = RunInMode<GameMode::kChallenge>;
 using NoDamageRun = RunInMode<GameMode::kNoDamage>;
-
-TEST_F(ChallengeRun, ThirdHitFailsTheLevelWithPlayAgainAndSkip) {
-    StartRun();
-    FinishCountdown();
-    testing_support::Wreck(*gm);
-    EXPECT_EQ(gm->afterReasonText->text, "LEVEL FAILED!");
-    EXPECT_TRUE(gm->playAgainButton->activeSelf());
-    EXPECT_TRUE(gm->skipButton->activeSelf());
-    EXPECT_FALSE(gm->nextButton->activeSelf());
-    EXPECT_FALSE(gm->_2xButton->activeSelf());
-    EXPECT_TRUE(gm->revive->activeSelf());
-}
-
-TEST_F(ChallengeRun, CompletedLevelSkipsTheReviveAndOffersNextAndDouble) {
-    StartRun();
-    FinishCountdown();
-    gm->OnGameOver("LEVEL COMPLETED!", true);
-    EXPECT_FALSE(gm->brokenGlass->activeSelf());
-    EXPECT_TRUE(gm->nextButton->activeSelf());
-    EXPECT_TRUE(gm->_2xButton->activeSelf());
-    EXPECT_FALSE(gm->playAgainButton->activeSelf());
-    EXPECT_FALSE(gm->revive->activeSelf());
-    EXPECT_TRUE(gm->crashed->enabled());
-}
 
 TEST_F(NoDamageRun, HitsNeverEndTheRun) {
     StartRun();

@@ -20,7 +20,8 @@ namespace testing_support {
 struct RunPanels {
     explicit RunPanels(engine::Vec2 screen, bool draw = false);
 
-    const engine::UiKit::StyleScope look{game::UiTheme::kKitStyle};  // as the game sets it at launch
+    const engine::UiKit::StyleScope look{
+        game::UiTheme::kKitStyle};  // as the game sets it at launch
     std::vector<engine::Canvas*> panels() const;
     // One panel shown, the revive offer hidden.
     void Show(engine::Canvas* panel);
