@@ -7,7 +7,7 @@
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/util/destroy_after_time.hpp"
-#include "game/vehicle/car_audio.hpp"
+#include "game/vehicle/audio.hpp"
 #include "game/vehicle/dissolve_on_show.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
 #include "game/vehicle/player_controller.hpp"

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
-#include "game/vehicle/car_audio.hpp"
+#include "game/vehicle/audio.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/traffic_pooling.hpp"

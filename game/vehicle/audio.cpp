@@ -1,4 +1,4 @@
-#include "game/vehicle/car_audio.hpp"
+#include "game/vehicle/audio.hpp"
 
 #include <algorithm>
 
