@@ -17,7 +17,7 @@ struct Set {
 constexpr Set kSets[] = {
     {"screens", doc_pictures::ScreenPictures},
     {"play", doc_pictures::PlayPictures},
-    {"garage", doc_pictures::GaragePictures},
+    {"garage", doc_pictures::CarSelectionPictures},
     {"run", doc_pictures::RunPanelPictures},
 };
 

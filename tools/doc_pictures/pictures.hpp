@@ -27,9 +27,9 @@ class Pictures {
 };
 
 // Each set draws its pictures from fresh launches of the game.
-void ScreenPictures(Pictures& out);    // front-, phone-, modes-, levels-
-void PlayPictures(Pictures& out);      // play-: runs as they play
-void GaragePictures(Pictures& out);    // garage-
-void RunPanelPictures(Pictures& out);  // run-: the run's panels on their own
+void ScreenPictures(Pictures& out);        // front-, phone-, modes-, levels-
+void PlayPictures(Pictures& out);          // play-: runs as they play
+void CarSelectionPictures(Pictures& out);  // garage-
+void RunPanelPictures(Pictures& out);      // run-: the run's panels on their own
 
 }  // namespace doc_pictures

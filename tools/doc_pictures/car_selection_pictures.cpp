@@ -20,7 +20,7 @@ void Run(GameDriver& game, double seconds) {
     game.engine.RunFrames(static_cast<int>(seconds * 60.0));
 }
 
-CarSelection& Garage(GameDriver& game) {
+CarSelection& CarSelectionOf(GameDriver& game) {
     return *game.menu().GetComponent<CarSelection>();
 }
 
@@ -31,19 +31,19 @@ void LockedOwnedPaintingAndThePaintOnTheRoad(Pictures& out) {
     PlayerPrefs::SetInt(ProfileKeys::CarADCountKey(4), 1);
     Run(game, 0.3);
     game.menu()._Garage();
-    Garage(game)._SelectCar(4);
+    CarSelectionOf(game)._SelectCar(4);
     Run(game, 1.2);
     out.Shoot(game.engine, "garage-locked.png");
-    Garage(game)._SelectCar(2);
+    CarSelectionOf(game)._SelectCar(2);
     Run(game, 1.2);
     out.Shoot(game.engine, "garage-owned.png");
-    Garage(game)._Customize();
+    CarSelectionOf(game)._Customize();
     Run(game, 0.3);
-    Garage(game)._SetColor(9);
+    CarSelectionOf(game)._SetColor(9);
     Run(game, 0.45);
     out.Shoot(game.engine, "garage-painting.png");
     Run(game, 1.0);
-    Garage(game)._Select();
+    CarSelectionOf(game)._Select();
     Run(game, 0.2);
 
     // The same profile in a run: car 2 in its new paint.
@@ -57,20 +57,20 @@ void PortraitLockedAndPainting(Pictures& out) {
     PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
     Run(game, 0.3);
     game.menu()._Garage();
-    Garage(game)._SelectCar(4);
+    CarSelectionOf(game)._SelectCar(4);
     Run(game, 1.2);
     out.Shoot(game.engine, "garage-locked-portrait.png");
-    Garage(game)._SelectCar(0);
-    Garage(game)._Customize();
+    CarSelectionOf(game)._SelectCar(0);
+    CarSelectionOf(game)._Customize();
     Run(game, 0.3);
-    Garage(game)._SetColor(3);
+    CarSelectionOf(game)._SetColor(3);
     Run(game, 0.45);
     out.Shoot(game.engine, "garage-painting-portrait.png");
 }
 
 }  // namespace
 
-void GaragePictures(Pictures& out) {
+void CarSelectionPictures(Pictures& out) {
     LockedOwnedPaintingAndThePaintOnTheRoad(out);
     PortraitLockedAndPainting(out);
 }
