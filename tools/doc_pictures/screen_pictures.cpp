@@ -100,7 +100,7 @@ void NotchedPhone(Pictures& out, const Phone& phone) {
                    {file("modes"), "modes", 1.5, 0.6},
                    {file("levels"), "levels", 1.5, 0.6},
                    {file("advertisement"), "advertisement", 1.5},
-                   {file("run"), "driving", 0.5, 1.5},
+                   {file("run"), "driving"},
                    {file("pause"), "pause", 0.5, 0.5},
                    {file("revive"), "revive offer", 0.5, 1.0},
                    {file("gameover"), "game over", 0.5},

@@ -15,8 +15,9 @@ namespace {
 
 namespace SceneIndex = game::SceneIndex;
 
+// Three, two, one, GO! and the two seconds before the run is released.
 void PastTheCountdown(GameDriver& g) {
-    g.Run(4.0);
+    g.Run(6.0);
 }
 
 // The tile of the furthest level the player may start.
