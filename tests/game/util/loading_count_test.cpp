@@ -1,8 +1,9 @@
 // The loading count every loading screen shows, the menu's and the run's alike.
+#include "game/util/loading_count.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.hpp"
-#include "game/util/loading_count.hpp"
 
 namespace {
 
