@@ -1,6 +1,7 @@
 // What the back key and focus loss do in each state of a run.
 #include <gtest/gtest.h>
 
+#include "ad_run_fixture.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/base/scene_index.hpp"
@@ -13,19 +14,7 @@ namespace {
 using namespace game;
 
 // With advertisements always ready, so pausing may bring an interstitial up.
-class RunInterruptionsTest : public ::testing::Test {
-  protected:
-    GameManager& gm() { return game.run(); }
-    sdk::AdOverlay& overlay() { return game.ads(); }
-
-    void Crash() {
-        game.Run(7.0);  // past the countdown and the start gate
-        game.Wreck();
-        ASSERT_TRUE(gm().revive->activeInHierarchy());
-    }
-
-    testing_support::GameDriver game{{.scene = SceneIndex::kGameplay, .ads = "always"}};
-};
+class RunInterruptionsTest : public AdRunTest {};
 
 TEST_F(RunInterruptionsTest, BackKeyPausesClosesOptionsAndResumes) {
     game.Back();  // during the countdown: nothing to pause yet

@@ -1,6 +1,7 @@
 // The run's rewarded buttons through the stand-in advertisements.
 #include <gtest/gtest.h>
 
+#include "ad_run_fixture.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -21,16 +22,8 @@ namespace {
 
 using namespace game;
 
-class RunRewardsTest : public ::testing::Test {
+class RunRewardsTest : public AdRunTest {
   protected:
-    GameManager& gm() { return game.run(); }
-    sdk::AdOverlay& overlay() { return game.ads(); }
-
-    void Crash() {
-        game.Run(7.0);  // past the countdown and the start gate
-        game.Wreck();
-        ASSERT_TRUE(gm().revive->activeInHierarchy());
-    }
     void ReachGameOver() {
         game.Run(7.0);
         ASSERT_TRUE(game.ReachGameOver());
@@ -45,8 +38,6 @@ class RunRewardsTest : public ::testing::Test {
     static void Press(engine::GameObject& holder) {
         holder.GetComponentInChildren<engine::Button>()->onClick.Invoke();
     }
-
-    testing_support::GameDriver game{{.scene = SceneIndex::kGameplay, .ads = "always"}};
 };
 
 TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
