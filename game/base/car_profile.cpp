@@ -42,4 +42,12 @@ std::string CarsEquippedLabel() {
                        ProfileKeys::kCars);
 }
 
+int OwnedCarCount() {
+    int owned = 0;
+    for (int car = 0; car < ProfileKeys::kCars; ++car) {
+        if (engine::PlayerPrefs::GetInt(ProfileKeys::CarEqquipedKey(car)) == 1) ++owned;
+    }
+    return owned;
+}
+
 }  // namespace game

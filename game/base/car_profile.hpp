@@ -18,4 +18,8 @@ int StoredPaint(int car, int designed, int paletteSize);
 // "TotalCarsEqquiped" out of every car, as the panels show it: "6/10".
 std::string CarsEquippedLabel();
 
+// How many cars the profile marks as owned. Unlike "TotalCarsEqquiped" (the
+// highest owned car's number, written only by the modes panel) it is never stale.
+int OwnedCarCount();
+
 }  // namespace game

@@ -15,7 +15,7 @@ namespace PlayerPrefs = engine::PlayerPrefs;
 void AccountSummary::OnEnable() {
     coinsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::Currency));
     distanceText->text = FormatKilometres(PlayerPrefs::GetFloat(ProfileKeys::TotalDistance));
-    carsText->text = CarsEquippedLabel();
+    carsText->text = FormatCount(OwnedCarCount(), ProfileKeys::kCars);
     challengesText->text = ChallengeProgressLabel();
 }
 

@@ -11,6 +11,7 @@
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/option.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/active_while_shown.hpp"
 #include "game/util/fit_grid.hpp"
 #include "game/util/orientation_layout.hpp"
 
@@ -134,7 +135,7 @@ Text& SummaryRow(GameObject& column, int row, Icon icon, const char* caption) {
 // Sound and the controls on the left and the player's account on the right,
 // or one above the other in portrait. The account column leaves room under
 // its rows for the player's other settings.
-void AccountTab(MainMenuManager& mm, GameObject& content) {
+void AccountTab(MainMenuManager& mm, Canvas& canvas, GameObject& content) {
     GameObject& sound = Element("Sound", content, UiPlace::Fill());
     PlaceByOrientation(sound, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}},
                        {{0, 0.42f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
@@ -152,11 +153,17 @@ void AccountTab(MainMenuManager& mm, GameObject& content) {
     PlaceByOrientation(account, {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}},
                        {{0, 0}, {1, 0.42f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     Heading(account, "ACCOUNT");
-    auto& summary = content.AddComponent<AccountSummary>();
-    summary.coinsText = &SummaryRow(account, 0, Icon::Coin, "COINS");
-    summary.distanceText = &SummaryRow(account, 1, Icon::Play, "TOTAL DISTANCE");
-    summary.carsText = &SummaryRow(account, 2, Icon::Car, "CARS OWNED");
-    summary.challengesText = &SummaryRow(account, 3, Icon::Star, "CHALLENGES");
+    // The panel is shown by its canvas, which leaves the tab's objects active:
+    // the rows follow the canvas so that each showing reads the profile again.
+    GameObject& rows = Element("Summary", account, UiPlace::Fill());
+    auto& follow = canvas.gameObject().AddComponent<ActiveWhileShown>();
+    follow.canvas = &canvas;
+    follow.content = &rows;
+    auto& summary = rows.AddComponent<AccountSummary>();
+    summary.coinsText = &SummaryRow(rows, 0, Icon::Coin, "COINS");
+    summary.distanceText = &SummaryRow(rows, 1, Icon::Play, "TOTAL DISTANCE");
+    summary.carsText = &SummaryRow(rows, 2, Icon::Car, "CARS OWNED");
+    summary.challengesText = &SummaryRow(rows, 3, Icon::Star, "CHALLENGES");
     // Rows of toggles go here, under the summary.
     FrameRateToggle(
         Element("Toggles", account, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {0, -400}}));
@@ -199,7 +206,7 @@ Canvas& BuildOptionsPanel(MenuBuild& menu) {
         Element("Graphics Content", o, UiPlace::Fill({40, 40}, {40, 150}));
     GraphicsTab(graphicsContent);
     GameObject& accountContent = Element("Account Content", o, UiPlace::Fill({40, 40}, {40, 150}));
-    AccountTab(mm, accountContent);
+    AccountTab(mm, canvas, accountContent);
     option.graphicsContent = &graphicsContent;
     option.accountContent = &accountContent;
     return canvas;

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_system.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/tap_point.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/frontend/account_summary.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/frontend/option.hpp"
 #include "game/frontend/shop.hpp"
@@ -112,6 +114,31 @@ TEST(Options, TheTabsSwitchHighlightCaptionsAndContents) {
     game.ButtonNamed("GRAPHICS Tab").onClick.Invoke();
     graphicsShown(true);
     EXPECT_EQ(game.Sounding("ForwardButton"), before + 2);
+}
+
+TEST(Options, TheAccountTabCountsTheCarsOwnedAndReadsTheCoinsAtEachShowing) {
+    // Cars 0, 3 and 7 owned; the modes panel, which writes "TotalCarsEqquiped", never opened.
+    GameDriver game({.scene = SceneIndex::kMainMenu, .profile = [](engine::Prefs& p) {
+                         for (int car : {0, 3, 7}) p.SetInt(ProfileKeys::CarEqquipedKey(car), 1);
+                         p.SetInt(ProfileKeys::CarEqquipedKey(5), 0);
+                         p.SetInt(ProfileKeys::Currency, 500);
+                     }});
+    game.engine.RunFrame();
+    AccountSummary& summary = game.Find<AccountSummary>(game.menu().options);
+    game.menu()._Options();
+    game.engine.FindObjectOfType<Option>()->_Account();
+    game.Frames(1);
+    EXPECT_EQ(summary.carsText->text, "3/10");
+    EXPECT_EQ(summary.coinsText->text, "500");
+    // Closed on the account tab, coins arrive, and the options open on it again.
+    game.menu()._CloseOptions();
+    game.Frames(1);
+    engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 3000);
+    engine::PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(9), 1);
+    game.menu()._Options();
+    game.Frames(1);
+    EXPECT_EQ(summary.coinsText->text, "3000");
+    EXPECT_EQ(summary.carsText->text, "4/10");
 }
 
 // The options open on the account tab, with or without a tilt sensor.
