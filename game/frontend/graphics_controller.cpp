@@ -16,6 +16,12 @@ GraphicsController::graphicsLevel GraphicsController::DefaultFor(int systemMemor
     return Low;
 }
 
+int GraphicsController::StoredLevel() {
+    if (!PlayerPrefs::HasKey(ProfileKeys::GraphicsState))
+        return DefaultFor(engine::Device::Current().systemMemoryMb());
+    return PlayerPrefs::GetInt(ProfileKeys::GraphicsState);
+}
+
 void GraphicsController::OnEnable() {
     if (!PlayerPrefs::HasKey(ProfileKeys::GraphicsState)) {
         PlayerPrefs::SetInt(ProfileKeys::GraphicsState,

@@ -25,6 +25,9 @@ class GraphicsController : public engine::Component {
     void Check();
     // The level a device with this much memory starts on.
     static graphicsLevel DefaultFor(int systemMemoryMb);
+    // The level the buttons will apply: the stored one, else the device's
+    // default. What is built before they first run (the showroom cars) uses it.
+    static int StoredLevel();
 };
 
 }  // namespace game

@@ -9,10 +9,10 @@
 #include "content/assembly/effect_objects.hpp"
 #include "content/cars/player_cars.hpp"
 #include "content/icon/icons.hpp"
-#include "engine/render/quality.hpp"
 #include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/car_selection.hpp"
+#include "game/frontend/graphics_controller.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_field_of_view.hpp"
@@ -27,7 +27,8 @@ using content::Icon;
 namespace {
 
 // Drawn only by the interface camera, so the paint burst shows over the car in
-// the garage and never in the main menu's picture.
+// the garage and never in the main menu's picture: neither the car camera nor
+// the menu's own camera draws it.
 constexpr int kGarageEffectsLayer = 12;
 constexpr double kPlinthTop_m = 0.08;
 // The car camera looks at the car's nose from the front right, from a point
@@ -56,7 +57,8 @@ void SetLayerRecursively(GameObject& o, int layer) {
 void ShowcaseCars(CarSelection& garage, GameObject& plinth) {
     const DVec3 onPlinth = plinth.transform().position() + DVec3(0.0, kPlinthTop_m, 0.0);
     for (int i = 0; i < content::kPlayerCarCount; ++i) {
-        const content::CarBody body = content::BuildPlayerCarBody(i, CurrentQualityLevel());
+        const content::CarBody body =
+            content::BuildPlayerCarBody(i, GraphicsController::StoredLevel());
         body.root->SetName("Showcase " + body.root->name());
         body.root->transform().SetPosition(onPlinth);
         SetLayerRecursively(*body.root, MainMenuManager::kPlayerLayer);
@@ -95,6 +97,7 @@ void Cameras(MainMenuManager& mm, CarSelection& garage) {
     overlay.clearFlags = CameraClearFlags::Depth;
     overlay.depth = camera.depth + 1.0f;
 
+    mm.MainCamera->cullingMask &= ~(1u << kGarageEffectsLayer);
     ParticleSystem& burst = content::CreateEffect(content::Effect::PaintBurst, nullptr, false);
     burst.transform().SetPosition(garage.cars.front()->transform().position() + kPaintBurstAt);
     SetLayerRecursively(burst.gameObject(), kGarageEffectsLayer);

@@ -8,6 +8,7 @@
 #include "content/assembly/car_body.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/shop.hpp"
 #include "support/game/game_driver.hpp"
@@ -193,6 +194,43 @@ TEST(CarSelectionTest, PaintingBlendsOverASecondWithTheBurstOnlyFrom3072Mb) {
         }
         cs._CloseCustomize();
         EXPECT_TRUE(cs.garage->activeSelf());
+    }
+}
+
+TEST(CarSelectionTest, TheBurstThatPlaysOnArrivalIsDrawnOverTheGarageOnly) {
+    CarSelectionScreen g;
+    CarSelection& cs = g.cs();
+    MainMenuManager& mm = g.game.menu();
+    const int layer = cs._particleSystem->gameObject().layer();
+    auto drawn = [&](engine::GameObject* camera) {
+        return camera->activeInHierarchy() &&
+               camera->GetComponent<engine::Camera>()->DrawsLayer(layer);
+    };
+    EXPECT_TRUE(drawn(mm.UICamera)) << "over the car in the garage";
+    EXPECT_FALSE(drawn(mm.CarCamera));
+    EXPECT_FALSE(drawn(&mm.MainCamera->gameObject()));
+    mm._CloseCarSelection();
+    g.game.Frames(1);
+    EXPECT_FALSE(drawn(&mm.MainCamera->gameObject())) << "the menu's picture has no burst";
+    EXPECT_FALSE(drawn(mm.UICamera));
+}
+
+TEST(CarSelectionTest, TheShowroomCarsAreBuiltAtTheStoredQualityNotTheDevicesDefault) {
+    // Both of the listed levels lie below this device's default, high.
+    for (const int stored : {0, 1}) {
+        CarSelectionScreen g([stored](engine::Prefs& p) { p.SetInt(Keys::GraphicsState, stored); });
+        for (int car : {0, 6}) {
+            const content::CarBody at = content::BuildPlayerCarBody(car, stored);
+            const content::CarBody high = content::BuildPlayerCarBody(car, 2);
+            std::shared_ptr<engine::Mesh> shown;  // the painted body's
+            for (auto* r : g.cs()
+                               .cars[static_cast<size_t>(car)]
+                               ->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                if (r->sharedMaterial == at.paint) shown = r->mesh;
+            }
+            ASSERT_NE(at.body->mesh, high.body->mesh) << "the levels differ in detail";
+            EXPECT_EQ(shown.get(), at.body->mesh.get()) << "stored " << stored << " car " << car;
+        }
     }
 }
 
