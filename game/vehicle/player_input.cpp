@@ -1,5 +1,7 @@
 #include "game/vehicle/player_input.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
@@ -10,9 +12,10 @@ namespace game {
 void PlayerInput::Start() {
     tiltSteers_ = SteeringChoice::TiltSteers();
     SteeringChoice::FeedHorizontal(tiltSteers_);
-    // Tilting steers instead of the arrows, which give their room back to the road.
+    // The arrows show only where they steer: tilting, or a desktop's axis,
+    // steers instead, and the arrows give their room back to the road.
     for (UIController* arrow : {left, right}) {
-        if (arrow) arrow->gameObject().SetActive(!tiltSteers_);
+        if (arrow) arrow->gameObject().SetActive(steersWithButtons());
     }
 }
 
@@ -26,8 +29,12 @@ bool PlayerInput::steersWithButtons() const {
 }
 
 void PlayerInput::Update() {
-    horizontalInput = steersWithButtons() ? GetInput(right) - GetInput(left)
-                                          : engine::Input::GetAxis("Horizontal");
+    const float axis = engine::Input::GetAxis("Horizontal");
+    // A phone's keys and pad steer beside its arrows, so an emulated phone
+    // plays from a keyboard too.
+    horizontalInput = steersWithButtons()
+                          ? std::clamp(GetInput(right) - GetInput(left) + axis, -1.0f, 1.0f)
+                          : axis;
     nosInput = GetInput(nos) + GetInput(nos2);
     brakeInput = GetInput(brake) + GetInput(brake2);
 

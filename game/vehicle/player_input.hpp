@@ -1,7 +1,8 @@
 #pragma once
 // Reads the six hold buttons once a frame (steering on a desktop, or by tilt,
-// comes from the "Horizontal" axis instead) and publishes the steering, nitro
-// and brake values the driving model and the chase camera read.
+// comes from the "Horizontal" axis instead, and the arrows are not shown) and
+// publishes the steering, nitro and brake values the driving model and the
+// chase camera read.
 #include "engine/core/component.hpp"
 #include "game/vehicle/ui_controller.hpp"
 
@@ -30,8 +31,9 @@ class PlayerInput : public engine::Component {
     void Update() override;
     void OnDestroy() override;
 
-    // The arrow buttons steer on a phone, unless the player steers by tilt;
-    // otherwise the "Horizontal" axis does (keys, pad, tilt).
+    // The arrow buttons steer on a phone (with the keys and pad beside them),
+    // unless the player steers by tilt; otherwise the "Horizontal" axis alone
+    // does (keys, pad, tilt).
     bool steersWithButtons() const;
 
     static float GetInput(const UIController* button) { return button ? button->input : 0.0f; }

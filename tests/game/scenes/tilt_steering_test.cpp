@@ -34,6 +34,7 @@ struct TiltRun {
     }
     static engine::LaunchOptions Options(const char* script) {
         engine::LaunchOptions o = testing_support::HeadlessOptions();
+        o.device.platform = engine::RuntimePlatform::Android;  // where the arrows are drawn
         std::string error;
         if (script) o.tilt = engine::TiltScript::Parse(script, &error);
         return o;
@@ -97,9 +98,7 @@ TEST(TiltSteering, WithoutTheChoiceOrWithoutASensorTheArrowsStayAndTiltMovesNoth
 
 // On a phone the arrows steer unless tilt does; with tilt they are gone.
 TEST(TiltSteering, OnAPhoneTiltTakesOverFromTheArrowButtons) {
-    engine::LaunchOptions o = TiltRun::Options("0:20");
-    o.device.platform = engine::RuntimePlatform::Android;
-    testing_support::HeadlessGame game(o);
+    testing_support::HeadlessGame game(TiltRun::Options("0:20"));
     engine::PlayerPrefs::SetInt(ProfileKeys::SteeringTilt, 1);
     game.engine.RunFrames(30);
     const PlayerInput& input = *GameManager::Instance->playerController->playerInput;

@@ -190,11 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LeanCase{"BrakeUnderNitro", 0.0f, true, true, {0.0f, 0.0f, 0.0f}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(DrivingModel, DesktopSteersFromTheAxisEvenWithButtonsHeld) {
+TEST_F(DrivingModel, DesktopSteersFromTheAxisEvenWithButtonsHeldAndDrawsNoArrows) {
     Hold(*playerInput->left);
     input->SetAxisOverride("Horizontal", 0.5f);
     e.RunSeconds(0.5);
     EXPECT_FLOAT_EQ(playerInput->horizontalInput, 0.5f);
+    EXPECT_FALSE(playerInput->left->gameObject().activeInHierarchy());
+    EXPECT_FALSE(playerInput->right->gameObject().activeInHierarchy());
+    EXPECT_TRUE(playerInput->brake->gameObject().activeInHierarchy()) << "brake still works";
 }
 
 TEST_F(DrivingModel, EffectsFollowBrakeSteeringAndNitro) {
@@ -276,7 +279,6 @@ class AndroidPhone : public RunFixture {
 };
 
 TEST_F(AndroidPhone, ButtonsSteerAndTheirRampsSubtract) {
-    input->SetAxisOverride("Horizontal", 1.0f);  // ignored on a phone
     Hold(*playerInput->left);
     Hold(*playerInput->right);
     e->RunFrames(5);  // 0.1 s: both half-way
@@ -284,6 +286,24 @@ TEST_F(AndroidPhone, ButtonsSteerAndTheirRampsSubtract) {
     Release(*playerInput->left);
     e->RunFrames(5);
     EXPECT_NEAR(playerInput->horizontalInput, 1.0f, 1e-5) << "right full, left back at 0";
+}
+
+// An emulated phone plays from a keyboard: the keys steer beside the arrows,
+// and the two together steer no further than either alone.
+TEST_F(AndroidPhone, TheKeysSteerBesideTheArrowsWithinTheFullRange) {
+    EXPECT_TRUE(playerInput->left->gameObject().activeInHierarchy());
+    struct Case {
+        float axis;
+        bool holdRight;
+        float expected;
+    } const cases[] = {
+        {0.5f, false, 0.5f}, {-1.0f, false, -1.0f}, {0.5f, true, 1.0f}, {-1.0f, true, 0.0f}};
+    for (const Case& c : cases) {
+        input->SetAxisOverride("Horizontal", c.axis);
+        c.holdRight ? Hold(*playerInput->right) : Release(*playerInput->right);
+        e->RunFrames(15);
+        EXPECT_FLOAT_EQ(playerInput->horizontalInput, c.expected) << c.axis << " " << c.holdRight;
+    }
 }
 
 class SelectedCar : public RunFixture {
