@@ -3,10 +3,12 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/tap_point.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/ads/advertisement_showing.hpp"
 #include "game/frontend/back_key_target.hpp"
+#include "game/frontend/quit_confirmation.hpp"
 
 namespace game {
 
@@ -22,6 +24,7 @@ void BackKey::Update() {
             return;
         }
     }
+    if (mainMenu->enabled() && !quit->open()) quit->Open();
 }
 
 }  // namespace game

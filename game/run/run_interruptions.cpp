@@ -20,6 +20,8 @@ void RunInterruptions::OnBack() {
         gm._CloseOptions();
     } else if (gm.pause->enabled()) {
         gm._Resume();
+    } else if (gm.gameover->enabled() && !gm.loading->enabled()) {
+        gm._MainMenu();  // the panel's way out, as its MENU button
     } else if (Running()) {
         gm._Pause();
     }

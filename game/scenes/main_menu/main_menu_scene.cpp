@@ -28,7 +28,9 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.carselection = &menu_ui::BuildCarSelectionPanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
     menu_ui::BindMenuRewards(menu);
-    o.AddComponent<BackKey>();
+    auto& back = o.AddComponent<BackKey>();
+    back.mainMenu = mm.mainmenu;
+    back.quit = &menu_ui::BuildQuitPanel();
     if (settings.autopilot) MenuAutopilot::CreateOnce();
 }
 

@@ -14,6 +14,7 @@
 namespace game {
 
 class MainMenuManager;
+class QuitConfirmation;
 class Shop;
 
 namespace menu_ui {
@@ -29,6 +30,7 @@ using panel_parts::Veil;
 inline constexpr int kMainMenuOrder = 10;
 inline constexpr int kPanelOrder = 20;
 inline constexpr int kShopOrder = 40;
+inline constexpr int kQuitOrder = 45;
 inline constexpr int kLoadingOrder = 50;
 
 // What every panel builder may reach.
@@ -86,6 +88,8 @@ engine::Canvas& BuildLevelSelectionPanel(MenuBuild& menu);
 // (MainMenuManager's CarCamera and UICamera) and the car on the showroom's plinth.
 engine::Canvas& BuildCarSelectionPanel(MenuBuild& menu);
 engine::Canvas& BuildMenuLoadingPanel(MenuBuild& menu);
+// The back key's question on the main menu, hidden until asked.
+QuitConfirmation& BuildQuitPanel();
 
 // The showroom the main menu shows: the lit studio, the plinth (the garage
 // puts the car on it) and the main camera circling it (MainCamera and

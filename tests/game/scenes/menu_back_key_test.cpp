@@ -30,7 +30,7 @@ class MenuBackKeyTest : public ::testing::Test {
     testing_support::GameDriver game;
 };
 
-TEST_F(MenuBackKeyTest, BackClosesTheOpenPanelAndDoesNothingOnTheMainMenu) {
+TEST_F(MenuBackKeyTest, BackClosesTheOpenPanelAndAsksBeforeQuittingOnTheMainMenu) {
     struct Case {
         const char* name;
         void (MainMenuManager::*open)();
@@ -44,7 +44,10 @@ TEST_F(MenuBackKeyTest, BackClosesTheOpenPanelAndDoesNothingOnTheMainMenu) {
     };
     ASSERT_EQ(game.Shown(), "main menu");
     game.Back();
-    EXPECT_EQ(game.Shown(), "main menu") << "nothing to go back to";
+    EXPECT_EQ(game.Shown(), "main menu+quit");
+    game.Back();
+    EXPECT_EQ(game.Shown(), "main menu") << "back again stays";
+    EXPECT_FALSE(game.engine.quitRequested());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         (mm().*c.open)();
@@ -59,6 +62,30 @@ TEST_F(MenuBackKeyTest, BackClosesTheOpenPanelAndDoesNothingOnTheMainMenu) {
     const std::string loading = game.Shown();
     game.Back();
     EXPECT_EQ(game.Shown(), loading) << "the loading count cannot be left";
+}
+
+// One press closes one panel: the one on top, never the one under it as well.
+TEST_F(MenuBackKeyTest, WithOnePanelOverAnotherOnePressClosesTheTopOne) {
+    mm()._Garage();
+    mm()._FreeCash();
+    game.Frames(15);
+    ASSERT_EQ(game.Shown(), "shop+garage");
+    game.Back();
+    EXPECT_EQ(game.Shown(), "garage");
+    game.Back();
+    EXPECT_EQ(game.Shown(), "main menu");
+    mm()._FreeCash();
+    game.Frames(15);
+    game.Back();
+    EXPECT_EQ(game.Shown(), "main menu")
+        << "the shop closes; the question waits for the next press";
+}
+
+TEST_F(MenuBackKeyTest, QuitOnTheQuestionEndsTheGame) {
+    game.Back();
+    ASSERT_EQ(game.Shown(), "main menu+quit");
+    game.Tap("Quit Button");
+    EXPECT_TRUE(game.engine.quitRequested());
 }
 
 class MenuFreeCoinsTest : public MenuBackKeyTest {

@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/frontend/main_menu_manager.hpp"
 #include "game/run/game_manager.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/game/game_driver.hpp"
@@ -38,7 +39,7 @@ TEST_F(RunInterruptionsTest, BackKeyPausesClosesOptionsAndResumes) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(RunInterruptionsTest, BackKeyAndFocusLossLeaveTheEndOfARunAlone) {
+TEST_F(RunInterruptionsTest, BackKeyAndFocusLossLeaveTheReviveOfferAloneAndBackLeavesGameOver) {
     Crash();
     for (int i = 0; i < 2; ++i) {
         i == 0 ? game.Back() : (game.engine.SetFocus(false), game.engine.RunFrame());
@@ -50,9 +51,20 @@ TEST_F(RunInterruptionsTest, BackKeyAndFocusLossLeaveTheEndOfARunAlone) {
     if (overlay().showing()) overlay().Close();
     game.engine.RunFrame();
     ASSERT_TRUE(gm().gameover->enabled());
+    game.engine.SetFocus(false);
+    game.engine.RunFrame();
+    EXPECT_FALSE(gm().pause->enabled()) << "focus loss leaves the game-over panel up";
+    game.engine.SetFocus(true);
+    // Back is the panel's way out, MENU, and once on its way a second press starts nothing.
+    game.ClearPlayed();
     game.Back();
-    EXPECT_TRUE(gm().gameover->enabled());
+    EXPECT_TRUE(gm().loading->enabled());
+    if (overlay().showing()) overlay().Close();
+    game.Back();
+    EXPECT_EQ(game.Played("ForwardButton"), 1);
     EXPECT_FALSE(gm().pause->enabled());
+    game.Run(6.0);
+    EXPECT_NE(MainMenuManager::Instance, nullptr) << "in the main menu";
 }
 
 TEST_F(RunInterruptionsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {

@@ -16,6 +16,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/preloader.hpp"
+#include "game/frontend/quit_confirmation.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/scenes/game_setup.hpp"
 #include "game/util/audio_manager.hpp"
@@ -187,6 +188,8 @@ std::string GameDriver::Shown() {
                   {"level selection", mm->levelselection->enabled()},
                   {"garage", mm->carselection->enabled()},
                   {"loading", mm->loading->enabled()}};
+        if (const auto* quit = engine.FindObjectOfType<game::QuitConfirmation>())
+            panels.push_back({"quit", quit->open()});
     } else if (const game::GameManager* gm = game::GameManager::Instance) {
         panels = {
             {"countdown", gm->resumecounter->enabled()}, {"gameplay", gm->gameplay->enabled()},
