@@ -55,6 +55,7 @@ Steps MenuRound() {
             {.key = K::kGarage},
             {.key = K::kCar, .pick = Pick::kAny},
             {.key = K::kBuy, .optional = true, .pick = Pick::kAffordable},
+            {.key = K::kConfirm, .optional = true},
             {.key = K::kPaint, .optional = true},
             {.key = K::kSwatch, .optional = true, .pick = Pick::kAny},
             {.key = K::kPaintDone, .optional = true},

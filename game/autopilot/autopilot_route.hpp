@@ -24,6 +24,7 @@ enum class RouteKey {
     kCloseOptions,
     kCar,
     kBuy,
+    kConfirm,  // the question before coins are spent
     kPaint,
     kSwatch,
     kPaintDone,

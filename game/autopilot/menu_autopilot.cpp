@@ -1,7 +1,5 @@
 #include "game/autopilot/menu_autopilot.hpp"
 
-#include <cstdlib>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/run_report.hpp"
@@ -12,6 +10,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/autopilot/advertisement_card.hpp"
 #include "game/autopilot/autopilot.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 
 namespace game {
@@ -32,8 +31,7 @@ bool ShowsLock(const engine::Button& button) {
 
 bool Affordable(const engine::Button& button) {
     const engine::Text* price = button.GetComponentInChildren<engine::Text>();
-    return price &&
-           std::atoi(price->text.c_str()) <= engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
+    return price && ParseCoins(price->text) <= engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
 }
 
 }  // namespace

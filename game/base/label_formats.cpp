@@ -2,8 +2,24 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace game {
+
+std::string FormatCoins(int coins) {
+    std::string digits = std::to_string(coins);
+    const size_t first = coins < 0 ? 1 : 0;  // after the sign
+    for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+int ParseCoins(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c != ',') digits += c;
+    }
+    return std::atoi(digits.c_str());
+}
 
 std::string FormatFixed(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);

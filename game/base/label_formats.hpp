@@ -4,6 +4,10 @@
 
 namespace game {
 
+// "1,000": every coin amount the player reads, balances, prices and rewards.
+std::string FormatCoins(int coins);
+// A coin amount as FormatCoins writes it, back to the number; 0 for no number.
+int ParseCoins(const std::string& text);
 // Fixed decimals with halves rounded away from zero, as the game has always
 // shown them.
 std::string FormatFixed(double value, int decimals);

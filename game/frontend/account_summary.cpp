@@ -1,7 +1,5 @@
 #include "game/frontend/account_summary.hpp"
 
-#include <string>
-
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/car_profile.hpp"
 #include "game/base/label_formats.hpp"
@@ -13,7 +11,7 @@ namespace game {
 namespace PlayerPrefs = engine::PlayerPrefs;
 
 void AccountSummary::OnEnable() {
-    coinsText->text = std::to_string(PlayerPrefs::GetInt(ProfileKeys::Currency));
+    coinsText->text = FormatCoins(PlayerPrefs::GetInt(ProfileKeys::Currency));
     distanceText->text = FormatKilometres(PlayerPrefs::GetFloat(ProfileKeys::TotalDistance));
     carsText->text = FormatCount(OwnedCarCount(), ProfileKeys::kCars);
     challengesText->text = ChallengeProgressLabel();

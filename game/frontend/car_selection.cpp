@@ -12,6 +12,8 @@
 #include "game/frontend/shop.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/change_color.hpp"
+#include "game/util/confirmation.hpp"
+#include "game/util/notice.hpp"
 #include "game/util/panel_set.hpp"
 #include "game/vehicle/player_controller.hpp"
 
@@ -56,7 +58,7 @@ void CarSelection::SelectCar(int index) {
     carAdCountText->text = FormatCount(watched, record.adCount);
     ShowOnly(cars, *cars[static_cast<size_t>(index)]);
     const bool available = Owned(index) || watched >= record.adCount;
-    if (!available) priceText->text = std::to_string(record.price);
+    if (!available) priceText->text = FormatCoins(record.price);
     ShowButtons(available);
     ShowOnly(carSelectedImages, *carSelectedImages[static_cast<size_t>(index)]);
     SetLockedImage();
@@ -139,17 +141,28 @@ void CarSelection::_SelectCar(int index) {
 }
 
 void CarSelection::_Buy() {
-    const int price = carDatas[static_cast<size_t>(tempCarIndex)].price;
-    const int coins = PlayerPrefs::GetInt(ProfileKeys::Currency);
-    if (coins < price) {
+    const CarData& record = carDatas[static_cast<size_t>(tempCarIndex)];
+    if (PlayerPrefs::GetInt(ProfileKeys::Currency) < record.price) {
         showShop();
         shop->_GolsCoins();
+        Notice::Show("NOT ENOUGH COINS");
         return;
     }
+    // Coins are only spent on a yes; the car asked about is the one bought.
+    const int car = tempCarIndex;
+    Confirmation::Instance->Ask("BUY " + record.carName + "?", FormatCoins(record.price) + " COINS",
+                                [this, car] { Purchase(car); });
+}
+
+void CarSelection::Purchase(int car) {
+    const int price = carDatas[static_cast<size_t>(car)].price;
+    const int coins = PlayerPrefs::GetInt(ProfileKeys::Currency);
+    // The balance may have changed while the question was up.
+    if (coins < price) return;
     PlaySound("Purchase");
     PlayerPrefs::SetInt(ProfileKeys::Currency, coins - price);
-    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(tempCarIndex), 1);
-    SelectCar(tempCarIndex);
+    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(car), 1);
+    SelectCar(car);
 }
 
 void CarSelection::_Select() {

@@ -92,6 +92,8 @@ class CarSelection : public engine::Component {
   private:
     int carCount() const { return static_cast<int>(cars.size()); }
     bool Owned(int car) const;
+    // Pays for a car once the player has said yes.
+    void Purchase(int car);
     void ShowButtons(bool available);
     void SetLockedImage();
     void ShowSpecs(int car);

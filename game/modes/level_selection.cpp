@@ -10,6 +10,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/modes/text_type_writer.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/notice.hpp"
 
 namespace game {
 
@@ -66,6 +67,8 @@ void LevelSelection::InitLevel() {
 void LevelSelection::OnLevelSelect(int index) {
     if (levelReached < index) {
         AudioManager::Instance->PlaySFX("NullButton");
+        // The frontier is the level whose finish opens the next: the one to play now.
+        Notice::Show("FINISH LEVEL " + std::to_string(levelReached + 1) + " FIRST");
         return;
     }
     PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, index);

@@ -7,6 +7,7 @@
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/notice.hpp"
 
 namespace game {
 
@@ -45,6 +46,8 @@ void ModeSelection::_SelectMode(int modeIndex) {
     AudioManager& audio = *AudioManager::Instance;
     if (!Unlocked(modeIndex)) {
         audio.PlaySFX("NullButton");
+        // Every run opens the other modes.
+        Notice::Show("PLAY ONE RUN FIRST");
         return;
     }
     if (modeIndex == GameMode::kChallenge) {

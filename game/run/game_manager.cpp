@@ -202,7 +202,7 @@ void GameManager::CalculateScore() {
     go_DistanceText->text = FormatFixed(car.distance, 2);
     go_CloseCallText->text = std::to_string(car.closeCall);
     go_OverSpeedText->text = FormatFixed(car.highSpeed, 1);
-    go_CollectedCoinsText->text = std::to_string(car.collectedCoins);
+    go_CollectedCoinsText->text = FormatCoins(car.collectedCoins);
 
     // Each line in 32-bit floats, floored, as the reward table has always paid.
     const int distanceReward =
@@ -211,20 +211,24 @@ void GameManager::CalculateScore() {
     const int overspeedReward =
         static_cast<int>(std::floor(car.highSpeed * static_cast<float>(totalOverspeedMoneyMP)));
     const int coinReward = car.collectedCoins * totalCollecCoinMoneyMP;
-    go_DistanceRewardText->text = std::to_string(distanceReward);
-    go_CloseCallRewardText->text = std::to_string(closeCallReward);
-    go_OverSpeedRewardText->text = std::to_string(overspeedReward);
-    go_CollectedCoinsRewardText->text = std::to_string(coinReward);
-
+    rewards = {distanceReward, closeCallReward, overspeedReward, coinReward};
     total = distanceReward + closeCallReward + overspeedReward + coinReward;
-    go_TotalText->text = std::to_string(total);
+    ShowRewards(1);
     PlayerPrefs::SetInt(ProfileKeys::Currency, PlayerPrefs::GetInt(ProfileKeys::Currency) + total);
+}
+
+void GameManager::ShowRewards(int times) {
+    const std::array labels{go_DistanceRewardText, go_CloseCallRewardText, go_OverSpeedRewardText,
+                            go_CollectedCoinsRewardText};
+    for (size_t row = 0; row < labels.size(); ++row)
+        labels[row]->text = FormatCoins(times * rewards[row]);
+    go_TotalText->text = FormatCoins(times * total);
 }
 
 void GameManager::DoubleReward() {
     AudioManager::Instance->PlaySFX("CoinReceived");
     PlayerPrefs::SetInt(ProfileKeys::Currency, PlayerPrefs::GetInt(ProfileKeys::Currency) + total);
-    go_TotalText->text = std::to_string(2 * total);
+    ShowRewards(2);
     // Paid twice is what the label says; a third payment would not match it.
     _2xButton->SetActive(false);
 }

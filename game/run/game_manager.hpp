@@ -2,6 +2,7 @@
 // Conducts one run of the gameplay scene: the countdown, the heads-up display,
 // hits and health, the end of the run, settlement of coins, pause, options,
 // the camera button, the revive offer and the way out behind a loading count.
+#include <array>
 #include <string>
 
 #include "engine/core/singleton.hpp"
@@ -137,12 +138,16 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     bool OverlapsTraffic() const;
     void EndRun(const std::string& reasonText);
     void CalculateScore();
+    // The four reward rows and the total, each paid `times` over.
+    void ShowRewards(int times);
     void StartLoading(int sceneIndex);
 
     float hitCount = 0.0f;
     float maxHitCount = 0.0f;
     float lerpAmount = 0.0f;
     int total = 0;
+    // The run's reward rows: distance, close calls, overspeed, coins.
+    std::array<int, 4> rewards{};
 };
 
 }  // namespace game

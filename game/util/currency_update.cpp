@@ -1,11 +1,11 @@
 #include "game/util/currency_update.hpp"
 
 #include <cmath>
-#include <string>
 
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/text.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 
 namespace game {
@@ -39,7 +39,7 @@ void CurrencyUpdate::Update() {
 
 void CurrencyUpdate::Show(int coins) {
     shown_ = coins;
-    currencyText->text = std::to_string(coins);
+    currencyText->text = FormatCoins(coins);
 }
 
 }  // namespace game

@@ -70,6 +70,9 @@ void FrontEnd(Pictures& out, const std::string& suffix, engine::Vec2 window) {
                    {file("front-options-graphics"), "options, graphics", 1.5, 0.3},
                    {file("front-options-account"), "options, account", 1.5, 0.3},
                    {file("front-shop"), "shop", 1.5, 0.3},
+                   {file("shop-question"), "purchase question", 1.5, 0.3},
+                   {file("shop-not-enough-coins"), "not enough coins", 1.5, 0.3},
+                   {file("shop-locked-level"), "locked level", 1.5, 0.3},
                }});
     // A phone with a tilt sensor, tilt chosen.
     Draw(out, {.launch = {.profile = TiltChosen, .window = window},

@@ -7,6 +7,7 @@
 #include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/frontend/shop.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"
 #include "game/util/orientation_layout.hpp"
@@ -58,7 +59,12 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
     };
     constexpr std::array<Entry, 5> kEntries{{
         {Icon::Gear, "OPTIONS", [](MainMenuManager& m) { m._Options(); }, true},
-        {Icon::Gift, "FREE COINS", [](MainMenuManager& m) { m._FreeCash(); }},
+        // Opens on the tab that holds the free coins.
+        {Icon::Gift, "FREE COINS",
+         [](MainMenuManager& m) {
+             m._FreeCash();
+             m.shop->GetComponent<Shop>()->_Offers();
+         }},
         {Icon::Play, "MORE GAMES", [](MainMenuManager& m) { m.links._MoreGames(); }},
         {Icon::Lock, "PRIVACY", [](MainMenuManager& m) { m.links._PrivacyPolicy(); }},
         {Icon::Star, "RATE US", [](MainMenuManager& m) { m.links._RateUs(); }},

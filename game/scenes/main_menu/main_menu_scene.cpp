@@ -5,6 +5,7 @@
 #include "game/base/scene_index.hpp"
 #include "game/frontend/back_key.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/scenes/confirmation_panel.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/scenes/persistent_managers.hpp"
 
@@ -27,6 +28,7 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.levelselection = &menu_ui::BuildLevelSelectionPanel(menu);
     mm.carselection = &menu_ui::BuildCarSelectionPanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
+    panel_parts::ConfirmationPanel(menu_ui::kConfirmationOrder);
     menu_ui::BindMenuRewards(menu);
     auto& back = o.AddComponent<BackKey>();
     back.mainMenu = mm.mainmenu;

@@ -2,6 +2,7 @@
 
 #include "content/icon/icons.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/back_key_target.hpp"
@@ -61,8 +62,8 @@ Text& CoinBalance(GameObject& canvas) {
     GameObject& o = pill.gameObject();
     IconImage(o, UiPlace::At({0, 0.5f}, {56, 56}, {16, 0}), Icon::Coin, UiTheme::kAccent);
     Text& value = Label(o, UiPlace::Fill({84, 0}, {26, 0}),
-                        std::to_string(PlayerPrefs::GetInt(ProfileKeys::Currency)),
-                        FontFace::Display, 56.0f, UiTheme::kText, TextAnchor::MiddleRight);
+                        FormatCoins(PlayerPrefs::GetInt(ProfileKeys::Currency)), FontFace::Display,
+                        56.0f, UiTheme::kText, TextAnchor::MiddleRight);
     value.settings.bestFit = true;
     value.settings.minSize = 28.0f;
     o.AddComponent<CurrencyUpdate>().currencyText = &value;

@@ -25,12 +25,13 @@ using panel_parts::OnClick;
 using panel_parts::PanelCanvas;
 using panel_parts::Veil;
 
-// Panels draw in this order; the shop lies over every other, the loading
-// panel over everything.
+// Panels draw in this order; the shop lies over every other, the questions
+// (quit, or buy) over the shop, the loading panel over everything.
 inline constexpr int kMainMenuOrder = 10;
 inline constexpr int kPanelOrder = 20;
 inline constexpr int kShopOrder = 40;
 inline constexpr int kQuitOrder = 45;
+inline constexpr int kConfirmationOrder = 46;
 inline constexpr int kLoadingOrder = 50;
 
 // What every panel builder may reach.

@@ -28,8 +28,22 @@ TEST(LabelFormats, NumbersReadAsTheLabelsShowThem) {
         {FormatCount(12, 5), "12/5"},
         {FormatHits(1.0f, 3.0f), "1/3"},
         {FormatHits(0.5f, 1.0f), "0.5/1"},
+        {FormatCoins(0), "0"},
+        {FormatCoins(999), "999"},
+        {FormatCoins(1000), "1,000"},
+        {FormatCoins(25000), "25,000"},
+        {FormatCoins(100000), "100,000"},
+        {FormatCoins(1234567), "1,234,567"},
+        {FormatCoins(-1000), "-1,000"},
+        {FormatCoins(-999), "-999"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected);
+}
+
+TEST(LabelFormats, ACoinAmountReadsBackAsItsNumber) {
+    for (const int coins : {0, 999, 1000, 60000, 1234567})
+        EXPECT_EQ(ParseCoins(FormatCoins(coins)), coins);
+    EXPECT_EQ(ParseCoins("$4.99"), 0) << "a price in money is no coin amount";
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/shop.hpp"
+#include "game/util/confirmation.hpp"
+#include "game/util/notice.hpp"
 #include "support/game/game_driver.hpp"
 #include "support/test_engine.hpp"
 
@@ -92,8 +95,9 @@ TEST(CarSelectionTest, CarNineAndCarEightSitFurtherAwayAndCarNineCannotBePainted
     EXPECT_EQ(cs.bodyMaterials[9]->color, livery) << "but the livery stays";
 }
 
-TEST(CarSelectionTest, TheExactPriceBuysAndOneCoinShortOpensTheShopOnGoldCoins) {
+TEST(CarSelectionTest, TheExactPriceBuysOnConfirmAndOneCoinShortOpensTheShopOnGoldCoins) {
     const int price = LoadGarageData().cars[2].price;
+    ASSERT_GE(price, 1000) << "the fixture shows the thousands separator";
     for (const int coins : {price, price - 1}) {
         CarSelectionScreen g([coins](engine::Prefs& p) { p.SetInt(Keys::Currency, coins); });
         CarSelection& cs = g.cs();
@@ -101,23 +105,59 @@ TEST(CarSelectionTest, TheExactPriceBuysAndOneCoinShortOpensTheShopOnGoldCoins) 
         ASSERT_TRUE(cs.buyButton->activeSelf());
         EXPECT_TRUE(cs.watchVideoButton->activeSelf());
         EXPECT_FALSE(cs.selectButton->activeSelf());
-        EXPECT_EQ(cs.priceText->text, std::to_string(price));
+        EXPECT_EQ(cs.priceText->text, FormatCoins(price));
         EXPECT_TRUE(cs.lockedImages[2]->activeSelf());
         cs.shop->_Offers();
         g.game.Run(0.5);
         cs._Buy();
         const bool bought = coins == price;
+        Confirmation& question = *Confirmation::Instance;
+        EXPECT_EQ(question.asking(), bought) << "only coins in hand are asked about";
+        EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins) << "nothing spent before a yes";
+        if (bought) {
+            EXPECT_EQ(question.questionText->text, "BUY " + cs.carDatas[2].carName + "?");
+            EXPECT_EQ(question.detailText->text, FormatCoins(price) + " COINS");
+            question._Confirm();
+        }
+        EXPECT_EQ(Notice::Showing(), bought ? "" : "NOT ENOUGH COINS");
         EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), bought ? 0 : coins);
         EXPECT_EQ(g.game.prefs().GetInt(Keys::CarEqquipedKey(2)), bought ? 1 : 0);
         EXPECT_EQ(g.game.Sounding("Purchase"), bought ? 1 : 0);
         EXPECT_EQ(g.game.menu().shop->enabled(), !bought);
         EXPECT_TRUE(g.game.menu().carselection->enabled()) << "the garage stays under the shop";
         EXPECT_EQ(cs.shop->goldCoins->activeSelf(), !bought);
-        EXPECT_EQ(g.game.Sounding("ForwardButton"), bought ? 0 : 2) << "shop and its tab";
+        EXPECT_EQ(g.game.Sounding("ForwardButton"), bought ? 1 : 2)
+            << "the question, or the shop and its tab";
         EXPECT_EQ(cs.selectButton->activeSelf(), bought);
         EXPECT_EQ(cs.buyButton->activeSelf(), !bought);
         EXPECT_EQ(cs.lockedImages[2]->activeSelf(), !bought);
     }
+}
+
+TEST(CarSelectionTest, CancelAndTheBackKeySpendNothingAndAYesPaysForTheCarAskedAbout) {
+    const int price = LoadGarageData().cars[2].price;
+    CarSelectionScreen g([price](engine::Prefs& p) { p.SetInt(Keys::Currency, price + 7); });
+    CarSelection& cs = g.cs();
+    Confirmation& question = *Confirmation::Instance;
+    cs._SelectCar(2);
+    cs._Buy();
+    question._Cancel();
+    g.game.Run(0.3);
+    cs._Buy();
+    g.game.Run(0.3);
+    g.game.Back();
+    EXPECT_FALSE(question.asking());
+    EXPECT_TRUE(g.game.menu().carselection->enabled()) << "the back key closed only the question";
+    question._Confirm();
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), price + 7) << "an answered question is gone";
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::CarEqquipedKey(2)), 0);
+
+    cs._Buy();
+    cs._SelectCar(3);  // the screen behind the question may move on
+    question._Confirm();
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::CarEqquipedKey(2)), 1);
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::CarEqquipedKey(3)), 0);
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), 7);
 }
 
 TEST(CarSelectionTest, TheLastRequiredAdvertisementMakesTheCarOwnedAndSelectable) {
@@ -252,6 +292,7 @@ TEST(CarSelectionTest, AGaragePurchaseAndPaintAreThereAfterARestart) {
         first.prefs().SetInt(Keys::Currency, price + 5);
         first.cs()._SelectCar(1);
         first.cs()._Buy();
+        Confirmation::Instance->_Confirm();
         first.cs()._SetColor(2);
         first.cs()._Select();
         first.engine.RunFrame();

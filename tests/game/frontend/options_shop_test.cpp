@@ -13,6 +13,7 @@
 #include "game/frontend/option.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/frontend/steering_options.hpp"
+#include "game/util/currency_update.hpp"
 #include "support/game/game_driver.hpp"
 
 namespace {
@@ -137,7 +138,7 @@ TEST(Options, TheAccountTabCountsTheCarsOwnedAndReadsTheCoinsAtEachShowing) {
     engine::PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(9), 1);
     game.menu()._Options();
     game.Frames(1);
-    EXPECT_EQ(summary.coinsText->text, "3000");
+    EXPECT_EQ(summary.coinsText->text, "3,000");
     EXPECT_EQ(summary.carsText->text, "4/10");
 }
 
@@ -241,6 +242,31 @@ TEST(Shop, ItOpensOnGoldCoinsAndEachTabShowsItsOwnContents) {
     EXPECT_EQ(shop.goldCoinPrices.size(), 4u);
     EXPECT_EQ(shop.bundlePrices.size(), 3u);
     EXPECT_EQ(shop.offerPrices.size(), 2u) << "the free offer is watched, not paid";
+}
+
+TEST(Shop, FreeCoinsOnTheMainMenuOpensItWhereTheFreeCoinsAre) {
+    GameDriver game({.scene = SceneIndex::kMainMenu});
+    game.Frames(2);
+    Shop& shop = *game.engine.FindObjectOfType<Shop>();
+    shop._Bundles();  // where a visit before left it
+    game.Tap("FREE COINS Button");
+    game.Frames(1);
+    EXPECT_TRUE(game.menu().shop->enabled());
+    EXPECT_TRUE(shop.offers->activeSelf());
+    EXPECT_TRUE(engine::UiLayout::IsShown(game.ButtonLabelled("WATCH").gameObject()))
+        << "the free offer is on screen";
+}
+
+TEST(Shop, EveryCoinBalanceReadsWithTheThousandsSeparatedFromTheFirstFrame) {
+    GameDriver game({.scene = SceneIndex::kMainMenu,
+                     .profile = [](engine::Prefs& p) { p.SetInt(ProfileKeys::Currency, 12450); }});
+    game.Frames(1);
+    const std::vector<CurrencyUpdate*> balances = game.engine.FindObjectsOfType<CurrencyUpdate>();
+    ASSERT_GE(balances.size(), 4u) << "the shop, the garage, the modes and the levels";
+    for (double seconds : {0.0, 1.5}) {
+        game.Run(seconds);
+        for (CurrencyUpdate* b : balances) EXPECT_EQ(b->currencyText->text, "12,450") << seconds;
+    }
 }
 
 }  // namespace

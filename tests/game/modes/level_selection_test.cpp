@@ -13,6 +13,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/text_type_writer.hpp"
+#include "game/util/notice.hpp"
 #include "support/game/game_driver.hpp"
 
 namespace {
@@ -79,13 +80,21 @@ TEST_F(LevelSelectionTest, TilesShowCompletedFrontierAndLockedLevels) {
     }
 }
 
-TEST_F(LevelSelectionTest, ALockedTileChangesNothing) {
+TEST_F(LevelSelectionTest, ALockedTileChangesNothingAndNamesTheLevelToFinish) {
     PlayerPrefs::SetInt(ProfileKeys::CurrentLevel, 0);
     Open();
     Choose(5);
     EXPECT_EQ(game.Played(), std::vector<std::string>{"NullButton"});
     EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::CurrentLevel), 0);
     EXPECT_FALSE(Levels().descriptionContent->activeSelf());
+    EXPECT_EQ(game::Notice::Showing(), "FINISH LEVEL 1 FIRST");
+    // Two levels done: the third is the one to play, whichever locked tile asks.
+    PlayerPrefs::SetInt(ProfileKeys::LevelReached, 2);
+    Open();
+    for (const int locked : {3, 14}) {
+        Choose(locked);
+        EXPECT_EQ(game::Notice::Showing(), "FINISH LEVEL 3 FIRST") << locked;
+    }
 }
 
 TEST_F(LevelSelectionTest, AnOpenTileStoresTheLevelAndTypesItsDescriptionWithItsNumber) {

@@ -11,6 +11,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/util/notice.hpp"
 #include "support/game/game_driver.hpp"
 
 namespace {
@@ -54,6 +55,7 @@ TEST_F(ModeSelectionTest, AFreshProfileOpensOnlyEndlessModeAndTheOthersAnswerWit
         Modes()._SelectMode(mode);
         game.Frames(1);
         EXPECT_EQ(game.Played(), std::vector<std::string>{"NullButton"});
+        EXPECT_EQ(game::Notice::Showing(), "PLAY ONE RUN FIRST");
         EXPECT_FALSE(PlayerPrefs::HasKey(ProfileKeys::CurrentMode));
         EXPECT_FALSE(Modes().ModeType->activeSelf());
         EXPECT_TRUE(Modes().backButton->activeSelf());

@@ -202,6 +202,11 @@ TEST_F(Run, CrashedPanelPaysTheCoinsAndGameOverStopsTimeThreeSecondsLater) {
 
     gm->DoubleReward();
     EXPECT_EQ(gm->go_TotalText->text, "120");
+    // The rows are paid twice too, so they still add up to the total.
+    EXPECT_EQ(gm->go_DistanceRewardText->text, "24");
+    EXPECT_EQ(gm->go_CloseCallRewardText->text, "40");
+    EXPECT_EQ(gm->go_OverSpeedRewardText->text, "44");
+    EXPECT_EQ(gm->go_CollectedCoinsRewardText->text, "12");
     EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 220);
     gm->DoubleReward();
     EXPECT_EQ(gm->go_TotalText->text, "120");
@@ -233,6 +238,22 @@ TEST_F(Run, EachRewardLineIsTakenDownToAWholeCoinInSinglePrecision) {
         EXPECT_EQ(gm->go_TotalText->text, std::to_string(total));
         EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), coins + total);
     }
+}
+
+TEST_F(Run, CoinAmountsFromAThousandUpReadWithTheThousandsSeparated) {
+    StartRun();
+    car->collectedCoins = 1500;
+    car->closeCall = 100;
+    gm->OnGameOver("WRECKED!");
+    gm->EnableCrashedPanel();
+    EXPECT_EQ(gm->go_CollectedCoinsText->text, "1,500");
+    EXPECT_EQ(gm->go_CollectedCoinsRewardText->text, "3,000");
+    EXPECT_EQ(gm->go_CloseCallRewardText->text, "500");
+    EXPECT_EQ(gm->go_TotalText->text, "3,500");
+    gm->DoubleReward();
+    EXPECT_EQ(gm->go_CollectedCoinsRewardText->text, "6,000");
+    EXPECT_EQ(gm->go_CloseCallRewardText->text, "1,000");
+    EXPECT_EQ(gm->go_TotalText->text, "7,000");
 }
 
 TEST_F(Run, EmptyRunPaysNothingAndStillAddsZeroKilometres) {

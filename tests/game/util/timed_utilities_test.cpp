@@ -12,6 +12,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/text.hpp"
+#include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/util/currency_update.hpp"
 #include "game/util/destroy_after_time.hpp"
@@ -67,7 +68,7 @@ TEST_F(TimedUtilitiesTest, ShowingAnObjectAgainStartsANewWait) {
 }
 
 int Shown(const engine::Text& label) {
-    return std::stoi(label.text);
+    return game::ParseCoins(label.text);
 }
 
 TEST_F(TimedUtilitiesTest, CoinLabelFollowsTheBalanceEachScaledSecond) {
@@ -84,11 +85,11 @@ TEST_F(TimedUtilitiesTest, CoinLabelFollowsTheBalanceEachScaledSecond) {
     e.RunSeconds(1.0);
     EXPECT_GT(Shown(label), 250) << "the next read starts the count";
     e.RunSeconds(CurrencyUpdate::kCountUpSeconds);
-    EXPECT_EQ(label.text, "1250");
+    EXPECT_EQ(label.text, "1,250");
     SetTimeScale(0.0f);
     engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 50);
     e.RunSeconds(3.0);
-    EXPECT_EQ(label.text, "1250") << "paused";
+    EXPECT_EQ(label.text, "1,250") << "paused";
     SetTimeScale(1.0f);
     e.RunSeconds(1.0);
     EXPECT_EQ(label.text, "50");
@@ -128,7 +129,7 @@ TEST_F(TimedUtilitiesTest, ArrivingCoinsCountUpEasingOutAndSpendingShowsAtOnce) 
     EXPECT_EQ(Shown(label), midway);
     SetTimeScale(1.0f);
     e.RunSeconds(CurrencyUpdate::kCountUpSeconds);
-    EXPECT_EQ(label.text, "2200");
+    EXPECT_EQ(label.text, "2,200");
 
     // A purchase: the price comes off at the next read, in one step.
     engine::PlayerPrefs::SetInt(ProfileKeys::Currency, 400);

@@ -50,6 +50,23 @@ const std::vector<Screen>& Screens() {
              g.Run(0.3);
              g.Find<game::CarSelection>()._Customize();
          }},
+        // The question before coins are spent, on a car the coins cover.
+        {"purchase question", SceneIndex::kMainMenu, "Confirmation",
+         [](GameDriver& g) {
+             g.prefs().SetInt(game::ProfileKeys::Currency, 12450);
+             g.menu()._Garage();
+             g.Run(0.3);
+             g.Find<game::CarSelection>()._SelectCar(6);
+             g.Find<game::CarSelection>()._Buy();
+         }},
+        // A car the coins do not cover: the shop, and why it opened.
+        {"not enough coins", SceneIndex::kMainMenu, "Notice",
+         [](GameDriver& g) {
+             g.menu()._Garage();
+             g.Run(0.3);
+             g.Find<game::CarSelection>()._SelectCar(9);
+             g.Find<game::CarSelection>()._Buy();
+         }},
         {"modes", SceneIndex::kMainMenu, "Mode Selection", [](GameDriver& g) { g.menu()._Play(); }},
         {"traffic choice", SceneIndex::kMainMenu, "Mode Selection",
          [](GameDriver& g) {
@@ -65,6 +82,16 @@ const std::vector<Screen>& Screens() {
              g.Run(0.3);
              ChooseTheFrontierLevel(g);
              g.Run(2.0);  // typing
+         }},
+        // A locked tile says which level opens it.
+        {"locked level", SceneIndex::kMainMenu, "Notice",
+         [](GameDriver& g) {
+             g.menu()._LevelSelection();
+             g.Run(0.3);
+             game::LevelSelection& levels = g.Find<game::LevelSelection>();
+             g.Press(*levels.buttonsPanel->GetChild(levels.buttonsPanel->childCount() - 1)
+                          .gameObject()
+                          .GetComponent<engine::Button>());
          }},
         {"loading", SceneIndex::kMainMenu, "Loading", [](GameDriver& g) { g.menu()._Loading(); }},
         // A rewarded video over the menu, with a banner, once its close button shows.
