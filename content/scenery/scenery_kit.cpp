@@ -22,6 +22,13 @@ constexpr Color kPine = Hex(0x2F6E3B);
 constexpr Color kPineLight = Hex(0x3E8A47);
 constexpr Color kLeaf = Hex(0x5DA43A);
 constexpr Color kBush = Hex(0x4E9236);
+constexpr Color kRock = Hex(0x8A8175);
+constexpr Color kRockDark = Hex(0x6F675D);
+constexpr Color kCactus = Hex(0x4F7F3A);
+constexpr Color kSnow = Hex(0xF2F6FA);
+constexpr Color kSnowShade = Hex(0xD8E2EC);
+constexpr Color kPalmBark = Hex(0x8A6A48);
+constexpr Color kPalmLeaf = Hex(0x3F8A3A);
 
 // Detail by quality: segments of round things.
 int Segments(int quality, int high) {
@@ -119,8 +126,10 @@ engine::MeshData BroadTree(int quality) {
 }
 
 // A rounded hill, 1 m across before scaling, with its facets nudged by a
-// fixed pattern so it reads as land rather than a dome.
-engine::MeshData Hill(int quality) {
+// fixed pattern so it reads as land rather than a dome. Bands colour it from
+// the foot up; `height` is its height before scaling.
+engine::MeshData Mound(int quality, const std::array<Color, 3>& bands, float height,
+                       float wobbleAmount) {
     MeshBuilder raw;
     const int seg = Segments(quality, 9);
     const int rings = 3;
@@ -128,18 +137,104 @@ engine::MeshData Hill(int quality) {
         const float lat = 1.5707963f * static_cast<float>(ring) / rings;
         const float lon = 6.2831853f * static_cast<float>(s % seg) / seg;
         const float wobble =
-            ring == 0 || ring == rings ? 0.0f : 0.08f * std::sin(3.0f * lon + ring);
+            ring == 0 || ring == rings ? 0.0f : wobbleAmount * std::sin(3.0f * lon + ring);
         const float r = 0.5f * std::cos(lat) * (1.0f + wobble);
-        return Vec3(r * std::cos(lon), 0.32f * std::sin(lat) - 0.02f, r * std::sin(lon));
+        return Vec3(r * std::cos(lon), height * std::sin(lat) - 0.02f, r * std::sin(lon));
     };
-    const Color bands[] = {Hex(0x4F8F3A), Hex(0x5E9F42), Hex(0x6DAF4A)};
     for (int ring = 0; ring < rings; ++ring) {
         for (int s = 0; s < seg; ++s) {
             raw.QuadAway(point(ring, s), point(ring, s + 1), point(ring + 1, s + 1),
-                         point(ring + 1, s), Vec3(0.0f, -0.2f, 0.0f), bands[ring]);
+                         point(ring + 1, s), Vec3(0.0f, -0.2f, 0.0f),
+                         bands[static_cast<size_t>(ring)]);
         }
     }
     return raw.Take();
+}
+
+engine::MeshData Hill(int quality) {
+    return Mound(quality, {Hex(0x4F8F3A), Hex(0x5E9F42), Hex(0x6DAF4A)}, 0.32f, 0.08f);
+}
+
+// Sand piled by the wind: low and wide, lit sand on top.
+engine::MeshData Dune(int quality) {
+    return Mound(quality, {Hex(0xC99E5E), Hex(0xD8B074), Hex(0xE6C48A)}, 0.22f, 0.15f);
+}
+
+// A steep rocky outcrop: cliffs on the coast, mesas in the desert.
+engine::MeshData Crag(int quality) {
+    return Mound(quality, {Hex(0x7E7266), Hex(0x948676), Hex(0xA89A86)}, 0.55f, 0.22f);
+}
+
+// A snow-capped peak far off, 1 m across its foot before scaling.
+engine::MeshData Mountain(int quality) {
+    MeshBuilder b;
+    const int seg = Segments(quality, 8);
+    b.Frustum({0.0f, -0.02f, 0.0f}, engine::kUp, 0.5f, 0.2f, 0.42f, seg, Hex(0x707A86), false,
+              false);
+    b.Frustum({0.0f, 0.4f, 0.0f}, engine::kUp, 0.21f, 0.0f, 0.3f, seg, kSnow, false, false);
+    return b.Take();
+}
+
+engine::MeshData Rock(int quality) {
+    MeshBuilder b;
+    b.Ellipsoid({0.0f, 0.25f, 0.0f}, {1.0f, 0.7f, 0.8f}, 2, Segments(quality, 5), kRock);
+    b.Ellipsoid({0.7f, 0.1f, 0.4f}, {0.5f, 0.4f, 0.45f}, 2, 4, kRockDark);
+    return b.Take();
+}
+
+// A saguaro: a trunk and two arms turned up.
+engine::MeshData Cactus(int quality) {
+    MeshBuilder b;
+    const int seg = Segments(quality, 6);
+    b.Frustum({0.0f, 0.0f, 0.0f}, engine::kUp, 0.28f, 0.22f, 3.6f, seg, kCactus, false, true);
+    for (float side : {-1.0f, 1.0f}) {
+        const float y = side < 0.0f ? 1.4f : 1.9f;
+        b.Box({side * 0.5f, y, 0.0f}, {0.7f, 0.3f, 0.3f}, kCactus);
+        b.Frustum({side * 0.75f, y, 0.0f}, engine::kUp, 0.17f, 0.14f, 1.2f, seg, kCactus, false,
+                  true);
+    }
+    return b.Take();
+}
+
+engine::MeshData SnowBank(int quality) {
+    MeshBuilder b;
+    b.Ellipsoid({0.0f, 0.1f, 0.0f}, {1.8f, 0.55f, 2.6f}, 2, Segments(quality, 6), kSnowShade);
+    return b.Take();
+}
+
+// A palm: a leaning trunk and a crown of drooping fronds.
+engine::MeshData Palm(int quality) {
+    MeshBuilder b;
+    const int seg = Segments(quality, 5);
+    const Vec3 top(0.6f, 6.5f, 0.0f);
+    b.Frustum({0.0f, 0.0f, 0.0f}, glm::normalize(top), 0.22f, 0.14f, glm::length(top), seg,
+              kPalmBark, false, true);
+    const int fronds = quality == 0 ? 5 : 7;
+    for (int i = 0; i < fronds; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(fronds);
+        const Vec3 out(std::cos(a), 0.0f, std::sin(a));
+        const Vec3 side(-out.z, 0.0f, out.x);
+        const Vec3 tip = top + out * 3.2f + Vec3(0.0f, -1.6f, 0.0f);
+        const Vec3 mid = top + out * 1.6f + Vec3(0.0f, 0.3f, 0.0f);
+        // Both faces, so a frond seen from below is not missing.
+        for (float s : {1.0f, -1.0f}) {
+            b.Triangle(top, mid + side * (0.6f * s), tip, kPalmLeaf);
+            b.Triangle(top, tip, mid + side * (0.6f * s), kPalmLeaf);
+        }
+    }
+    return b.Take();
+}
+
+// A pine in snow: white on the upper side of each tier.
+engine::MeshData SnowPine(int quality) {
+    MeshBuilder b;
+    const int seg = Segments(quality, 6);
+    b.Box({0.0f, 0.6f, 0.0f}, {0.3f, 1.2f, 0.3f}, kBark, MeshBuilder::kBottom | MeshBuilder::kTop);
+    b.Frustum({0.0f, 1.0f, 0.0f}, engine::kUp, 2.2f, 0.0f, 4.2f, seg, kPine, true, false);
+    b.Frustum({0.0f, 3.0f, 0.0f}, engine::kUp, 1.5f, 0.0f, 2.4f, seg, kSnow, false, false);
+    b.Frustum({0.0f, 4.6f, 0.0f}, engine::kUp, 1.2f, 0.0f, 3.0f, seg, kPine, false, false);
+    b.Frustum({0.0f, 6.2f, 0.0f}, engine::kUp, 0.6f, 0.0f, 1.4f, seg, kSnow, false, false);
+    return b.Take();
 }
 
 // Walls in horizontal bands so windows read without a texture.
@@ -169,6 +264,14 @@ engine::MeshData House() {
     // Pitched roof over the flat top.
     b.ExtrudeXY(std::array<Vec2, 3>{Vec2(-4.8f, 6.0f), Vec2(4.8f, 6.0f), Vec2(0.0f, 8.6f)}, -3.8f,
                 3.8f, Hex(0xB5533C), Hex(0xD9CBB4));
+    return b.Take();
+}
+
+// A glass tower of the city, taller and darker than the country's blocks.
+engine::MeshData Skyscraper() {
+    MeshBuilder b;
+    BandedBlock(b, {20.0f, 90.0f, 20.0f}, 9, Hex(0x56697C), Hex(0x9FC3DE), Hex(0x3E4A56));
+    b.Box({0.0f, 93.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, Hex(0x3E4A56), MeshBuilder::kBottom);
     return b.Take();
 }
 
@@ -214,6 +317,15 @@ SceneryKit BuildSceneryKit(int quality) {
     set(SceneryMesh::Tower, Tower());
     set(SceneryMesh::Warehouse, Warehouse());
     set(SceneryMesh::Pylon, Pylon());
+    set(SceneryMesh::Rock, Rock(quality));
+    set(SceneryMesh::Cactus, Cactus(quality));
+    set(SceneryMesh::SnowBank, SnowBank(quality));
+    set(SceneryMesh::Palm, Palm(quality));
+    set(SceneryMesh::SnowPine, SnowPine(quality));
+    set(SceneryMesh::Dune, Dune(quality));
+    set(SceneryMesh::Crag, Crag(quality));
+    set(SceneryMesh::Mountain, Mountain(quality));
+    set(SceneryMesh::Skyscraper, Skyscraper());
     return kit;
 }
 

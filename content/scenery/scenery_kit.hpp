@@ -15,6 +15,9 @@ enum class SceneryMesh : uint8_t {
     Bush,
     SignBoard,
     Gantry,
+    Rock,
+    Cactus,
+    SnowBank,
     // Far-detail layer: big, cheap shapes seen from far away.
     Conifer,
     BroadTree,
@@ -23,6 +26,12 @@ enum class SceneryMesh : uint8_t {
     Tower,
     Warehouse,
     Pylon,
+    Palm,
+    SnowPine,
+    Dune,
+    Crag,
+    Mountain,
+    Skyscraper,
     kCount
 };
 inline constexpr int kSceneryMeshCount = static_cast<int>(SceneryMesh::kCount);

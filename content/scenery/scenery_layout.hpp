@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/places/place.hpp"
 #include "content/scenery/scenery_kit.hpp"
 #include "engine/core/math.hpp"
 
@@ -16,6 +17,11 @@ struct SceneryPlacement {
     float scale;  // uniform
 };
 
-std::vector<SceneryPlacement> PlaceScenery(uint64_t seed, int chunkIndex, int quality);
+// The props of chunk `chunkIndex` of the world `seed` on one stretch of road:
+// its place's, or across a blend, each place's where its share of the road is.
+std::vector<SceneryPlacement> PlaceScenery(uint64_t seed, int chunkIndex, int quality,
+                                           const RoadStretch& stretch = {});
+// No chunk at this quality, on any stretch, has more props than this.
+int MostPropsPerChunk(int quality);
 
 }  // namespace content

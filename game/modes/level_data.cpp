@@ -15,6 +15,19 @@ namespace {
     std::exit(1);
 }
 
+content::Place PlaceOf(const std::string& fileName, const toml::node& entry,
+                       const std::string& level) {
+    const toml::node* place = entry.at_path("place").node();
+    if (!place) return content::Place::Countryside;
+    const std::optional<std::string> name = place->value_exact<std::string>();
+    const std::optional<content::Place> found = name ? content::PlaceNamed(*name) : std::nullopt;
+    if (!found) {
+        Fail(fileName, place->source(),
+             level + "'s place should be countryside, coast, desert, mountains or city");
+    }
+    return *found;
+}
+
 }  // namespace
 
 std::vector<LevelData> ReadLevelData(const toml::table& levels, const std::string& fileName) {
@@ -38,7 +51,7 @@ std::vector<LevelData> ReadLevelData(const toml::table& levels, const std::strin
         if (!text)
             Fail(fileName, description->source(),
                  level + "'s description should be a text in quotes");
-        result.push_back({*text});
+        result.push_back({*text, PlaceOf(fileName, entry, level)});
     }
     return result;
 }

@@ -6,21 +6,27 @@
 
 namespace engine {
 class Light;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
 class GameManager;
 class PickupPooling;
 class PlayerController;
+class SkyboxBlender;
 
 struct GameplayWorld {
     engine::Light* sun = nullptr;
     content::SkyAssets sky;
+    SkyboxBlender* timeOfDay = nullptr;
 };
 
 // Light, sky dome and time of day; the streamed road with its triggers and rails.
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings);
+// Each place's fog, blended by where `viewer` (the camera) is on the road.
+void AddPlaceAtmosphere(const GameplaySettings& settings, const GameplayWorld& world,
+                        const engine::Transform& viewer);
 // The player car with its ten bodies, input, sound and collider.
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
 // The finish line and the stars of the challenge levels, wired into the

@@ -39,6 +39,7 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.coinsPerCollectedCoin = integer("rewards.coinsPerCollectedCoin", s.coinsPerCollectedCoin);
     s.finishLine_m = tuning.Number("challenge.finishLine_m", s.finishLine_m);
     s.levelDescriptions = LoadLevelData();
+    s.places = LoadPlacesData();
     s.trafficData = std::make_shared<const toml::table>(engine::LoadDataFile("traffic.toml"));
     s.pickupData = std::make_shared<const toml::table>(engine::LoadDataFile("pickups.toml"));
     s.garage = LoadGarageData();
@@ -49,6 +50,14 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);
     return s;
+}
+
+PlaceRoute GameplaySettings::Route() const {
+    const size_t level = static_cast<size_t>(std::max(setup.level, 0));
+    if (setup.challenge() && level < levelDescriptions.size()) {
+        return PlaceRoute::OnePlace(levelDescriptions[level].place);
+    }
+    return places.Route();
 }
 
 float GameplaySettings::AccelerationOf(int carIndex) const {

@@ -13,6 +13,7 @@
 #include "game/modes/level_data.hpp"
 #include "game/scenes/game_options.hpp"
 #include "game/util/web_link.hpp"
+#include "game/world/places_data.hpp"
 
 namespace game {
 
@@ -33,6 +34,8 @@ struct GameplaySettings {
     double finishLine_m = 1100.0;
     // The challenge levels' descriptions, by level number.
     std::vector<LevelData> levelDescriptions;
+    // The endless road's places (assets/data/places.toml).
+    PlacesData places;
     // Links (assets/data/links.toml).
     WebLinks links;
     // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml). Shared, never
@@ -49,6 +52,8 @@ struct GameplaySettings {
     RunSetup setup;
 
     static GameplaySettings Load(const engine::LaunchOptions& options, const GameOptions& game);
+    // The places this run's road passes: a challenge level stays in its own.
+    PlaceRoute Route() const;
     // The car's own acceleration; a car past the end of the list takes the last.
     float AccelerationOf(int carIndex) const;
 };

@@ -8,7 +8,9 @@
 #include "engine/render/light.hpp"
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/world/place_atmosphere.hpp"
 #include "game/world/player_trigger.hpp"
+#include "game/world/road_dressing.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
@@ -42,15 +44,21 @@ void BarrierColliders(engine::GameObject& chunk) {
     }
 }
 
-// Each chunk's "Respawn" volume recycles the road; one chunk's "SkyboxTrigger"
-// moves the time of day on.
+// Each chunk's "Respawn" volume recycles the road, the chunk laid in front
+// dressed for its place; one chunk's "SkyboxTrigger" moves the time of day on.
 void BuildRoad(const GameplaySettings& settings, SkyboxBlender& timeOfDay) {
     engine::GameObject& roadRoot = engine::CreateObject("Road");
     auto& spawner = roadRoot.AddComponent<RoadSpawner>();
+    auto& dressing = roadRoot.AddComponent<RoadDressing>();
+    dressing.route = settings.Route();
+    dressing.seed = settings.roadSeed;
+    dressing.quality = settings.quality;
+    spawner.onChunkLaid = [&dressing](engine::GameObject& chunk) { dressing.Dress(chunk); };
     const int chunks = RoadChunksToFill(kFarClip_m, content::road::kChunkLength_m);
+    dressing.nextChunk = chunks;
     for (int i = 0; i < chunks; ++i) {
-        engine::GameObject& chunk =
-            content::BuildRoadChunkObject(i, settings.roadSeed, settings.quality);
+        engine::GameObject& chunk = content::BuildRoadChunkObject(
+            i, settings.roadSeed, settings.quality, nullptr, dressing.route.StretchOf(i));
         chunk.transform().SetPosition(
             {0.0, 0.0, i * (content::road::kChunkLength_m - kChunkOverlap_m)});
         TriggerVolume(chunk, Tags::kRespawn, kRespawnTriggerLocalZ_m,
@@ -96,6 +104,16 @@ SkyboxBlender& BuildTimeOfDay(GameplayWorld& world) {
 
 }  // namespace
 
+void AddPlaceAtmosphere(const GameplaySettings& settings, const GameplayWorld& world,
+                        const engine::Transform& viewer) {
+    auto& air = world.sky.dome->AddComponent<PlaceAtmosphere>();
+    air.route = settings.Route();
+    air.air = settings.places.air;
+    air.chunkPitch_m = content::road::kChunkLength_m - kChunkOverlap_m;
+    air.viewer = &viewer;
+    air.timeOfDay = world.timeOfDay;
+}
+
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {
     GameplayWorld world;
     engine::GameObject& sunObject = engine::CreateObject("Directional Light");
@@ -103,6 +121,7 @@ GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {
     world.sky = content::BuildSky(settings.quality);
     content::ApplyDayPhase(world.sky, content::DayPhase::Day, 0, world.sun);
     SkyboxBlender& timeOfDay = BuildTimeOfDay(world);
+    world.timeOfDay = &timeOfDay;
     BuildRoad(settings, timeOfDay);
     return world;
 }

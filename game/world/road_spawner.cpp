@@ -16,6 +16,7 @@ void RoadSpawner::SpawnRoad() {
     // The gap is sized by the chunk the moved one is laid in front of.
     roadLength = ChunkLengthAlongZ(front) - kChunkOverlap_m;
     moved.transform().SetPosition({0.0, 0.0, front.transform().position().z + roadLength});
+    if (onChunkLaid) onChunkLaid(moved);
 }
 
 }  // namespace game

@@ -53,7 +53,9 @@ void SkyboxBlender::Apply(Phase phase, int slot) {
     for (const auto& material : _environmentMaterials) material->color = color;
     _renderer->sharedMaterial = _materials[index];
     const std::optional<PhaseLook>* looks[] = {&dayLook, &eveningLook, &nightLook};
-    if (const std::optional<PhaseLook>& look = *looks[phase]) ApplyLook(*look);
+    const std::optional<PhaseLook>& look = *looks[phase];
+    currentLook_ = look ? &*look : nullptr;
+    if (look) ApplyLook(*look);
 }
 
 void SkyboxBlender::ApplyLook(const PhaseLook& look) {

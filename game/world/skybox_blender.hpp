@@ -55,6 +55,9 @@ class SkyboxBlender : public engine::Component {
     void Start() override;
     // Moves on to the next phase; called by the player car on each "SkyboxTrigger".
     void ChangeSkybox();
+    // The look of the phase shown now; none before the first phase or for a
+    // phase without one.
+    const PhaseLook* CurrentLook() const { return currentLook_; }
 
   private:
     enum Phase { kDay, kEvening, kNight };
@@ -62,6 +65,7 @@ class SkyboxBlender : public engine::Component {
     void ApplyLook(const PhaseLook& look);
 
     int index = -1;  // the current slot
+    const PhaseLook* currentLook_ = nullptr;
 };
 
 }  // namespace game

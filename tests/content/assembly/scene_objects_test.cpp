@@ -1,6 +1,8 @@
 // Road chunks, effect templates and pickups assembled into scene objects.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/assembly/car_body.hpp"
 #include "content/assembly/layers.hpp"
 #include "content/assembly/pickup_object.hpp"
@@ -31,9 +33,11 @@ TEST(RoadChunkObject, RendererBoundsGiveTheChunkLengthAndRepeatsShareMeshes) {
         // and material, so repeats batch into instanced draws.
         engine::GameObject& again = BuildRoadChunkObject(0, 7, quality);
         ASSERT_EQ(again.transform().childCount(), a.transform().childCount());
-        int near = 0, far = 0;
+        int near = 0, far = 0, shown = 0;
         for (int i = 0; i < a.transform().childCount(); ++i) {
             const engine::GameObject& prop = a.transform().GetChild(i).gameObject();
+            if (!prop.activeSelf()) continue;
+            ++shown;
             const auto* first = prop.GetComponent<engine::MeshRenderer>();
             const auto* second =
                 again.transform().GetChild(i).gameObject().GetComponent<engine::MeshRenderer>();
@@ -45,8 +49,36 @@ TEST(RoadChunkObject, RendererBoundsGiveTheChunkLengthAndRepeatsShareMeshes) {
         }
         EXPECT_GT(near, 0);
         EXPECT_GT(far, 0);
-        EXPECT_EQ(near + far, a.transform().childCount());
+        EXPECT_EQ(near + far, shown);
     }
+}
+
+// The road is a fixed pool: a chunk laid on a stretch of another place takes
+// that place's ground and props into the slots it has, creating nothing.
+TEST(RoadChunkObject, DressingForAnotherPlaceReusesTheChunksSlots) {
+    testing_support::TestEngine engine;
+    engine::GameObject& chunk = BuildRoadChunkObject(0, 7, 2);
+    const int children = chunk.transform().childCount();
+    auto* road = chunk.GetComponent<engine::MeshRenderer>();
+    const auto countryside = road->mesh;
+    auto propMeshes = [&] {
+        std::multiset<const engine::Mesh*> meshes;
+        for (int i = 0; i < children; ++i) {
+            const engine::GameObject& prop = chunk.transform().GetChild(i).gameObject();
+            if (prop.activeSelf()) meshes.insert(prop.GetComponent<engine::MeshRenderer>()->mesh.get());
+        }
+        return meshes;
+    };
+    const auto before = propMeshes();
+    DressRoadChunkObject(chunk, 40, 7, 2, RoadStretch::Plain(Place::Desert));
+    EXPECT_EQ(chunk.transform().childCount(), children);
+    EXPECT_NE(road->mesh, countryside);
+    EXPECT_NE(propMeshes(), before);
+    EXPECT_NEAR(road->bounds().size.z, road::kChunkLength_m, 1e-3f);
+    // Dressed back, it is the chunk it was.
+    DressRoadChunkObject(chunk, 0, 7, 2, RoadStretch::Plain(Place::Countryside));
+    EXPECT_EQ(road->mesh, countryside);
+    EXPECT_EQ(propMeshes(), before);
 }
 
 TEST(EffectTemplates, CollisionBurstPlaysOnceWhenMadeWhileSparksWait) {

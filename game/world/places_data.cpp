@@ -1,0 +1,120 @@
+#include "game/world/places_data.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/data_file.hpp"
+#include "engine/core/log.hpp"
+
+namespace game {
+namespace {
+
+struct Range {
+    double lo, hi;
+};
+// Every number in the file and what it may be.
+constexpr Range kBlendChunks{0, 10};
+constexpr Range kLegChunks{4, 500};
+constexpr Range kFogTint{0, 0xFFFFFF};
+constexpr Range kFogScale{0.3, 2.0};
+
+class Reader {
+  public:
+    Reader(const toml::table& table, std::string fileName)
+        : table_(table), fileName_(std::move(fileName)) {}
+
+    [[noreturn]] void Fail(const toml::node& where, const std::string& reason) const {
+        const uint32_t line = where.source().begin.line > 0 ? where.source().begin.line : 1;
+        engine::Log::Error(fileName_ + ":" + std::to_string(line) + ": " + reason);
+        std::exit(1);
+    }
+
+    double Number(const toml::node& at, const std::string& key, Range range,
+                  double fallback) const {
+        const toml::node* node = at.as_table() ? at.as_table()->get(key) : nullptr;
+        if (!node) return fallback;
+        const std::optional<double> value = node->value<double>();
+        if (!value) Fail(*node, key + " should be a number");
+        if (!(*value >= range.lo && *value <= range.hi)) {
+            Fail(*node, key + " = " + Text(*value) + " is outside " + Text(range.lo) +
+                            ".." + Text(range.hi));
+        }
+        return *value;
+    }
+
+    const toml::table& table() const { return table_; }
+
+  private:
+    static std::string Text(double v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+        return s;
+    }
+    const toml::table& table_;
+    std::string fileName_;
+};
+
+engine::Color ColorOf(double rgb) {
+    const auto bits = static_cast<uint32_t>(rgb);
+    return {static_cast<float>((bits >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((bits >> 8) & 0xFF) / 255.0f, static_cast<float>(bits & 0xFF) / 255.0f,
+            1.0f};
+}
+
+std::string PlaceNames() {
+    std::string names;
+    for (int p = 0; p < content::kPlaceCount; ++p) {
+        if (p > 0) names += ", ";
+        names += content::PlaceName(static_cast<content::Place>(p));
+    }
+    return names;
+}
+
+PlaceLeg ReadLeg(const Reader& in, const toml::node& entry) {
+    const toml::node* name = entry.as_table() ? entry.as_table()->get("place") : nullptr;
+    if (!name) in.Fail(entry, "a [[leg]] has no place");
+    const std::optional<std::string> text = name->value_exact<std::string>();
+    const std::optional<content::Place> place = text ? content::PlaceNamed(*text) : std::nullopt;
+    if (!place) in.Fail(*name, "place should be one of " + PlaceNames());
+    const double chunks = in.Number(entry, "chunks", kLegChunks, 30);
+    return {*place, static_cast<int>(chunks)};
+}
+
+}  // namespace
+
+PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName) {
+    const Reader in(table, fileName);
+    PlacesData data;
+    data.blendChunks = static_cast<int>(in.Number(table, "blend_chunks", kBlendChunks, 3));
+    if (const toml::node* legs = table.get("leg")) {
+        const toml::array* list = legs->as_array();
+        if (!list || list->empty()) in.Fail(*legs, "leg should be a list of [[leg]] entries");
+        data.legs.clear();
+        for (const toml::node& entry : *list) data.legs.push_back(ReadLeg(in, entry));
+    }
+    const auto shortest = std::min_element(
+        data.legs.begin(), data.legs.end(),
+        [](const PlaceLeg& a, const PlaceLeg& b) { return a.chunks < b.chunks; });
+    if (data.legs.size() > 1 && data.blendChunks >= shortest->chunks) {
+        const toml::node* blend = table.get("blend_chunks");
+        in.Fail(blend ? *blend : static_cast<const toml::node&>(table),
+                "blend_chunks = " + std::to_string(data.blendChunks) +
+                    " leaves a leg of " + std::to_string(shortest->chunks) +
+                    " chunks nothing of its own: make it smaller than the shortest leg");
+    }
+    for (int p = 0; p < content::kPlaceCount; ++p) {
+        const std::string_view name = content::PlaceName(static_cast<content::Place>(p));
+        const toml::node* air = table.at_path("air." + std::string(name)).node();
+        if (!air) continue;
+        PlaceAir& out = data.air[static_cast<size_t>(p)];
+        out.fogTint = ColorOf(in.Number(*air, "fog_tint", kFogTint, 0xFFFFFF));
+        out.fogScale = static_cast<float>(in.Number(*air, "fog_scale", kFogScale, 1.0));
+    }
+    return data;
+}
+
+PlacesData LoadPlacesData() { return ReadPlacesData(engine::LoadDataFile(kPlacesDataFile)); }
+
+}  // namespace game

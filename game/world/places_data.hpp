@@ -1,0 +1,31 @@
+#pragma once
+// The places of the endless road as the designer wrote them in
+// assets/data/places.toml: the legs driven in turn, how many chunks a change
+// of place blends over, and each place's air.
+#include <toml++/toml.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/world/place_atmosphere.hpp"
+#include "game/world/place_route.hpp"
+
+namespace game {
+
+inline constexpr const char* kPlacesDataFile = "places.toml";
+
+struct PlacesData {
+    std::vector<PlaceLeg> legs{{content::Place::Countryside, 30}};
+    int blendChunks = 3;
+    std::array<PlaceAir, content::kPlaceCount> air{};
+
+    PlaceRoute Route() const { return PlaceRoute(legs, blendChunks); }
+};
+
+// A leg naming no known place, a number outside its range, or a blend as long
+// as the shortest leg stops the game naming the file, line, key and range.
+PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName = kPlacesDataFile);
+PlacesData LoadPlacesData();
+
+}  // namespace game

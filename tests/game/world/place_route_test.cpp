@@ -1,0 +1,136 @@
+// The endless road's places: the order of the legs, the blends between them,
+// and the designer data that sets them.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/data_file.hpp"
+#include "game/world/place_atmosphere.hpp"
+#include "game/world/place_route.hpp"
+#include "game/world/places_data.hpp"
+
+namespace game {
+namespace {
+
+using content::Place;
+using content::RoadStretch;
+
+struct Case {
+    int chunk;
+    RoadStretch expected;
+};
+
+TEST(PlaceRoute, LegsRunInOrderAndBlendOverTheirLastChunks) {
+    const PlaceRoute route({{Place::Countryside, 5}, {Place::Coast, 4}}, 2);
+    const Case cases[] = {
+        {0, RoadStretch::Plain(Place::Countryside)},
+        {2, RoadStretch::Plain(Place::Countryside)},
+        {3, {Place::Countryside, Place::Coast, 0.0f, 0.5f}},
+        {4, {Place::Countryside, Place::Coast, 0.5f, 1.0f}},
+        {5, RoadStretch::Plain(Place::Coast)},
+        {6, RoadStretch::Plain(Place::Coast)},
+        {7, {Place::Coast, Place::Countryside, 0.0f, 0.5f}},
+        {8, {Place::Coast, Place::Countryside, 0.5f, 1.0f}},
+        {9, RoadStretch::Plain(Place::Countryside)},  // round again
+        {12, {Place::Countryside, Place::Coast, 0.0f, 0.5f}},
+        {-1, {Place::Coast, Place::Countryside, 0.5f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        const RoadStretch got = route.StretchOf(c.chunk);
+        EXPECT_EQ(got.from, c.expected.from) << "chunk " << c.chunk;
+        EXPECT_EQ(got.IsPlain() ? got.from : got.to, c.expected.IsPlain() ? c.expected.from
+                                                                            : c.expected.to)
+            << "chunk " << c.chunk;
+        EXPECT_FLOAT_EQ(got.toShareAtStart, c.expected.toShareAtStart) << "chunk " << c.chunk;
+        EXPECT_FLOAT_EQ(got.toShareAtEnd, c.expected.toShareAtEnd) << "chunk " << c.chunk;
+    }
+}
+
+// How much of each place a stretch shows at its start or its end.
+std::map<Place, float> Mix(const RoadStretch& s, bool atEnd) {
+    const float to = s.IsPlain() ? 0.0f : (atEnd ? s.toShareAtEnd : s.toShareAtStart);
+    std::map<Place, float> mix;
+    mix[s.from] += 1.0f - to;
+    if (to > 0.0f) mix[s.to] += to;
+    std::erase_if(mix, [](const auto& kv) { return kv.second <= 0.0f; });
+    return mix;
+}
+
+// No seam: wherever one chunk ends, the next starts with the same mix of places.
+TEST(PlaceRoute, EveryChunkStartsAsThePreviousEnds) {
+    const PlaceRoute route =
+        ReadPlacesData(
+            engine::ParseDataFile(LANESHIFT_SOURCE_DIR "/assets/data/places.toml").table)
+            .Route();
+    bool blended = false;
+    for (int chunk = 0; chunk < 600; ++chunk) {
+        const RoadStretch here = route.StretchOf(chunk);
+        blended |= !here.IsPlain();
+        EXPECT_EQ(Mix(here, true), Mix(route.StretchOf(chunk + 1), false)) << "after chunk " << chunk;
+    }
+    EXPECT_TRUE(blended);
+}
+
+TEST(PlaceRoute, OneLegNeverBlendsAndBlendsLeaveEveryLegAChunkOfItsOwn) {
+    const PlaceRoute single({{Place::Desert, 3}}, 5);
+    for (int chunk = 0; chunk < 10; ++chunk) {
+        EXPECT_TRUE(single.StretchOf(chunk).IsPlain());
+        EXPECT_EQ(single.StretchOf(chunk).from, Place::Desert);
+    }
+    const PlaceRoute tight({{Place::City, 3}, {Place::Coast, 3}}, 9);
+    EXPECT_TRUE(tight.StretchOf(0).IsPlain());
+    EXPECT_FALSE(tight.StretchOf(1).IsPlain());
+}
+
+TEST(PlaceAtmosphere, AirBlendsAcrossTheChangeOfPlace) {
+    PlaceAtmosphere air;
+    air.route = PlaceRoute({{Place::Countryside, 4}, {Place::Desert, 4}}, 2);
+    air.air[static_cast<size_t>(Place::Desert)] = {engine::Color(1.0f, 0.8f, 0.6f, 1.0f), 1.5f};
+    EXPECT_FLOAT_EQ(air.AirAt(1.5).fogScale, 1.0f);
+    EXPECT_FLOAT_EQ(air.AirAt(2.0).fogScale, 1.0f);
+    EXPECT_FLOAT_EQ(air.AirAt(3.0).fogScale, 1.25f);
+    EXPECT_FLOAT_EQ(air.AirAt(3.5).fogScale, 1.375f);
+    EXPECT_FLOAT_EQ(air.AirAt(4.0).fogScale, 1.5f);
+    EXPECT_FLOAT_EQ(air.AirAt(5.0).fogTint.b, 0.6f);
+}
+
+TEST(PlacesData, TheShippedFileNamesEveryPlace) {
+    const PlacesData data = ReadPlacesData(
+        engine::ParseDataFile(LANESHIFT_SOURCE_DIR "/assets/data/places.toml").table);
+    std::map<Place, int> legs;
+    for (const PlaceLeg& leg : data.legs) legs[leg.place] += leg.chunks;
+    EXPECT_EQ(legs.size(), static_cast<size_t>(content::kPlaceCount));
+    EXPECT_EQ(data.legs.front().place, Place::Countryside);  // runs start where they always did
+}
+
+TEST(PlacesData, AValueOutsideItsRangeStopsTheLaunchNamingIt) {
+    struct Bad {
+        const char* text;
+        const char* message;
+    };
+    const Bad kCases[] = {
+        {"[[leg]]\nplace = \"moon\"\nchunks = 9", "places.toml:2: place should be one of country"},
+        {"[[leg]]\nplace = \"coast\"\nchunks = 3", "places.toml:3: chunks = 3 is outside 4..500"},
+        {"[[leg]]\nplace = \"coast\"\nchunks = 501", "chunks = 501 is outside 4..500"},
+        {"blend_chunks = 11", "places.toml:1: blend_chunks = 11 is outside 0..10"},
+        {"blend_chunks = 4\n[[leg]]\nplace = \"coast\"\nchunks = 4\n[[leg]]\nplace = \"city\"",
+         "places.toml:1: blend_chunks = 4 leaves a leg of 4 chunks"},
+        {"[air.city]\nfog_scale = nan", "places.toml:2: fog_scale = nan is outside 0.3..2"},
+        {"[air.city]\nfog_scale = 2.01", "fog_scale = 2.01 is outside 0.3..2"},
+        {"[air.desert]\nfog_tint = 0x1000000", "fog_tint = 16777216 is outside 0..16777215"},
+        {"[air.desert]\nfog_tint = \"red\"", "places.toml:2: fog_tint should be a number"},
+        {"leg = 3", "leg should be a list of"},
+    };
+    for (const Bad& c : kCases) {
+        EXPECT_EXIT(ReadPlacesData(toml::parse(c.text)), ::testing::ExitedWithCode(1), c.message)
+            << c.text;
+    }
+    // The limits themselves are fine.
+    const PlacesData edge = ReadPlacesData(toml::parse(
+        "blend_chunks = 3\n[[leg]]\nplace = \"coast\"\nchunks = 4\n[air.city]\nfog_scale = 2.0"));
+    EXPECT_EQ(edge.legs.front().chunks, 4);
+    EXPECT_FLOAT_EQ(edge.air[static_cast<size_t>(Place::City)].fogScale, 2.0f);
+}
+
+}  // namespace
+}  // namespace game
