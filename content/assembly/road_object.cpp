@@ -20,7 +20,9 @@ using MeshSet = std::array<std::shared_ptr<engine::Mesh>, kSceneryMeshCount>;
 // blend a route can ask for are few and built once.
 constexpr int kShareSteps = 20;
 
-int ShareStep(float share) { return static_cast<int>(std::lround(share * kShareSteps)); }
+int ShareStep(float share) {
+    return static_cast<int>(std::lround(share * kShareSteps));
+}
 
 const std::shared_ptr<engine::Mesh>& ChunkMesh(int quality, const RoadStretch& stretch) {
     static KeyedCache<std::shared_ptr<engine::Mesh>> cache;

@@ -21,9 +21,42 @@ namespace {
 using engine::DVec3;
 
 constexpr GalleryViewInfo kViews[] = {
-    {GalleryView::Cars, "gallery-cars.png"},        {GalleryView::Traffic, "gallery-traffic.png"},
-    {GalleryView::Pickups, "gallery-pickups.png"},  {GalleryView::RoadDay, "road-day.png"},
-    {GalleryView::RoadEvening, "road-evening.png"}, {GalleryView::RoadNight, "road-night.png"},
+    {GalleryView::Cars, "gallery-cars.png"},
+    {GalleryView::Traffic, "gallery-traffic.png"},
+    {GalleryView::Pickups, "gallery-pickups.png"},
+    {GalleryView::RoadDay, "road-day.png"},
+    {GalleryView::RoadEvening, "road-evening.png"},
+    {GalleryView::RoadNight, "road-night.png"},
+    {GalleryView::CoastDay, "place-coast-day.png"},
+    {GalleryView::CoastNight, "place-coast-night.png"},
+    {GalleryView::DesertDay, "place-desert-day.png"},
+    {GalleryView::DesertNight, "place-desert-night.png"},
+    {GalleryView::MountainsDay, "place-mountains-day.png"},
+    {GalleryView::MountainsNight, "place-mountains-night.png"},
+    {GalleryView::CityDay, "place-city-day.png"},
+    {GalleryView::CityNight, "place-city-night.png"},
+    {GalleryView::IntoTheCoast, "place-into-the-coast.png"},
+};
+
+// The road views: the time of day, the place, and the place the road blends into ahead.
+struct RoadShot {
+    GalleryView view;
+    DayPhase phase;
+    Place place, next;
+};
+constexpr RoadShot kRoadShots[] = {
+    {GalleryView::RoadDay, DayPhase::Day, Place::Countryside, Place::Countryside},
+    {GalleryView::RoadEvening, DayPhase::Evening, Place::Countryside, Place::Countryside},
+    {GalleryView::RoadNight, DayPhase::Night, Place::Countryside, Place::Countryside},
+    {GalleryView::CoastDay, DayPhase::Day, Place::Coast, Place::Coast},
+    {GalleryView::CoastNight, DayPhase::Night, Place::Coast, Place::Coast},
+    {GalleryView::DesertDay, DayPhase::Day, Place::Desert, Place::Desert},
+    {GalleryView::DesertNight, DayPhase::Night, Place::Desert, Place::Desert},
+    {GalleryView::MountainsDay, DayPhase::Day, Place::Mountains, Place::Mountains},
+    {GalleryView::MountainsNight, DayPhase::Night, Place::Mountains, Place::Mountains},
+    {GalleryView::CityDay, DayPhase::Day, Place::City, Place::City},
+    {GalleryView::CityNight, DayPhase::Night, Place::City, Place::City},
+    {GalleryView::IntoTheCoast, DayPhase::Evening, Place::Countryside, Place::Coast},
 };
 constexpr int kViewCount = static_cast<int>(std::size(kViews));
 constexpr float kPlinthTop_m = 0.08f;
@@ -140,12 +173,12 @@ void BuildContentGallery(GalleryView view, const GalleryOptions& options) {
             return BuildTraffic(options);
         case GalleryView::Pickups:
             return BuildPickups(options);
-        case GalleryView::RoadDay:
-            return BuildRoadView(DayPhase::Day, options.quality);
-        case GalleryView::RoadEvening:
-            return BuildRoadView(DayPhase::Evening, options.quality);
-        case GalleryView::RoadNight:
-            return BuildRoadView(DayPhase::Night, options.quality);
+        default:
+            break;
+    }
+    for (const RoadShot& shot : kRoadShots) {
+        if (shot.view == view)
+            return BuildRoadView(shot.phase, options.quality, shot.place, shot.next);
     }
 }
 

@@ -10,7 +10,24 @@ class Engine;
 
 namespace content {
 
-enum class GalleryView { Cars, Traffic, Pickups, RoadDay, RoadEvening, RoadNight };
+enum class GalleryView {
+    Cars,
+    Traffic,
+    Pickups,
+    RoadDay,
+    RoadEvening,
+    RoadNight,
+    // Each other place by day and by night, and a change of place ahead.
+    CoastDay,
+    CoastNight,
+    DesertDay,
+    DesertNight,
+    MountainsDay,
+    MountainsNight,
+    CityDay,
+    CityNight,
+    IntoTheCoast
+};
 
 struct GalleryViewInfo {
     GalleryView view;

@@ -28,9 +28,22 @@ constexpr double kChunkStep_m = road::kChunkLength_m - 0.01;
 // How far the near-detail props are drawn.
 constexpr float kNearDetailDistance_m = 320.0f;
 
-void LayRoad(int quality) {
+// Where the blend into the next place starts and how many chunks it takes.
+constexpr int kBlendFirstChunk = 1;  // starting just ahead of the car
+constexpr int kBlendChunks = 3;
+
+RoadStretch StretchOf(int chunk, Place place, Place next) {
+    const int step = chunk - kBlendFirstChunk;
+    if (place == next || step < 0) return RoadStretch::Plain(place);
+    if (step >= kBlendChunks) return RoadStretch::Plain(next);
+    return {place, next, static_cast<float>(step) / kBlendChunks,
+            static_cast<float>(step + 1) / kBlendChunks};
+}
+
+void LayRoad(int quality, Place place, Place next) {
     for (int i = 0; i < kChunks; ++i) {
-        engine::GameObject& chunk = BuildRoadChunkObject(i, kSeed, quality);
+        engine::GameObject& chunk =
+            BuildRoadChunkObject(i, kSeed, quality, nullptr, StretchOf(i, place, next));
         chunk.transform().SetPosition(DVec3(0.0, 0.0, (i - 1) * kChunkStep_m));
     }
 }
@@ -93,14 +106,14 @@ void Pose(const CarBody& car, DayPhase phase) {
 
 }  // namespace
 
-void BuildRoadView(DayPhase phase, int quality) {
+void BuildRoadView(DayPhase phase, int quality, Place place, Place next) {
     const SkyAssets sky = BuildSky(quality);
     sky.dome->transform().SetPosition(DVec3(0.0, 0.0, kPlayerZ_m + 145.0));
     engine::GameObject& sun = engine::CreateObject("Sun");
     auto& light = sun.AddComponent<engine::Light>();
     ApplyDayPhase(sky, phase, 0, &light);
 
-    LayRoad(quality);
+    LayRoad(quality, place, next);
     PlaceTraffic(quality);
     PlacePickups(quality);
     const CarBody car = BuildPlayerCarBody(kPlayerCar, quality);

@@ -11,7 +11,9 @@ constexpr std::array<std::string_view, kPlaceCount> kNames = {"countryside", "co
 
 }  // namespace
 
-std::string_view PlaceName(Place place) { return kNames[static_cast<size_t>(place)]; }
+std::string_view PlaceName(Place place) {
+    return kNames[static_cast<size_t>(place)];
+}
 
 std::optional<Place> PlaceNamed(std::string_view name) {
     const auto* found = std::find(kNames.begin(), kNames.end(), name);

@@ -25,6 +25,8 @@ constexpr std::array<RoadsideLook, kPlaceCount> kLooks = {{
 
 }  // namespace
 
-const RoadsideLook& RoadsideOf(Place place) { return kLooks[static_cast<size_t>(place)]; }
+const RoadsideLook& RoadsideOf(Place place) {
+    return kLooks[static_cast<size_t>(place)];
+}
 
 }  // namespace content::road

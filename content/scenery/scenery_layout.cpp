@@ -59,14 +59,20 @@ constexpr Scatter kCoast[] = {
 constexpr Scatter kDesert[] = {
     {SceneryMesh::Rock, 5, 12.0f, 30.0f, 0.5f, 1.8f},
     {SceneryMesh::Cactus, 7, 14.0f, 45.0f, 0.7f, 1.3f},
-    {SceneryMesh::Dune, 3, 60.0f, 200.0f, 60.0f, 140.0f},
+    {SceneryMesh::Dune, 3, 85.0f, 220.0f, 60.0f, 140.0f},  // foot clear of the verge
     {SceneryMesh::Crag, 1, 120.0f, 220.0f, 60.0f, 120.0f},
 };
 constexpr Scatter kMountains[] = {
     {SceneryMesh::SnowBank, 6, 11.5f, 15.0f, 0.7f, 1.3f},
     {SceneryMesh::SnowPine, 18, 17.0f, 70.0f, 0.8f, 1.6f},
     {SceneryMesh::Rock, 3, 14.0f, 40.0f, 0.8f, 2.0f},
-    {SceneryMesh::Mountain, 1, 220.0f, 340.0f, 260.0f, 420.0f},
+    {SceneryMesh::Mountain, 1, 300.0f, 420.0f, 250.0f, 380.0f},  // foot 100 m off at least
+};
+constexpr Scatter kSnowForest[] = {
+    {SceneryMesh::SnowBank, 4, 11.5f, 15.0f, 0.7f, 1.2f},
+    {SceneryMesh::SnowPine, 16, 16.0f, 55.0f, 0.9f, 1.7f},
+    {SceneryMesh::Conifer, 6, 30.0f, 60.0f, 0.9f, 1.5f},
+    {SceneryMesh::Mountain, 1, 300.0f, 420.0f, 250.0f, 380.0f},
 };
 constexpr Scatter kCity[] = {
     {SceneryMesh::Bush, 3, 12.0f, 16.0f, 0.6f, 1.0f},
@@ -83,7 +89,7 @@ struct Theme {
 constexpr Theme kCountrysideThemes[] = {{kCountryside, 0.5f}, {kForest, 0.25f}, {kTown, 0.25f}};
 constexpr Theme kCoastThemes[] = {{kCoast, 1.0f}};
 constexpr Theme kDesertThemes[] = {{kDesert, 1.0f}};
-constexpr Theme kMountainThemes[] = {{kMountains, 0.8f}, {kForest, 0.2f}};
+constexpr Theme kMountainThemes[] = {{kMountains, 0.7f}, {kSnowForest, 0.3f}};
 constexpr Theme kCityThemes[] = {{kCity, 0.7f}, {kTown, 0.3f}};
 
 struct PlaceProps {
@@ -97,7 +103,9 @@ constexpr PlaceProps kPlaces[] = {{kCountrysideThemes, true},
                                   {kMountainThemes, false},
                                   {kCityThemes, false}};
 
-const PlaceProps& PropsOf(Place place) { return kPlaces[static_cast<size_t>(place)]; }
+const PlaceProps& PropsOf(Place place) {
+    return kPlaces[static_cast<size_t>(place)];
+}
 
 std::span<const Scatter> PickTheme(Place place, SeededRandom& rng) {
     float roll = rng.Value();
@@ -112,8 +120,8 @@ std::span<const Scatter> PickTheme(Place place, SeededRandom& rng) {
 // The ground's height at `x` in one place: the verge falls from the gravel
 // strip to the ditch 16 m out, then the land runs flat.
 float GroundY(Place place, float x) {
-    const road::GroundSide& side = x < 0.0f ? road::RoadsideOf(place).left
-                                            : road::RoadsideOf(place).right;
+    const road::GroundSide& side =
+        x < 0.0f ? road::RoadsideOf(place).left : road::RoadsideOf(place).right;
     const float out = std::fabs(x);
     const float vergeStart = kBarrierInnerX_m + 0.8f;
     if (out >= 16.0f) return side.farY;
@@ -128,9 +136,12 @@ float GroundY(const RoadStretch& stretch, float x, float z) {
 
 float SideSign(Side side, SeededRandom& rng) {
     switch (side) {
-        case Side::Left: return -1.0f;
-        case Side::Right: return 1.0f;
-        case Side::Either: break;
+        case Side::Left:
+            return -1.0f;
+        case Side::Right:
+            return 1.0f;
+        case Side::Either:
+            break;
     }
     return rng.Sign();
 }
@@ -176,8 +187,8 @@ void ScatterProps(std::vector<SceneryPlacement>& out, SeededRandom& rng, float d
             const float yaw = rng.Range(0.0f, 360.0f);
             const float scale = rng.Range(s.minScale, s.maxScale);
             const float share = stretch.ToShareAt(z, kChunkLength_m);
-            const bool stands = stretch.IsPlain() || (isTo ? rng.Value() < share
-                                                           : rng.Value() >= share);
+            const bool stands =
+                stretch.IsPlain() || (isTo ? rng.Value() < share : rng.Value() >= share);
             if (!stands) continue;
             out.push_back({s.mesh, {x, GroundY(stretch, x, z), z}, yaw, scale});
         }
@@ -204,7 +215,8 @@ int MostPropsPerChunk(int quality) {
         for (const Theme& theme : place.themes) {
             int count = 0;
             for (const Scatter& s : theme.scatters) {
-                count += std::max(1, static_cast<int>(static_cast<float>(s.count) * density + 0.5f));
+                count +=
+                    std::max(1, static_cast<int>(static_cast<float>(s.count) * density + 0.5f));
             }
             most = std::max(most, count);
         }

@@ -10,8 +10,8 @@
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/world/place_atmosphere.hpp"
 #include "game/world/player_trigger.hpp"
-#include "game/world/road_dressing.hpp"
 #include "game/world/road_chunks.hpp"
+#include "game/world/road_dressing.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
 

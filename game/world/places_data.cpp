@@ -37,8 +37,8 @@ class Reader {
         const std::optional<double> value = node->value<double>();
         if (!value) Fail(*node, key + " should be a number");
         if (!(*value >= range.lo && *value <= range.hi)) {
-            Fail(*node, key + " = " + Text(*value) + " is outside " + Text(range.lo) +
-                            ".." + Text(range.hi));
+            Fail(*node, key + " = " + Text(*value) + " is outside " + Text(range.lo) + ".." +
+                            Text(range.hi));
         }
         return *value;
     }
@@ -59,8 +59,8 @@ class Reader {
 engine::Color ColorOf(double rgb) {
     const auto bits = static_cast<uint32_t>(rgb);
     return {static_cast<float>((bits >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((bits >> 8) & 0xFF) / 255.0f, static_cast<float>(bits & 0xFF) / 255.0f,
-            1.0f};
+            static_cast<float>((bits >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(bits & 0xFF) / 255.0f, 1.0f};
 }
 
 std::string PlaceNames() {
@@ -94,14 +94,14 @@ PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName)
         data.legs.clear();
         for (const toml::node& entry : *list) data.legs.push_back(ReadLeg(in, entry));
     }
-    const auto shortest = std::min_element(
-        data.legs.begin(), data.legs.end(),
-        [](const PlaceLeg& a, const PlaceLeg& b) { return a.chunks < b.chunks; });
+    const auto shortest =
+        std::min_element(data.legs.begin(), data.legs.end(),
+                         [](const PlaceLeg& a, const PlaceLeg& b) { return a.chunks < b.chunks; });
     if (data.legs.size() > 1 && data.blendChunks >= shortest->chunks) {
         const toml::node* blend = table.get("blend_chunks");
         in.Fail(blend ? *blend : static_cast<const toml::node&>(table),
-                "blend_chunks = " + std::to_string(data.blendChunks) +
-                    " leaves a leg of " + std::to_string(shortest->chunks) +
+                "blend_chunks = " + std::to_string(data.blendChunks) + " leaves a leg of " +
+                    std::to_string(shortest->chunks) +
                     " chunks nothing of its own: make it smaller than the shortest leg");
     }
     for (int p = 0; p < content::kPlaceCount; ++p) {
@@ -115,6 +115,8 @@ PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName)
     return data;
 }
 
-PlacesData LoadPlacesData() { return ReadPlacesData(engine::LoadDataFile(kPlacesDataFile)); }
+PlacesData LoadPlacesData() {
+    return ReadPlacesData(engine::LoadDataFile(kPlacesDataFile));
+}
 
 }  // namespace game

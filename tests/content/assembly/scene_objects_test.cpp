@@ -65,7 +65,8 @@ TEST(RoadChunkObject, DressingForAnotherPlaceReusesTheChunksSlots) {
         std::multiset<const engine::Mesh*> meshes;
         for (int i = 0; i < children; ++i) {
             const engine::GameObject& prop = chunk.transform().GetChild(i).gameObject();
-            if (prop.activeSelf()) meshes.insert(prop.GetComponent<engine::MeshRenderer>()->mesh.get());
+            if (prop.activeSelf())
+                meshes.insert(prop.GetComponent<engine::MeshRenderer>()->mesh.get());
         }
         return meshes;
     };

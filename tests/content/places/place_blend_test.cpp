@@ -35,13 +35,17 @@ std::vector<std::tuple<float, float, float, float, float>> GroundAt(const engine
 
 TEST(PlaceBlend, TheGroundStartsAsOnePlaceAndEndsAsTheNext) {
     for (Place to : {Place::Coast, Place::Desert, Place::Mountains, Place::City}) {
-        const engine::MeshData from = road::BuildRoadChunk(1, RoadStretch::Plain(Place::Countryside));
+        const engine::MeshData from =
+            road::BuildRoadChunk(1, RoadStretch::Plain(Place::Countryside));
         const engine::MeshData into = road::BuildRoadChunk(1, RoadStretch::Plain(to));
-        const engine::MeshData first = road::BuildRoadChunk(1, {Place::Countryside, to, 0.0f, 0.5f});
-        const engine::MeshData second = road::BuildRoadChunk(1, {Place::Countryside, to, 0.5f, 1.0f});
+        const engine::MeshData first =
+            road::BuildRoadChunk(1, {Place::Countryside, to, 0.0f, 0.5f});
+        const engine::MeshData second =
+            road::BuildRoadChunk(1, {Place::Countryside, to, 0.5f, 1.0f});
         EXPECT_EQ(GroundAt(first, 0.0f), GroundAt(from, 0.0f)) << PlaceName(to);
         EXPECT_EQ(GroundAt(first, kChunkLength_m), GroundAt(second, 0.0f)) << PlaceName(to);
-        EXPECT_EQ(GroundAt(second, kChunkLength_m), GroundAt(into, kChunkLength_m)) << PlaceName(to);
+        EXPECT_EQ(GroundAt(second, kChunkLength_m), GroundAt(into, kChunkLength_m))
+            << PlaceName(to);
         EXPECT_NE(GroundAt(from, 0.0f), GroundAt(into, 0.0f)) << PlaceName(to);
         // Still exactly one chunk long, as the road streaming measures it.
         EXPECT_FLOAT_EQ(second.ComputeBounds().size.z, kChunkLength_m);
@@ -69,7 +73,8 @@ TEST(PlaceBlend, OnePlacesPropsThinOutAsTheNextOnesThicken) {
 TEST(PlaceBlend, NothingButRocksStandsInTheSea) {
     const float wall = road::kBarrierInnerX_m + 3.5f;  // past the markers and signs
     for (int chunk = 0; chunk < 40; ++chunk) {
-        for (const SceneryPlacement& p : PlaceScenery(5, chunk, 2, RoadStretch::Plain(Place::Coast))) {
+        for (const SceneryPlacement& p :
+             PlaceScenery(5, chunk, 2, RoadStretch::Plain(Place::Coast))) {
             if (p.position.x > wall && p.mesh != SceneryMesh::Gantry) {
                 EXPECT_EQ(p.mesh, SceneryMesh::Rock) << "chunk " << chunk;
                 EXPECT_LT(p.position.y, -2.0f);  // down at the sea

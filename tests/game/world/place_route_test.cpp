@@ -1,12 +1,13 @@
 // The endless road's places: the order of the legs, the blends between them,
 // and the designer data that sets them.
+#include "game/world/place_route.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/core/data_file.hpp"
 #include "game/world/place_atmosphere.hpp"
-#include "game/world/place_route.hpp"
 #include "game/world/places_data.hpp"
 
 namespace game {
@@ -38,8 +39,8 @@ TEST(PlaceRoute, LegsRunInOrderAndBlendOverTheirLastChunks) {
     for (const Case& c : cases) {
         const RoadStretch got = route.StretchOf(c.chunk);
         EXPECT_EQ(got.from, c.expected.from) << "chunk " << c.chunk;
-        EXPECT_EQ(got.IsPlain() ? got.from : got.to, c.expected.IsPlain() ? c.expected.from
-                                                                            : c.expected.to)
+        EXPECT_EQ(got.IsPlain() ? got.from : got.to,
+                  c.expected.IsPlain() ? c.expected.from : c.expected.to)
             << "chunk " << c.chunk;
         EXPECT_FLOAT_EQ(got.toShareAtStart, c.expected.toShareAtStart) << "chunk " << c.chunk;
         EXPECT_FLOAT_EQ(got.toShareAtEnd, c.expected.toShareAtEnd) << "chunk " << c.chunk;
@@ -59,14 +60,14 @@ std::map<Place, float> Mix(const RoadStretch& s, bool atEnd) {
 // No seam: wherever one chunk ends, the next starts with the same mix of places.
 TEST(PlaceRoute, EveryChunkStartsAsThePreviousEnds) {
     const PlaceRoute route =
-        ReadPlacesData(
-            engine::ParseDataFile(LANESHIFT_SOURCE_DIR "/assets/data/places.toml").table)
+        ReadPlacesData(engine::ParseDataFile(LANESHIFT_SOURCE_DIR "/assets/data/places.toml").table)
             .Route();
     bool blended = false;
     for (int chunk = 0; chunk < 600; ++chunk) {
         const RoadStretch here = route.StretchOf(chunk);
         blended |= !here.IsPlain();
-        EXPECT_EQ(Mix(here, true), Mix(route.StretchOf(chunk + 1), false)) << "after chunk " << chunk;
+        EXPECT_EQ(Mix(here, true), Mix(route.StretchOf(chunk + 1), false))
+            << "after chunk " << chunk;
     }
     EXPECT_TRUE(blended);
 }
