@@ -34,7 +34,7 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 
 std::unique_ptr<FrameClock> MakeClock(const LaunchOptions& options) {
     if (options.headless) return std::make_unique<FixedClock>(1.0 / 60.0);
-    return std::make_unique<RealClock>();
+    return std::make_unique<TickClock>(std::make_unique<RealClock>());
 }
 
 bool LimitReached(const Engine& engine, const LaunchOptions& o, double seconds) {
@@ -68,6 +68,10 @@ bool AddDisplayIfShown(Engine& engine, const LaunchOptions& o, Window** windowOu
 }  // namespace
 
 bool AddEngineServices(Engine& engine, const LaunchOptions& o) {
+    // Every engine starts its streams from the launch's seed, so a run in a
+    // test program does not depend on the tests that ran before it.
+    Random::InitState(o.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     Device& device = engine.AddService(std::make_unique<Device>(o.device));
     if (o.quality) device.SetQualityLevel(*o.quality);
     engine.AddService(std::make_unique<RunReport>());
@@ -124,8 +128,6 @@ int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    Random::InitState(options.seed.value_or(
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     options.device.openUrls = !options.headless;
 
     if (game.runTool) {

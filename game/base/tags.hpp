@@ -11,5 +11,8 @@ inline constexpr const char* kCloseCall = "CloseCall";
 inline constexpr const char* kRespawn = "Respawn";  // recycles the rearmost road chunk
 inline constexpr const char* kSkyboxTrigger = "SkyboxTrigger";
 inline constexpr const char* kFinish = "Finish";  // a challenge level's finish line
+// Where the chase view would stand behind the car: traffic and pickups recycle
+// around it rather than round the camera, so the view chosen never changes a run.
+inline constexpr const char* kViewAnchor = "ViewAnchor";
 
 }  // namespace game::Tags

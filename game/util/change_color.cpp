@@ -13,8 +13,9 @@ void ChangeColor::Start() {
 engine::Routine ChangeColor::CheckAfterTime() {
     co_await engine::WaitSeconds(5.0f);
     const engine::Color start = _materialToChange->color;
-    const engine::Color target{engine::Random::Range(0.0f, 1.0f), engine::Random::Range(0.0f, 1.0f),
-                               engine::Random::Range(0.0f, 1.0f), 1.0f};
+    const engine::Color target{engine::Random::Looks().Range(0.0f, 1.0f),
+                               engine::Random::Looks().Range(0.0f, 1.0f),
+                               engine::Random::Looks().Range(0.0f, 1.0f), 1.0f};
     StartRoutine(LerpFunction(_materialToChange, start, target, 1.0f));
     StartRoutine(CheckAfterTime());
 }

@@ -116,7 +116,7 @@ void CameraController::TPS(float dt) {
     transform().SetLocalEulerAngles(euler);
     const engine::DVec3 anchor = tpsCam->position();
     engine::DVec3 target(playerCar->position().x, anchor.y, anchor.z);
-    target += engine::DVec3(engine::Random::InsideUnitSphere() *
+    target += engine::DVec3(engine::Random::Looks().InsideUnitSphere() *
                             (playerController->currentSpeed * maxShakeAmount));
     transform().SetPosition(target);
     targetFieldOfView = tpsFOV;

@@ -12,7 +12,8 @@ bool RecycleWindow::Outside(double cameraZ, double z) {
 }
 
 void PoolWindow::FindCamera() {
-    engine::GameObject* found = engine::FindWithTag(Tags::kMainCamera);
+    engine::GameObject* found = engine::FindWithTag(Tags::kViewAnchor);
+    if (!found) found = engine::FindWithTag(Tags::kMainCamera);
     camera = found ? &found->transform() : nullptr;
     if (!camera) engine::Log::Warn(owner + ": no main camera, the pool stays parked");
 }

@@ -35,8 +35,8 @@ class PoolWindow {
     // `owner` names the pool in warnings.
     explicit PoolWindow(std::string name) : owner(std::move(name)) {}
 
-    // Takes the object tagged as main camera; warns when there is none, and
-    // the pool then stays parked.
+    // Takes the object tagged as the view's anchor, or else the main camera;
+    // warns when there is neither, and the pool then stays parked.
     void FindCamera();
     bool HasCamera() const { return camera != nullptr; }
     // A z drawn at random from the respawn distances ahead of the camera.

@@ -45,7 +45,7 @@ void SkyboxBlender::Apply(Phase phase, int slot) {
         engine::Log::Warn("SkyboxBlender has no sky materials for this phase");
     } else {
         _materials[slot] =
-            candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+            candidates[engine::Random::Looks().Range(0, static_cast<int>(candidates.size()))];
     }
     engine::RenderSettings& settings = engine::RenderSettings::Current();
     settings.ambientEquatorColor = color;

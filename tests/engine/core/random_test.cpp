@@ -1,4 +1,5 @@
-// The random service: conventional ranges and a seed that replays a sequence.
+// The random service: conventional ranges, a seed that replays a sequence,
+// and looks that never move the simulation's stream.
 #include "engine/core/random.hpp"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,24 @@ TEST(RandomService, RangesAndSeeding) {
         Random::Range(2.0f, 3.0f);
         Random::InsideUnitSphere();
     }
+}
+
+// A camera that shakes more or less (or not at all) must leave the run as it was.
+TEST(RandomService, DrawsForLooksLeaveTheSimulationsSequenceAlone) {
+    auto simulationDraws = [](int looksPerStep) {
+        Random::InitState(9);
+        std::vector<int> draws;
+        for (int i = 0; i < 200; ++i) {
+            for (int k = 0; k < looksPerStep; ++k) Random::Looks().InsideUnitSphere();
+            draws.push_back(Random::Range(0, 1000));
+        }
+        return draws;
+    };
+    EXPECT_EQ(simulationDraws(0), simulationDraws(3));
+    Random::InitState(9);
+    const uint64_t looks = Random::Looks().NextSeed();
+    Random::InitState(9);
+    EXPECT_NE(looks, Random::NextSeed()) << "the two streams differ for one seed";
 }
 
 }  // namespace

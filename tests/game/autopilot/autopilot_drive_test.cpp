@@ -48,7 +48,7 @@ TEST(AutopilotDrive, ThreeMinutesOfOneWayTrafficNearTopSpeedWithNitro) {
 
 TEST(AutopilotDrive, SteersForTheStarsOfAStarLevel) {
     // Level 9: ten stars on the road. Driving past them takes a minute and a half.
-    testing_support::HeadlessGame game = AutopilotGame(3);
+    testing_support::HeadlessGame game = AutopilotGame(4);
     engine::Prefs& prefs = game.engine.Service<engine::Prefs>();
     prefs.SetInt(ProfileKeys::CurrentMode, GameMode::kChallenge);
     prefs.SetInt(ProfileKeys::CurrentLevel, 9);

@@ -137,7 +137,10 @@ struct EmptyRoad {
         car.immobilized = false;
         return car;
     }
-    double CameraZ() const { return engine::FindWithTag("MainCamera")->transform().position().z; }
+    // Where the pools measure from: the chase view's anchor behind the car.
+    double AnchorZ() const {
+        return engine::FindWithTag(game::Tags::kViewAnchor)->transform().position().z;
+    }
     testing_support::HeadlessGame game;
     TrafficPooling* pool = nullptr;
     PickupPooling* pickups = nullptr;
@@ -147,7 +150,7 @@ struct EmptyRoad {
 TEST(TrafficPlay, AFasterCarQueuesBehindASlowerOneUntilTheLaneClears) {
     EmptyRoad road;
     road.pool->SetEnabled(true);  // it links each car to the car ahead
-    const double z = road.CameraZ() + 150.0;
+    const double z = road.AnchorZ() + 150.0;
     TrafficCar& slow = road.Car(12.0f, 1.75, z + 20.0);
     TrafficCar& fast = road.Car(20.0f, 1.75, z);
     slow.immobilized = fast.immobilized = true;  // keep the speeds set here
@@ -173,7 +176,7 @@ TEST(TrafficPlay, ARespawnOntoACarTakesTheNextLaneOrWaits) {
     EmptyRoad road;
     // The distance the next respawn draws, replayed from the same seed.
     engine::Random::InitState(11);
-    const double z = road.CameraZ() + engine::Random::Range(100, 300);
+    const double z = road.AnchorZ() + engine::Random::Range(100, 300);
     const int firstLane =
         (road.pool->lastLane() + 1) % static_cast<int>(road.pool->trafficLines.size());
     const double x0 = road.pool->trafficLines[firstLane]->position().x;
@@ -200,7 +203,7 @@ TEST(TrafficPlay, ARespawnOntoACarTakesTheNextLaneOrWaits) {
 
 TEST(TrafficPlay, APickupIsPlacedClearOfCarsAndMovedOnWhenOneComesToIt) {
     EmptyRoad road;
-    const double z = road.CameraZ() + 120.0;
+    const double z = road.AnchorZ() + 120.0;
     Pickup& pickup = *road.pickups->pool()[0];
     pickup.gameObject().SetActive(true);
     pickup.transform().SetPosition({1.75, pickup.transform().position().y, z});
