@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.hpp"
@@ -92,6 +93,11 @@ class Engine {
     void SetFocus(bool focused);
     // Whether the application window has focus (a phone app: in the foreground).
     bool hasFocus() const { return hasFocus_; }
+    // Frames take their real time from this clock from the next frame on; the
+    // old one is handed back (a replay plays its own frame times, then returns them).
+    std::unique_ptr<FrameClock> SwapClock(std::unique_ptr<FrameClock> clock) {
+        return std::exchange(clock_, std::move(clock));
+    }
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
 

@@ -4,7 +4,16 @@
 
 namespace game {
 
+namespace {
+std::optional<bool> replayed;
+}  // namespace
+
+void ReplayAdvertisementShowing(std::optional<bool> showing) {
+    replayed = showing;
+}
+
 bool AdvertisementShowing() {
+    if (replayed) return *replayed;
     sdk::AdRuntime* ads = sdk::AdRuntime::Find();
     return ads && ads->overlay().showing();
 }

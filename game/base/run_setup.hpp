@@ -1,7 +1,10 @@
 #pragma once
 // What a run is set up to be: the menus' choices, read from the profile once
 // as the run's scene is built and handed to the parts that act on them. The
-// profile stays their store; nothing changes them during the run.
+// profile stays their store; nothing changes them during the run. Together
+// with the player's input it decides the whole run, so a replay stores it.
+#include <cstdint>
+
 #include "game/base/mode_numbers.hpp"
 
 namespace game {
@@ -11,6 +14,10 @@ struct RunSetup {
     int trafficDirection = TrafficDirection::kOneWay;  // "ModeType", or a challenge level's own
     int level = 0;                                     // the challenge level played, 0-based
     int car = 0;                                       // the car driven, "SelectedCarIndex"
+    int paint = 0;                                     // the car's paint, as the garage stores it
+    int quality = 2;        // the graphics level: it decides which traffic meshes exist
+    uint64_t seed = 0;      // the simulation's random stream starts here
+    uint64_t roadSeed = 1;  // the road's scenery
 
     bool challenge() const { return mode == GameMode::kChallenge; }
 };

@@ -273,6 +273,7 @@ void GameManager::_Next() {
 // Pause, options, camera and revive.
 
 void GameManager::_Pause() {
+    Notify(onRunEvent, RunEvent::kPause);
     ShowInterstitialOrFallback();
     _mainCamera->farClipPlane = kHiddenWorldFarClip;
     AudioManager::Instance->PlaySFX("ForwardButton");
@@ -285,6 +286,7 @@ void GameManager::_Pause() {
 }
 
 void GameManager::_Resume() {
+    Notify(onRunEvent, RunEvent::kResume);
     AdsManager::Instance->RequestInterstitial();
     _mainCamera->farClipPlane = kPlayingFarClip;
     AudioManager::Instance->PlaySFX("ForwardButton");
@@ -319,6 +321,7 @@ void GameManager::SFXVolume(float value) {
 }
 
 void GameManager::OnRevive() {
+    Notify(onRunEvent, RunEvent::kRevive);
     if (RunTally* tally = RunTally::Find()) ++tally->revives;
     revive->SetActive(false);
     gameOver = false;

@@ -8,6 +8,7 @@
 #include "engine/core/singleton.hpp"
 #include "game/base/run_setup.hpp"
 #include "game/base/run_status.hpp"
+#include "game/run/run_event.hpp"
 #include "game/util/web_link.hpp"
 
 namespace engine {
@@ -34,6 +35,8 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
 
     RunSetup setup;  // the mode decides the challenge panel and what the last hit ends
     WebLinks links;  // the game-over card's
+    // Told of the player's pauses, resumes and revives, which a replay keeps.
+    std::function<void(RunEvent)> onRunEvent;
 
     // The seven panels: shown by enabling their canvas, their objects stay active.
     engine::Canvas* gameplay = nullptr;

@@ -25,6 +25,11 @@ engine::CommandLineOptions GameOptionTable(GameOptions& o) {
          OneOf({"ui", "render", "content"}, store(o.gallery))},
         {"--gallery-shots", "DIR", "write the content gallery's pictures to DIR and exit",
          Text(o.galleryShots)},
+        {"--replay", "FILE", "play a recorded run back (the profile is left untouched)",
+         Text(o.replay)},
+        {"--verify", "FILE",
+         "re-simulate a recorded run headless and print whether it reaches what it claims",
+         Text(o.verify)},
     };
 }
 

@@ -16,6 +16,8 @@ struct GameOptions {
     std::optional<std::string> audition;      // a folder to write clips to, or "play"
     std::optional<std::string> gallery;       // ui | render | content
     std::optional<std::string> galleryShots;  // folder for the content gallery's pictures
+    std::optional<std::string> replay;        // a replay file to watch
+    std::optional<std::string> verify;        // a replay file to re-simulate and check
 };
 
 // The options, each writing into `o`, which must outlive the table.

@@ -7,6 +7,7 @@
 #include "content/gallery/gallery_writer.hpp"
 #include "content/sound/audition.hpp"
 #include "engine/core/assets.hpp"
+#include "engine/prefs/prefs_files.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "galleries/render_demo.hpp"
@@ -14,17 +15,22 @@
 #include "game/base/scene_index.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/profile_check.hpp"
+#include "game/run/replay_player.hpp"
+#include "game/run/replay_store.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/scenes/boot_scene.hpp"
 #include "game/scenes/gameplay_scene.hpp"
 #include "game/scenes/launch_choices.hpp"
 #include "game/scenes/main_menu_scene.hpp"
+#include "game/scenes/replay_launch.hpp"
 #include "sdk/ad_networks_setup.hpp"
 
 namespace game {
 namespace {
 
 std::optional<int> RunTool(const engine::LaunchOptions& options, const GameOptions& game) {
+    if (const std::optional<int> status = RunReplayLaunch(options, game, InstallGame))
+        return status;
     if (game.audition) return content::RunAudition(*game.audition, engine::Assets::Path("audio"));
     if (game.galleryShots) {
         engine::UiKit::SetStyle(UiTheme::kKitStyle);  // the captions are in the game's look
@@ -34,6 +40,16 @@ std::optional<int> RunTool(const engine::LaunchOptions& options, const GameOptio
                                             {.quality = options.quality.value_or(2)});
     }
     return std::nullopt;
+}
+
+// Replays live in a folder beside the profile file; a profile in memory keeps
+// only its last run, in memory.
+std::optional<std::filesystem::path> ReplayFolder(const engine::LaunchOptions& options) {
+    if (options.profileInMemory) return std::nullopt;
+    const std::optional<std::string> profile =
+        options.profilePath ? options.profilePath : engine::DefaultProfilePath();
+    if (!profile) return std::nullopt;
+    return std::filesystem::absolute(*profile).parent_path() / "replays";
 }
 
 }  // namespace
@@ -51,6 +67,8 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
         renderer->MeasureRenderScale(true);
     sdk::InstallAdNetworks(engine, game.ads, options.seed);
     RunTally::Install(engine);
+    ReplayPlayer::Install(engine);
+    ReplayStore::Install(engine, ReplayFolder(options));
     MendProfile();
     // Written now for a launch into a later scene, and again by the boot scene
     // after a first launch has set the profile up.

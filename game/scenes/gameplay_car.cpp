@@ -53,12 +53,9 @@ PlayerFx& WireBody(const content::CarBody& body, PlayerController& car) {
     return fx;
 }
 
-// The paint chosen in the garage, which the profile keeps across launches.
-void PaintAsStored(const content::CarBody& body, int car, const GarageData& garage) {
-    if (!body.paintable) return;
-    const int paint = StoredPaint(car, garage.cars[static_cast<size_t>(car)].colorIndex,
-                                  static_cast<int>(garage.colors.size()));
-    body.paint->color = garage.colors[static_cast<size_t>(paint)];
+// The paint chosen in the garage; the driven car's comes with the run's set-up.
+void Paint(const content::CarBody& body, int paint, const GarageData& garage) {
+    if (body.paintable) body.paint->color = garage.colors[static_cast<size_t>(paint)];
 }
 
 void AddSpawnPoints(PlayerController& car) {
@@ -70,6 +67,11 @@ void AddSpawnPoints(PlayerController& car) {
 }
 
 }  // namespace
+
+int StoredPaintOf(int car, const GarageData& garage) {
+    return StoredPaint(car, garage.cars[static_cast<size_t>(car)].colorIndex,
+                       static_cast<int>(garage.colors.size()));
+}
 
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world) {
     engine::GameObject& root = engine::CreateObject("PlayerCar");
@@ -92,7 +94,9 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     for (int i = 0; i < content::kPlayerCarCount; ++i) {
         const content::CarBody body = content::BuildPlayerCarBody(i, settings.quality, &root);
         car.playerFxes.push_back(&WireBody(body, car));
-        PaintAsStored(body, i, settings.garage);
+        const bool driven = i == settings.setup.car;
+        Paint(body, driven ? settings.setup.paint : StoredPaintOf(i, settings.garage),
+              settings.garage);
         collider.size = glm::max(collider.size, body.collider.size);
         collider.center = body.collider.center;
     }

@@ -27,6 +27,8 @@ GameplayWorld BuildGameplayWorld(const GameplaySettings& settings);
 // Each place's fog, blended by where `viewer` (the camera) is on the road.
 void AddPlaceAtmosphere(const GameplaySettings& settings, const GameplayWorld& world,
                         const engine::Transform& viewer);
+// The paint the profile keeps for that car, or its designed one.
+int StoredPaintOf(int car, const GarageData& garage);
 // The player car with its ten bodies, input, sound and collider.
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
 // The finish line and the stars of the challenge levels, wired into the

@@ -2,6 +2,7 @@
 
 #include "content/cars/player_cars.hpp"
 #include "content/road/road_layout.hpp"
+#include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
@@ -11,6 +12,9 @@
 #include "game/base/tags.hpp"
 #include "game/modes/stored_run_setup.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/replay_player.hpp"
+#include "game/run/replay_recorder.hpp"
+#include "game/run/replay_store.hpp"
 #include "game/run/run_interruptions.hpp"
 #include "game/run/run_reporter.hpp"
 #include "game/scenes/gameplay_parts.hpp"
@@ -56,6 +60,7 @@ CameraController& BuildChaseCamera(PlayerController& car) {
     chase.distance = kTopDistance_m;
     chase.height = kTopHeight_m;
     engine::GameObject& anchor = engine::CreateObject("TpsCam", &car.gameObject());
+    anchor.SetTag(Tags::kViewAnchor);
     anchor.transform().SetLocalPosition(kTpsAnchor);
     chase.tpsCam = &anchor.transform();
     engine::GameObject& opening = engine::CreateObject("OpeningShot", &car.gameObject());
@@ -98,11 +103,43 @@ void AddAutopilot(PlayerController& car, TrafficPooling& traffic,
     pilot.laneCentersX.assign(lanes.begin(), lanes.end());
 }
 
+// The profile's choices, the graphics level in force and a seed of the run's
+// own, drawn before anything of the run draws.
+RunSetup StoredSetup(const GameplaySettings& settings) {
+    RunSetup setup = StoredRunSetup(content::kPlayerCarCount);
+    setup.paint = StoredPaintOf(setup.car, settings.garage);
+    setup.quality = settings.quality;
+    setup.roadSeed = settings.roadSeed;
+    setup.seed = engine::Random::NextSeed();
+    return setup;
+}
+
+// A played run is recorded; a replayed one is driven by its recording, and
+// the back key and focus leave it to the viewer.
+void RecordOrReplay(ReplayPlayer* player, GameManager& gm, PlayerController& car) {
+    if (player && player->pending()) return player->Attach(gm, *car.playerInput);
+    auto& recorder = car.gameObject().AddComponent<ReplayRecorder>();
+    recorder.run = &gm;
+    recorder.input = car.playerInput;
+    recorder.setup = car.setup;
+    gm.onRunEvent = [&recorder](RunEvent e) { recorder.Note(e); };
+    recorder.onRecorded = [](RunReplay&& replay) {
+        if (ReplayStore* store = ReplayStore::Find()) store->Keep(replay);
+    };
+    gm.gameObject().AddComponent<RunInterruptions>().gameManager = &gm;
+}
+
 void BuildGameplayScene(GameplaySettings settings) {
     BuildPersistentManagersOnce();
     // The graphics level the player chose in the options, in force now.
     settings.quality = engine::CurrentQualityLevel();
-    settings.setup = StoredRunSetup(content::kPlayerCarCount);
+    ReplayPlayer* player = ReplayPlayer::Find();
+    const RunReplay* replay = player ? player->pending() : nullptr;
+    settings.setup = replay ? replay->setup : StoredSetup(settings);
+    settings.quality = settings.setup.quality;
+    settings.roadSeed = settings.setup.roadSeed;
+    settings.autopilot = settings.autopilot && !replay;
+    engine::Random::Simulation().Seed(settings.setup.seed);
     const GameplayWorld world = BuildGameplayWorld(settings);
     PlayerController& car = BuildPlayerCar(settings, world);
     CameraController& chase = BuildChaseCamera(car);
@@ -110,7 +147,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     // The back key and focus loss pause, as on a phone.
-    gm.gameObject().AddComponent<RunInterruptions>().gameManager = &gm;
+    RecordOrReplay(player, gm, car);
     TrafficPooling& traffic = BuildGameplayTraffic(*settings.trafficData, settings.quality);
     PickupPooling& pickups = BuildGameplayPickups(settings);
     PickupPooling& stars = BuildChallengeScenery(settings, gm);

@@ -3,10 +3,24 @@
 // comes from the "Horizontal" axis instead, and the arrows are not shown) and
 // publishes the steering, nitro and brake values the driving model and the
 // chase camera read.
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/component.hpp"
 #include "game/vehicle/ui_controller.hpp"
 
 namespace game {
+
+// The input of one frame in the whole steps a replay stores: the car drives
+// on these, recorded or not, so a replay of it drives the same.
+struct InputSteps {
+    int8_t steer = 0;   // -100 .. 100, hundredths
+    uint8_t nitro = 0;  // 0 .. 200, hundredths
+    uint8_t brake = 0;  // 0 .. 200
+
+    static InputSteps From(float horizontal, float nitro, float brake);
+    bool operator==(const InputSteps&) const = default;
+};
 
 class PlayerInput : public engine::Component {
   public:
@@ -26,6 +40,9 @@ class PlayerInput : public engine::Component {
     float horizontalInput = 0.0f;  // -1..1, right positive
     float nosInput = 0.0f;         // 0..2
     float brakeInput = 0.0f;       // 0..2
+    InputSteps steps;              // the same, as recorded
+    // A replay's input, read in place of the buttons and the axis.
+    std::function<InputSteps()> replayFeed;
 
     void Start() override;
     void Update() override;

@@ -97,6 +97,8 @@ TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
         {"--audition ''", "--audition expects a value"},
         {"--gallery menu", "--gallery expects ui|render|content"},
         {"--gallery-shots", "--gallery-shots needs a value (DIR)"},
+        {"--replay", "--replay needs a value (FILE)"},
+        {"--verify ''", "--verify expects a value"},
         {"--safe-area 1,2", "--safe-area expects LEFT,TOP,RIGHT,BOTTOM"},
         {"--safe-area 0,400,0,400", "--safe-area leaves no room in the 1280x720 window"},
         {"--tilt 0:nan", "--tilt expects T:DEG,T:DEG,..."},

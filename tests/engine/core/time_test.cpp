@@ -1,7 +1,9 @@
-// Fixed steps and the clocks game code reads.
+// Fixed steps, the clocks game code reads, and the desktop clock's ticks.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
+#include <memory>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -109,6 +111,40 @@ TEST(Time, TimeSinceLevelLoadRestartsWithEachScene) {
     engine->RunFrame();
     engine.RunSeconds(0.5);
     EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.5f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// A wall clock that jitters round 60 Hz and now and then stalls.
+class JitteryClock final : public engine::FrameClock {
+  public:
+    double NextFrameSeconds() override {
+        constexpr double kFrames[] = {0.0161, 0.0173, 0.0158, 0.0169, 0.0402, 0.0166, 0.0009};
+        return kFrames[n_++ % std::size(kFrames)];
+    }
+
+  private:
+    size_t n_ = 0;
+};
+
+// Whole ticks every frame, and the remainder carried: after many frames game
+// time is within half a tick of the wall's.
+TEST(TickClock, RoundsFramesToWholeTicksAndKeepsPaceWithTheWall) {
+    engine::TickClock ticks(std::make_unique<JitteryClock>());
+    JitteryClock wall;
+    double game = 0.0;
+    double real = 0.0;
+    for (int k = 0; k < 7000; ++k) {
+        const double s = ticks.NextFrameSeconds();
+        ASSERT_EQ(s, engine::TickClock::Seconds(engine::TickClock::Ticks(s))) << "frame " << k;
+        game += s;
+        real += wall.NextFrameSeconds();
+    }
+    EXPECT_NEAR(game, real, 0.5 / engine::TickClock::kTicksPerSecond + 1e-9);
+    engine::TickClock steady(std::make_unique<engine::FixedClock>(1.0 / 60.0));
+    EXPECT_EQ(steady.NextFrameSeconds(), 1.0 / 60.0) << "a 60 Hz frame is exactly 4 ticks";
 }
 
 }  // namespace

@@ -1,0 +1,316 @@
+#include "game/run/run_replay.hpp"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <variant>
+
+namespace game {
+namespace {
+
+constexpr char kMagic[4] = {'L', 'S', 'R', 'P'};
+constexpr uint8_t kFormat = 1;
+// A run longer than a day is no run this game makes; a larger count is damage.
+constexpr uint64_t kMaxFrames = 24ull * 3600 * 240;
+constexpr uint64_t kMaxTicks = 240ull * 3600;
+constexpr size_t kMaxVersionLength = 64;
+
+// The set-up's fields by tag: a field added later takes a new tag, and a reader
+// that does not know a tag refuses the file rather than play a different run.
+using IntField = int RunSetup::*;
+using SeedField = uint64_t RunSetup::*;
+struct SetupField {
+    uint8_t tag;
+    std::variant<IntField, SeedField> field;
+};
+constexpr std::array kSetupFields{
+    SetupField{1, &RunSetup::mode},  SetupField{2, &RunSetup::trafficDirection},
+    SetupField{3, &RunSetup::level}, SetupField{4, &RunSetup::car},
+    SetupField{5, &RunSetup::paint}, SetupField{6, &RunSetup::quality},
+    SetupField{7, &RunSetup::seed},  SetupField{8, &RunSetup::roadSeed},
+};
+
+uint32_t Crc32(std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<uint8_t>(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+class Writer {
+  public:
+    void Byte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
+    void Varint(uint64_t v) {
+        while (v >= 0x80) {
+            Byte(static_cast<uint8_t>(v | 0x80));
+            v >>= 7;
+        }
+        Byte(static_cast<uint8_t>(v));
+    }
+    void Signed(int64_t v) {
+        Varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
+    }
+    void Fixed32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    void Fixed64(uint64_t v) {
+        Fixed32(static_cast<uint32_t>(v));
+        Fixed32(static_cast<uint32_t>(v >> 32));
+    }
+    void Float(float f) { Fixed32(std::bit_cast<uint32_t>(f)); }
+    void Double(double d) { Fixed64(std::bit_cast<uint64_t>(d)); }
+    void Bytes(std::string_view s) { out_.append(s); }
+    std::string& out() { return out_; }
+
+  private:
+    std::string out_;
+};
+
+// Reads until the first fault, then only reports it: callers check ok() once
+// a section is read.
+class Reader {
+  public:
+    explicit Reader(std::string_view in) : in_(in) {}
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    void Fail(std::string why) {
+        if (ok()) error_ = std::move(why);
+    }
+    bool atEnd() const { return pos_ == in_.size(); }
+
+    uint8_t Byte() {
+        if (pos_ >= in_.size()) {
+            Fail("the file ends early (truncated)");
+            return 0;
+        }
+        return static_cast<uint8_t>(in_[pos_++]);
+    }
+    uint64_t Varint() {
+        uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const uint8_t b = Byte();
+            v |= static_cast<uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        Fail("a number runs past 64 bits (damaged)");
+        return 0;
+    }
+    int64_t Signed() {
+        const uint64_t v = Varint();
+        return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1);
+    }
+    uint64_t Limited(uint64_t max, const char* what) {
+        const uint64_t v = Varint();
+        if (v > max) Fail(std::string(what) + " is out of range (damaged)");
+        return ok() ? v : 0;
+    }
+    uint32_t Fixed32() {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Byte()) << (8 * i);
+        return v;
+    }
+    uint64_t Fixed64() {
+        const uint64_t low = Fixed32();
+        return low | (static_cast<uint64_t>(Fixed32()) << 32);
+    }
+    float Float() { return std::bit_cast<float>(Fixed32()); }
+    double Double() { return std::bit_cast<double>(Fixed64()); }
+    std::string_view Bytes(size_t n) {
+        if (in_.size() - pos_ < n) {
+            Fail("the file ends early (truncated)");
+            return {};
+        }
+        const std::string_view s = in_.substr(pos_, n);
+        pos_ += n;
+        return s;
+    }
+
+  private:
+    std::string_view in_;
+    size_t pos_ = 0;
+    std::string error_;
+};
+
+void WriteSetup(Writer& w, const RunSetup& setup) {
+    w.Varint(kSetupFields.size());
+    for (const SetupField& f : kSetupFields) {
+        w.Byte(f.tag);
+        if (const IntField* i = std::get_if<IntField>(&f.field)) {
+            w.Signed(setup.**i);
+        } else {
+            w.Varint(setup.*std::get<SeedField>(f.field));
+        }
+    }
+}
+
+void ReadSetup(Reader& r, RunSetup& setup) {
+    const uint64_t count = r.Limited(255, "the set-up's field count");
+    for (uint64_t k = 0; k < count && r.ok(); ++k) {
+        const uint8_t tag = r.Byte();
+        const SetupField* known = nullptr;
+        for (const SetupField& f : kSetupFields) {
+            if (f.tag == tag) known = &f;
+        }
+        if (!known)
+            return r.Fail("the set-up has a field this version does not know (tag " +
+                          std::to_string(tag) + ")");
+        if (const IntField* i = std::get_if<IntField>(&known->field)) {
+            const int64_t v = r.Signed();
+            if (v < -(1 << 20) || v > (1 << 20)) return r.Fail("a set-up field is out of range");
+            setup.** i = static_cast<int>(v);
+        } else {
+            setup.*std::get<SeedField>(known->field) = r.Varint();
+        }
+    }
+}
+
+void WriteFrames(Writer& w, const std::vector<ReplayFrame>& frames) {
+    // Runs of equal frames: the input changes a few times a second at most.
+    std::vector<std::pair<uint64_t, ReplayFrame>> runs;
+    for (const ReplayFrame& f : frames) {
+        if (!runs.empty() && runs.back().second == f) {
+            ++runs.back().first;
+        } else {
+            runs.emplace_back(1, f);
+        }
+    }
+    w.Varint(runs.size());
+    for (const auto& [count, f] : runs) {
+        w.Varint(count);
+        w.Varint(f.ticks);
+        w.Signed(f.input.steer);
+        w.Byte(f.input.nitro);
+        w.Byte(f.input.brake);
+        w.Byte(f.advertisement ? 1 : 0);
+    }
+}
+
+void ReadFrames(Reader& r, std::vector<ReplayFrame>& frames) {
+    const uint64_t runs = r.Limited(kMaxFrames, "the frame count");
+    for (uint64_t k = 0; k < runs && r.ok(); ++k) {
+        const uint64_t count = r.Limited(kMaxFrames - frames.size(), "a run of frames");
+        ReplayFrame f;
+        f.ticks = static_cast<uint32_t>(r.Limited(kMaxTicks, "a frame time"));
+        const int64_t steer = r.Signed();
+        f.input.nitro = r.Byte();
+        f.input.brake = r.Byte();
+        const uint8_t flags = r.Byte();
+        if (steer < -100 || steer > 100 || f.input.nitro > 200 || f.input.brake > 200 ||
+            flags > 1 || count == 0)
+            return r.Fail("a frame's input is out of range (damaged)");
+        f.input.steer = static_cast<int8_t>(steer);
+        f.advertisement = flags == 1;
+        if (r.ok()) frames.insert(frames.end(), count, f);
+    }
+}
+
+void WriteEvents(Writer& w, const std::vector<ReplayEvent>& events) {
+    w.Varint(events.size());
+    uint32_t previous = 0;
+    for (const ReplayEvent& e : events) {
+        w.Varint(e.frame - previous);
+        w.Byte(static_cast<uint8_t>(static_cast<uint8_t>(e.event) | (e.inUpdate ? 0x80 : 0)));
+        previous = e.frame;
+    }
+}
+
+void ReadEvents(Reader& r, std::vector<ReplayEvent>& events, size_t frameCount) {
+    const uint64_t count = r.Limited(frameCount * kRunEventCount, "the event count");
+    uint64_t frame = 0;
+    for (uint64_t k = 0; k < count && r.ok(); ++k) {
+        frame += r.Limited(kMaxFrames, "an event's frame");
+        const uint8_t byte = r.Byte();
+        const uint8_t code = byte & 0x7F;
+        if (frame >= frameCount || code < 1 || code > kRunEventCount)
+            return r.Fail("an event is out of range (damaged)");
+        events.push_back({static_cast<uint32_t>(frame), static_cast<RunEvent>(code), byte >= 0x80});
+    }
+}
+
+void WriteResult(Writer& w, const RunResult& c) {
+    w.Varint(c.frames);
+    w.Float(c.score);
+    w.Float(c.distanceKm);
+    w.Float(c.overspeedSeconds);
+    w.Signed(c.closeCalls);
+    w.Signed(c.collectedCoins);
+    w.Signed(c.coins);
+    w.Byte(c.finished ? 1 : 0);
+}
+
+void ReadResult(Reader& r, RunResult& c) {
+    c.frames = static_cast<uint32_t>(r.Limited(kMaxFrames, "the claimed frame count"));
+    c.score = r.Float();
+    c.distanceKm = r.Float();
+    c.overspeedSeconds = r.Float();
+    c.closeCalls = static_cast<int>(r.Signed());
+    c.collectedCoins = static_cast<int>(r.Signed());
+    c.coins = static_cast<int>(r.Signed());
+    c.finished = r.Byte() == 1;
+}
+
+}  // namespace
+
+double RunReplay::Seconds() const {
+    uint64_t ticks = 0;
+    for (const ReplayFrame& f : frames) ticks += f.ticks;
+    return static_cast<double>(ticks) / 240.0;
+}
+
+std::string EncodeReplay(const RunReplay& replay) {
+    Writer w;
+    w.Bytes({kMagic, sizeof kMagic});
+    w.Byte(kFormat);
+    w.Varint(replay.version.size());
+    w.Bytes(replay.version);
+    WriteSetup(w, replay.setup);
+    w.Double(replay.clocks.time);
+    w.Double(replay.clocks.unscaledTime);
+    w.Double(replay.clocks.fixedAccumulator);
+    w.Double(replay.clocks.timeScale);
+    w.Varint(replay.clocks.frameCount);
+    WriteFrames(w, replay.frames);
+    WriteEvents(w, replay.events);
+    w.Varint(replay.checkpoints.size());
+    for (const uint32_t c : replay.checkpoints) w.Fixed32(c);
+    WriteResult(w, replay.claim);
+    w.Fixed32(Crc32(w.out()));
+    return std::move(w.out());
+}
+
+DecodedReplay DecodeReplay(std::string_view bytes) {
+    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        return {std::nullopt, "not a Laneshift replay"};
+    if (bytes.size() < sizeof kMagic + 1 + 4)
+        return {std::nullopt, "the file ends early (truncated)"};
+    if (static_cast<uint8_t>(bytes[sizeof kMagic]) != kFormat)
+        return {std::nullopt, "a replay format this version cannot read"};
+    const std::string_view body = bytes.substr(0, bytes.size() - 4);
+    Reader tail(bytes.substr(bytes.size() - 4));
+    if (tail.Fixed32() != Crc32(body))
+        return {std::nullopt, "the file is damaged or truncated (its checksum does not match)"};
+
+    RunReplay replay;
+    Reader r(body.substr(sizeof kMagic + 1));
+    const uint64_t versionLength = r.Limited(kMaxVersionLength, "the version's length");
+    replay.version = std::string(r.Bytes(static_cast<size_t>(versionLength)));
+    ReadSetup(r, replay.setup);
+    replay.clocks.time = r.Double();
+    replay.clocks.unscaledTime = r.Double();
+    replay.clocks.fixedAccumulator = r.Double();
+    replay.clocks.timeScale = r.Double();
+    replay.clocks.frameCount = r.Varint();
+    ReadFrames(r, replay.frames);
+    ReadEvents(r, replay.events, replay.frames.size());
+    const uint64_t checkpoints =
+        r.Limited(replay.frames.size() / RunReplay::kCheckpointFrames, "the checkpoint count");
+    for (uint64_t k = 0; k < checkpoints && r.ok(); ++k) replay.checkpoints.push_back(r.Fixed32());
+    ReadResult(r, replay.claim);
+    if (r.ok() && !r.atEnd()) r.Fail("the file has bytes after its end (damaged)");
+    if (!r.ok()) return {std::nullopt, r.error()};
+    return {std::move(replay), ""};
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+// Recorded runs played back: a run with uneven frame times, a pause and a
+// revive reaches the same figures when re-simulated, whatever camera the
+// viewer picks; an edited recording parts from its re-simulation.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/subsystem.hpp"
+#include "engine/platform/run_report.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/base/scene_index.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/replay_player.hpp"
+#include "game/run/replay_store.hpp"
+#include "game/vehicle/camera_controller.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/vehicle/player_input.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using namespace game;
+
+// Frame times of a window that does not keep a steady beat, in 1/240 s.
+constexpr uint32_t kUnevenTicks[] = {4, 4, 5, 3, 4, 6, 4, 4, 3, 5, 4, 8, 4};
+
+// The report without what counts launches and scene loads, which a replay's
+// own launch has more of.
+std::string RunFigures(engine::Engine& e) {
+    const std::string json = e.Service<engine::RunReport>().ToJson();
+    return std::regex_replace(json, std::regex("\"(sceneLoads|runs|gameOvers|revives)\":[0-9]+,?"),
+                              "");
+}
+
+// A driver that weaves across the lanes with nitro held, so it meets traffic.
+InputSteps Weaving(uint64_t frame) {
+    const int8_t steer = (frame / 50) % 3 == 0 ? 0 : ((frame / 150) % 2 ? 100 : -100);
+    return {steer, 100, static_cast<uint8_t>(frame % 400 < 30 ? 100 : 0)};
+}
+
+struct Recorded {
+    RunReplay replay;
+    std::string figures;
+};
+
+// Acts with a frame's platform events, as a tapped button or a closing
+// advertisement does.
+struct PlatformEvents : engine::Subsystem {
+    std::function<void()> act;
+    void BeginFrame() override { act(); }
+};
+// Acts in a frame's updates, as the back key does.
+struct InUpdate : engine::Component {
+    std::function<void()> act;
+    void Update() override { act(); }
+};
+
+// Plays a run to its game-over panel: paused by the back key, resumed by
+// the button, revived as an advertisement closes.
+Recorded RecordRun() {
+    testing_support::HeadlessGame game;
+    GameManager& gm = *GameManager::Instance;
+    uint64_t frame = 0;
+    gm.playerController->playerInput->replayFeed = [&frame] { return Weaving(frame); };
+    bool paused = false;
+    bool revived = false;
+    gm.gameObject().AddComponent<InUpdate>().act = [&] {
+        if (frame == 900) gm._Pause();
+    };
+    game.engine.AddService(std::make_unique<PlatformEvents>()).act = [&] {
+        if (frame == 960) gm._Resume();
+        if (gm.gameOver && gm.revive->activeSelf() && !revived) {
+            revived = true;
+            gm.OnRevive();
+        }
+    };
+    while (!gm.gameover->enabled() && frame < 60 * 600) {
+        game.engine.RunFrame(
+            engine::TickClock::Seconds(kUnevenTicks[frame % std::size(kUnevenTicks)]));
+        ++frame;
+        paused = paused || gm.pause->enabled();
+    }
+    EXPECT_TRUE(paused && revived) << "the run was not paused and revived";
+    EXPECT_TRUE(gm.gameover->enabled()) << "the weaving driver never wrecked the car";
+    const ReplayStore& store = *ReplayStore::Find();
+    EXPECT_TRUE(store.last().has_value());
+    return {store.last().value_or(RunReplay{}), RunFigures(game.engine)};
+}
+
+const Recorded& TheRun() {
+    static const Recorded run = RecordRun();
+    return run;
+}
+
+struct Replayed {
+    std::optional<uint32_t> parting;
+    RunResult result;
+    std::string figures;
+};
+
+// Re-simulates in a launch of its own; `eachFrame` acts as a viewer would.
+Replayed Replay(RunReplay replay, const std::function<void(uint32_t)>& eachFrame = {}) {
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(),
+                                       testing_support::HeadlessGameOptions(), SceneIndex::kBoot);
+    ReplayPlayer& player = *ReplayPlayer::Find();
+    const size_t frames = replay.frames.size();
+    player.Start(std::move(replay));
+    game.engine.LoadSceneNow(SceneIndex::kGameplay);
+    for (uint32_t k = 0; k <= frames && !player.done(); ++k) {
+        game.engine.RunFrame();
+        if (eachFrame) eachFrame(k);
+    }
+    EXPECT_TRUE(player.done());
+    return {player.parting(), player.result(), RunFigures(game.engine)};
+}
+
+TEST(Replay, AnUnevenRunWithAPauseAndARevivePlaysBackToTheSameReport) {
+    const Recorded& run = TheRun();
+    ASSERT_TRUE(run.replay.claim.finished);
+    const Replayed back = Replay(run.replay);
+    EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
+    EXPECT_EQ(back.result, run.replay.claim);
+    EXPECT_EQ(back.figures, run.figures);
+    EXPECT_NE(run.figures.find("\"gameState\":\"gameover\""), std::string::npos) << run.figures;
+}
+
+TEST(Replay, SwitchingCameraViewsDuringTheReplayChangesNothing) {
+    const Replayed back = Replay(TheRun().replay, [](uint32_t frame) {
+        if (frame % 97 == 0) GameManager::Instance->cameraController->ChangeCamera();
+    });
+    EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
+    EXPECT_EQ(back.result, TheRun().replay.claim);
+}
+
+TEST(Replay, AnEditedInputOrClaimPartsFromTheReSimulation) {
+    const RunReplay& original = TheRun().replay;
+    const uint32_t edited = 400;
+    RunReplay steered = original;
+    for (uint32_t k = edited; k < edited + 20; ++k) {
+        int8_t& steer = steered.frames[k].input.steer;
+        steer = steer > 0 ? -100 : 100;
+    }
+    const Replayed a = Replay(steered);
+    ASSERT_TRUE(a.parting);
+    EXPECT_GT(*a.parting, edited);
+    EXPECT_LE(*a.parting, edited + 20 + RunReplay::kCheckpointFrames)
+        << "the first checkpoint after";
+
+    RunReplay boasted = original;
+    boasted.claim.score += 1.0f;
+    const Replayed b = Replay(boasted);
+    EXPECT_EQ(b.parting, original.frames.size()) << "only the end differs";
+}
+
+}  // namespace
