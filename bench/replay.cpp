@@ -1,7 +1,7 @@
 // What a recorded run costs: the replay's size per minute of play, and how
 // fast a headless re-simulation runs as a multiple of real time. Endless runs
-// with the autopilot on uneven frame times, stopped after the given minutes
-// (or at the wreck), then re-simulated from their recordings.
+// with the autopilot on a window's uneven frame times, stopped after the given
+// minutes (or at the game-over panel), then re-simulated from their recordings.
 //   bench_replay [--minutes M] [--seeds N]
 #include <chrono>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/random.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
@@ -19,8 +20,19 @@
 
 namespace {
 
-// A window's frame times around 60 Hz, in 1/240 s.
-constexpr uint32_t kUnevenTicks[] = {4, 4, 5, 3, 4, 4, 4, 5, 4, 3, 4, 4, 6, 2};
+// A window's frame times: 60 Hz with a millisecond of jitter either way and
+// a 50 ms stall now and then, through the game's tick clock.
+class WindowClock final : public engine::FrameClock {
+  public:
+    double NextFrameSeconds() override {
+        ++frame_;
+        if (frame_ % 997 == 0) return 0.050;
+        return 1.0 / 60.0 + engine::Random::Looks().Range(-0.001f, 0.001f);
+    }
+
+  private:
+    uint64_t frame_ = 0;
+};
 
 game::RunReplay Record(uint64_t seed, double minutes) {
     engine::LaunchOptions options = testing_support::HeadlessOptions();
@@ -28,8 +40,9 @@ game::RunReplay Record(uint64_t seed, double minutes) {
     testing_support::HeadlessGame game(options, testing_support::AutopilotGameOptions());
     const game::GameManager& gm = *game::GameManager::Instance;
     const double end = game.engine.time().unscaledTime + minutes * 60.0;
-    for (size_t k = 0; game.engine.time().unscaledTime < end && !gm.gameover->enabled(); ++k)
-        game.engine.RunFrame(engine::TickClock::Seconds(kUnevenTicks[k % std::size(kUnevenTicks)]));
+    engine::TickClock clock(std::make_unique<WindowClock>());
+    while (game.engine.time().unscaledTime < end && !gm.gameover->enabled())
+        game.engine.RunFrame(clock.NextFrameSeconds());
     game.engine.LoadSceneNow(game::SceneIndex::kBoot);  // a run left counts as recorded
     return *game::ReplayStore::Find()->last();
 }

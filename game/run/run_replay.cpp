@@ -10,8 +10,8 @@ namespace {
 
 constexpr char kMagic[4] = {'L', 'S', 'R', 'P'};
 constexpr uint8_t kFormat = 1;
-// A run longer than a day is no run this game makes; a larger count is damage.
-constexpr uint64_t kMaxFrames = 24ull * 3600 * 240;
+// Six hours at 240 frames a second is more than any run; a larger count is damage.
+constexpr uint64_t kMaxFrames = 6ull * 3600 * 240;
 constexpr uint64_t kMaxTicks = 240ull * 3600;
 constexpr size_t kMaxVersionLength = 64;
 
@@ -166,20 +166,44 @@ void ReadSetup(Reader& r, RunSetup& setup) {
     }
 }
 
-void WriteFrames(Writer& w, const std::vector<ReplayFrame>& frames) {
-    // Runs of equal frames: the input changes a few times a second at most.
-    std::vector<std::pair<uint64_t, ReplayFrame>> runs;
+// Equal neighbours as one run: a count and the value.
+template <class T, class Field>
+std::vector<std::pair<uint64_t, T>> Runs(const std::vector<ReplayFrame>& frames, Field field) {
+    std::vector<std::pair<uint64_t, T>> runs;
     for (const ReplayFrame& f : frames) {
-        if (!runs.empty() && runs.back().second == f) {
+        const T value = field(f);
+        if (!runs.empty() && runs.back().second == value) {
             ++runs.back().first;
         } else {
-            runs.emplace_back(1, f);
+            runs.emplace_back(1, value);
         }
     }
-    w.Varint(runs.size());
-    for (const auto& [count, f] : runs) {
+    return runs;
+}
+
+struct FrameInput {
+    InputSteps input;
+    bool advertisement = false;
+    bool operator==(const FrameInput&) const = default;
+};
+
+// Frame times and input in two streams of runs: a window's times wobble by a
+// tick now and then, the input changes a few times a second, and neither
+// breaks the other's runs.
+void WriteFrames(Writer& w, const std::vector<ReplayFrame>& frames) {
+    w.Varint(frames.size());
+    const auto ticks = Runs<uint32_t>(frames, [](const ReplayFrame& f) { return f.ticks; });
+    w.Varint(ticks.size());
+    for (const auto& [count, t] : ticks) {
         w.Varint(count);
-        w.Varint(f.ticks);
+        w.Varint(t);
+    }
+    const auto inputs = Runs<FrameInput>(frames, [](const ReplayFrame& f) {
+        return FrameInput{f.input, f.advertisement};
+    });
+    w.Varint(inputs.size());
+    for (const auto& [count, f] : inputs) {
+        w.Varint(count);
         w.Signed(f.input.steer);
         w.Byte(f.input.nitro);
         w.Byte(f.input.brake);
@@ -187,23 +211,43 @@ void WriteFrames(Writer& w, const std::vector<ReplayFrame>& frames) {
     }
 }
 
-void ReadFrames(Reader& r, std::vector<ReplayFrame>& frames) {
-    const uint64_t runs = r.Limited(kMaxFrames, "the frame count");
+// Reads runs until they cover `total` frames, calling `apply(first, count)`
+// for each; a run past the total, or runs that fall short, are damage.
+template <class ReadRun>
+void ReadRuns(Reader& r, uint64_t total, ReadRun&& readRun) {
+    const uint64_t runs = r.Limited(total, "a run count");
+    uint64_t covered = 0;
     for (uint64_t k = 0; k < runs && r.ok(); ++k) {
-        const uint64_t count = r.Limited(kMaxFrames - frames.size(), "a run of frames");
-        ReplayFrame f;
-        f.ticks = static_cast<uint32_t>(r.Limited(kMaxTicks, "a frame time"));
-        const int64_t steer = r.Signed();
-        f.input.nitro = r.Byte();
-        f.input.brake = r.Byte();
-        const uint8_t flags = r.Byte();
-        if (steer < -100 || steer > 100 || f.input.nitro > 200 || f.input.brake > 200 ||
-            flags > 1 || count == 0)
-            return r.Fail("a frame's input is out of range (damaged)");
-        f.input.steer = static_cast<int8_t>(steer);
-        f.advertisement = flags == 1;
-        if (r.ok()) frames.insert(frames.end(), count, f);
+        const uint64_t count = r.Limited(total - covered, "a run of frames");
+        if (count == 0) return r.Fail("an empty run of frames (damaged)");
+        readRun(covered, count);
+        covered += count;
     }
+    if (r.ok() && covered != total) r.Fail("the frames' runs do not add up (damaged)");
+}
+
+void ReadFrames(Reader& r, std::vector<ReplayFrame>& frames) {
+    const uint64_t total = r.Limited(kMaxFrames, "the frame count");
+    if (!r.ok()) return;
+    frames.resize(total);
+    ReadRuns(r, total, [&](uint64_t first, uint64_t count) {
+        const auto ticks = static_cast<uint32_t>(r.Limited(kMaxTicks, "a frame time"));
+        for (uint64_t i = first; i < first + count && r.ok(); ++i) frames[i].ticks = ticks;
+    });
+    ReadRuns(r, total, [&](uint64_t first, uint64_t count) {
+        const int64_t steer = r.Signed();
+        InputSteps input;
+        input.nitro = r.Byte();
+        input.brake = r.Byte();
+        const uint8_t flags = r.Byte();
+        if (steer < -100 || steer > 100 || input.nitro > 200 || input.brake > 200 || flags > 1)
+            return r.Fail("a frame's input is out of range (damaged)");
+        input.steer = static_cast<int8_t>(steer);
+        for (uint64_t i = first; i < first + count && r.ok(); ++i) {
+            frames[i].input = input;
+            frames[i].advertisement = flags == 1;
+        }
+    });
 }
 
 void WriteEvents(Writer& w, const std::vector<ReplayEvent>& events) {
