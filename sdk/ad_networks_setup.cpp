@@ -12,11 +12,8 @@ namespace sdk {
 AdRuntime& InstallAdNetworks(engine::Engine& engine, const std::optional<std::string>& fill,
                              std::optional<uint64_t> seed) {
     const std::string path = engine::Assets::Path("data/ads.toml");
-    AdSettingsResult read = ReadAdSettings(engine::LoadDataFile("ads.toml"), path);
-    if (!read.ok()) {
-        engine::Log::Error(read.error);
-        std::exit(1);
-    }
+    AdSettingsResult read = ReadAdSettings(engine::LoadDataFile("ads.toml", AdDataRanges()), path);
+    if (!read.ok()) engine::DataFault(read.error);
     if (fill) {
         if (const std::optional<FillMode> mode = ParseFillMode(*fill)) {
             read.settings.fill = *mode;

@@ -10,6 +10,15 @@ namespace {
 
 constexpr double kForever = std::numeric_limits<double>::max();
 
+// A minute is far past any advertisement's wait or countdown; a longer one is
+// a slip that would hold a paused game for good.
+const engine::DataRange kAdDataRanges[] = {
+    {"fill.probability", 0, 1},          {"delay.initialiseSeconds", 0, 60},
+    {"delay.loadMinSeconds", 0, 60},     {"delay.loadMaxSeconds", 0, 60},
+    {"show.interstitialSeconds", 0, 60}, {"show.rewardedSeconds", 0, 60},
+    {"show.skipAfterSeconds", 0, 60},
+};
+
 // Reads optional values into settings, keeping the first error it meets.
 class SettingsReader {
   public:
@@ -119,6 +128,10 @@ AdSettingsResult ReadAdSettings(const toml::table& table, std::string_view fileN
     read.TextList("secondary.rewardedPlacements", s.rewardedPlacements);
     result.error = read.error();
     return result;
+}
+
+std::span<const engine::DataRange> AdDataRanges() {
+    return kAdDataRanges;
 }
 
 }  // namespace sdk

@@ -5,9 +5,12 @@
 #include <toml++/toml.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/data_ranges.hpp"
 
 namespace sdk {
 
@@ -48,5 +51,8 @@ struct AdSettingsResult {
 // Keys missing from the table keep their defaults; a value of the wrong kind or
 // out of range is an error naming its line.
 AdSettingsResult ReadAdSettings(const toml::table& table, std::string_view fileName);
+
+// The ranges of ads.toml's numbers, checked when the file loads.
+std::span<const engine::DataRange> AdDataRanges();
 
 }  // namespace sdk

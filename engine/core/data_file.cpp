@@ -18,8 +18,12 @@ DataFileResult ParseDataFile(const std::string& path) {
         result.error = path + ": the file is missing";
         return result;
     }
+    return ParseDataText({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path);
+}
+
+DataFileResult ParseDataText(std::string_view text, const std::string& path) {
+    DataFileResult result;
     try {
-        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         result.table = toml::parse(text, path);
     } catch (const toml::parse_error& e) {
         result.error = path + ":" + std::to_string(e.source().begin.line) + ":" +
@@ -29,13 +33,31 @@ DataFileResult ParseDataFile(const std::string& path) {
     return result;
 }
 
-toml::table LoadDataFile(const std::string& name) {
+toml::table LoadDataFile(const std::string& name, std::span<const DataRange> ranges) {
     DataFileResult result = ParseDataFile(Assets::Path("data/" + name));
-    if (!result.ok()) {
-        Log::Error(result.error);
-        std::exit(1);
-    }
+    if (!result.ok()) DataFault(result.error);
+    if (auto fault = CheckDataRanges(result.table, name, ranges)) DataFault(*fault);
     return std::move(result.table);
+}
+
+namespace {
+
+void LogAndExit(const std::string& message) {
+    Log::Error(message);
+    std::exit(1);
+}
+
+DataFaultHandler faultHandler = LogAndExit;
+
+}  // namespace
+
+void DataFault(const std::string& message) {
+    faultHandler(message);
+    std::abort();  // a handler that returned
+}
+
+void SetDataFaultHandler(DataFaultHandler handler) {
+    faultHandler = handler ? handler : LogAndExit;
 }
 
 }  // namespace engine
@@ -43,9 +65,8 @@ toml::table LoadDataFile(const std::string& name) {
 namespace engine {
 
 void DataReader::Fail(std::string_view path, const toml::node& node, const char* expected) const {
-    Log::Error(fileName_ + ":" + std::to_string(node.source().begin.line) + ": " +
-               std::string(path) + " should be " + expected);
-    std::exit(1);
+    DataFault(fileName_ + ":" + std::to_string(node.source().begin.line) + ": " +
+              std::string(path) + " should be " + expected);
 }
 
 double DataReader::Number(std::string_view path, double fallback) const {

@@ -3,8 +3,11 @@
 // install fault, so the game stops at start-up naming the file, line and reason.
 #include <toml++/toml.h>
 
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/data_ranges.hpp"
 
 namespace engine {
 
@@ -16,8 +19,18 @@ struct DataFileResult {
 
 // Parses a file by its path.
 DataFileResult ParseDataFile(const std::string& path);
-// Parses assets/data/<name>; on any fault prints the error and exits with status 1.
-toml::table LoadDataFile(const std::string& name);
+// Parses a file's text; `path` names it in the error.
+DataFileResult ParseDataText(std::string_view text, const std::string& path);
+// Parses assets/data/<name> and checks its numbers against `ranges`; a fault
+// in either stops the game (DataFault).
+toml::table LoadDataFile(const std::string& name, std::span<const DataRange> ranges);
+
+// A fault in a data file stops the launch: by default the message is logged
+// and the game exits with status 1. The fuzz targets replace the exit with a
+// throw, so one bad input does not end their run; a handler must not return.
+[[noreturn]] void DataFault(const std::string& message);
+using DataFaultHandler = void (*)(const std::string& message);
+void SetDataFaultHandler(DataFaultHandler handler);
 
 }  // namespace engine
 

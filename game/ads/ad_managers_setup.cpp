@@ -1,11 +1,10 @@
 #include "game/ads/ad_managers_setup.hpp"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "engine/core/data_file.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
 
 namespace game {
 namespace {
@@ -20,9 +19,8 @@ void Read(const toml::table& ads, std::string_view path, T& field) {
         field = *value;
         return;
     }
-    engine::Log::Error("ads.toml:" + std::to_string(node->source().begin.line) + ": " +
-                       std::string(path) + " has the wrong kind of value");
-    std::exit(1);
+    engine::DataFault("ads.toml:" + std::to_string(node->source().begin.line) + ": " +
+                      std::string(path) + " has the wrong kind of value");
 }
 
 }  // namespace

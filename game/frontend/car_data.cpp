@@ -7,7 +7,6 @@
 
 #include "content/cars/player_cars.hpp"
 #include "engine/core/data_file.hpp"
-#include "engine/core/log.hpp"
 
 namespace game {
 namespace {
@@ -18,8 +17,7 @@ class Reader {
 
     [[noreturn]] void Fail(const toml::source_region& where, const std::string& reason) const {
         const uint32_t line = where.begin.line > 0 ? where.begin.line : 1;
-        engine::Log::Error(fileName_ + ":" + std::to_string(line) + ": " + reason);
-        std::exit(1);
+        engine::DataFault(fileName_ + ":" + std::to_string(line) + ": " + reason);
     }
 
     const toml::array& List(const toml::table& table, const char* key, const char* what) const {
@@ -65,7 +63,18 @@ class Reader {
     const std::string& fileName_;
 };
 
+// Every car but the first, which every player owns, unlocks after at least one
+// advertisement: with none, the garage offers a car nobody bought as owned.
+const engine::DataRange kGarageDataRanges[] = {
+    {"palette", 1, 64},         {"car[].price", 0, 1'000'000}, {"car[0].adCount", 0, 1000},
+    {"car[].adCount", 1, 1000}, {"car[].colorIndex", 0, 63},
+};
+
 }  // namespace
+
+std::span<const engine::DataRange> GarageDataRanges() {
+    return kGarageDataRanges;
+}
 
 GarageData ReadGarageData(const toml::table& table, const std::string& fileName) {
     const Reader read(fileName);
@@ -101,7 +110,7 @@ GarageData ReadGarageData(const toml::table& table, const std::string& fileName)
 }
 
 GarageData LoadGarageData() {
-    return ReadGarageData(engine::LoadDataFile(kGarageDataFile));
+    return ReadGarageData(engine::LoadDataFile(kGarageDataFile, kGarageDataRanges));
 }
 
 }  // namespace game

@@ -3,9 +3,11 @@
 // car-index order, and the paint palette the records' paints index.
 #include <toml++/toml.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/data_ranges.hpp"
 #include "engine/core/math.hpp"
 
 namespace game {
@@ -26,6 +28,8 @@ struct GarageData {
 };
 
 inline constexpr const char* kGarageDataFile = "cars.toml";
+// The ranges of the file's numbers.
+std::span<const engine::DataRange> GarageDataRanges();
 
 // One [[car]] entry per player car and a palette of "#RRGGBB" texts. A missing
 // or malformed value, a car count other than the models', a negative price or

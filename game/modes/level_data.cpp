@@ -1,9 +1,6 @@
 #include "game/modes/level_data.hpp"
 
-#include <cstdlib>
-
 #include "engine/core/data_file.hpp"
-#include "engine/core/log.hpp"
 
 namespace game {
 namespace {
@@ -11,8 +8,7 @@ namespace {
 [[noreturn]] void Fail(const std::string& fileName, const toml::source_region& where,
                        const std::string& reason) {
     const uint32_t line = where.begin.line > 0 ? where.begin.line : 1;
-    engine::Log::Error(fileName + ":" + std::to_string(line) + ": " + reason);
-    std::exit(1);
+    engine::DataFault(fileName + ":" + std::to_string(line) + ": " + reason);
 }
 
 content::Place PlaceOf(const std::string& fileName, const toml::node& entry,
@@ -57,7 +53,8 @@ std::vector<LevelData> ReadLevelData(const toml::table& levels, const std::strin
 }
 
 std::vector<LevelData> LoadLevelData() {
-    return ReadLevelData(engine::LoadDataFile(kLevelDataFile));
+    // Texts only: no number belongs in the file.
+    return ReadLevelData(engine::LoadDataFile(kLevelDataFile, {}));
 }
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #include "game/scenes/gameplay_pickups.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "content/assembly/pickup_idle.hpp"
 #include "content/assembly/pickup_object.hpp"
 #include "content/road/road_layout.hpp"
-#include "engine/core/data_file.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -26,28 +24,19 @@ constexpr double kParkedZ_m = -1000.0;
 struct KindEntry {
     content::PickupKind kind;
     PickupType type;
-    const char* key;  // in pickups.toml's [frequency]
-    int fallback;
+    const char* name;
+    int PickupData::*copies;
 };
 
-constexpr KindEntry kStar{content::PickupKind::Star, PickupType::STAR, "star", 1};
+constexpr KindEntry kStar{content::PickupKind::Star, PickupType::STAR, "star", &PickupData::stars};
 constexpr KindEntry kKinds[] = {
-    {content::PickupKind::Nitro, PickupType::NOS, "nitro", 1},
-    {content::PickupKind::Colour, PickupType::COLOR, "colour", 3},
-    {content::PickupKind::Coin, PickupType::COIN, "coin", 6},
+    {content::PickupKind::Nitro, PickupType::NOS, "nitro", &PickupData::nitros},
+    {content::PickupKind::Colour, PickupType::COLOR, "colour", &PickupData::colours},
+    {content::PickupKind::Coin, PickupType::COIN, "coin", &PickupData::coins},
     kStar,
 };
 
 constexpr KindEntry kCoin = kKinds[2];
-
-// A row of coins in one lane, each at its own place along it.
-struct CoinRowShape {
-    int coins = 5;
-    double spacing_m = 4.0;
-    // Long enough that a car at its slowest has left the last coin of the row
-    // behind before the first one comes back, so no coin is collected twice.
-    float delay_s = 1.5f;
-};
 
 engine::GameObject& BuildPickup(const KindEntry& entry, int quality,
                                 engine::GameObject* parent = nullptr) {
@@ -70,7 +59,7 @@ engine::GameObject& BuildPickup(const KindEntry& entry, int quality,
 
 engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
     engine::Prefab prefab;
-    prefab.name = entry.key;
+    prefab.name = entry.name;
     prefab.position = {0.0, 0.0, kParkedZ_m};
     prefab.build = [entry, quality]() -> engine::GameObject& {
         engine::Engine::BuildScope scope(engine::Engine::Current());
@@ -80,7 +69,7 @@ engine::Prefab PickupTemplate(const KindEntry& entry, int quality) {
 }
 
 // The row's root sits at its first coin, so the pool places the row by it.
-engine::Prefab CoinRowTemplate(const CoinRowShape& shape, int quality) {
+engine::Prefab CoinRowTemplate(const PickupData& shape, int quality) {
     engine::Prefab prefab;
     prefab.name = "coin row";
     prefab.position = {0.0, 0.0, kParkedZ_m};
@@ -88,10 +77,10 @@ engine::Prefab CoinRowTemplate(const CoinRowShape& shape, int quality) {
         engine::Engine::BuildScope scope(engine::Engine::Current());
         engine::GameObject& row = engine::CreateObject("CoinRow");
         auto& show = row.AddComponent<ShowAfterTime>();
-        show.delay = shape.delay_s;
-        for (int i = 0; i < shape.coins; ++i) {
+        show.delay = shape.coinRowDelay_s;
+        for (int i = 0; i < shape.coinsPerRow; ++i) {
             engine::GameObject& coin = BuildPickup(kCoin, quality, &row);
-            coin.transform().SetLocalPosition({0.0, 0.0, shape.spacing_m * i});
+            coin.transform().SetLocalPosition({0.0, 0.0, shape.coinSpacing_m * i});
             show.pickups.push_back(&coin);
         }
         return row;
@@ -111,35 +100,24 @@ PickupPooling& LanedPool(const char* name) {
     return pooling;
 }
 
-int Count(const engine::DataReader& data, const std::string& path, int fallback) {
-    return static_cast<int>(std::max<int64_t>(0, data.Integer(path, fallback)));
-}
-
 }  // namespace
 
 PickupPooling& BuildGameplayPickups(const GameplaySettings& settings) {
-    const engine::DataReader data(*settings.pickupData, "pickups.toml");
+    const PickupData& data = settings.pickups;
     PickupPooling& pooling = LanedPool("Pickups");
     for (const KindEntry& entry : kKinds) {
         pooling.pickups.push_back(
-            {.pickup = PickupTemplate(entry, settings.quality),
-             .frequency = Count(data, std::string("frequency.") + entry.key, entry.fallback)});
+            {.pickup = PickupTemplate(entry, settings.quality), .frequency = data.*entry.copies});
     }
-    CoinRowShape shape;
-    shape.coins = std::max(1, Count(data, "coin_row.coins", shape.coins));
-    shape.spacing_m = data.Number("coin_row.spacing_m", shape.spacing_m);
-    shape.delay_s =
-        std::max(0.0f, static_cast<float>(data.Number("coin_row.delay_s", shape.delay_s)));
-    pooling.coinRows.push_back({.pickup = CoinRowTemplate(shape, settings.quality),
-                                .frequency = Count(data, "coin_row.rows", 4)});
+    pooling.coinRows.push_back(
+        {.pickup = CoinRowTemplate(data, settings.quality), .frequency = data.coinRows});
     return pooling;
 }
 
 PickupPooling& BuildStarPickups(const GameplaySettings& settings) {
-    const engine::DataReader data(*settings.pickupData, "pickups.toml");
     PickupPooling& pooling = LanedPool("Star Pickups");
     pooling.pickups.push_back({.pickup = PickupTemplate(kStar, settings.quality),
-                               .frequency = Count(data, "challenge.stars", 3)});
+                               .frequency = settings.pickups.challengeStars});
     pooling.gameObject().SetActive(false);
     return pooling;
 }

@@ -1,47 +1,45 @@
 #include "game/scenes/gameplay_settings.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "content/cars/player_cars.hpp"
 #include "engine/core/data_file.hpp"
 
 namespace game {
+namespace {
+
+// Wide enough for any tuning worth trying, narrow enough that no value stops a
+// run from ending or a payout from fitting in the coin count.
+const engine::DataRange kTuningRanges[] = {
+    {"driving.minSpeed", 1, 30},
+    {"driving.acceleration", 1, content::kPlayerCarCount},
+    {"driving.acceleration[]", 0.5, 50},
+    {"driving.nosAcceleration", 0, 100},
+    {"driving.steerSpeed", 0.5, 50},
+    {"rewards.coinsPerKm", 0, 1000},
+    {"rewards.coinsPerCloseCall", 0, 1000},
+    {"rewards.coinsPerOverspeedSecond", 0, 1000},
+    {"rewards.coinsPerCollectedCoin", 0, 1000},
+    {"challenge.finishLine_m", 100, 100'000},
+};
+
+}  // namespace
+
+std::span<const engine::DataRange> GameplaySettings::TuningRanges() {
+    return kTuningRanges;
+}
 
 GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
                                         const GameOptions& game) {
     GameplaySettings s;
-    const toml::table tuningTable = engine::LoadDataFile("tuning.toml");
-    const toml::table linksTable = engine::LoadDataFile("links.toml");
-    const engine::DataReader tuning(tuningTable, "tuning.toml");
+    s.ReadTuning(engine::LoadDataFile("tuning.toml", kTuningRanges));
+    const toml::table linksTable = engine::LoadDataFile("links.toml", {});  // addresses only
     const engine::DataReader links(linksTable, "links.toml");
-    auto number = [&](const char* path, float fallback) {
-        return static_cast<float>(tuning.Number(path, fallback));
-    };
-    auto integer = [&](const char* path, int fallback) {
-        return static_cast<int>(tuning.Integer(path, fallback));
-    };
-    s.minSpeed = number("driving.minSpeed", s.minSpeed);
-    s.accelerations.clear();
-    for (int car = 0; car < content::kPlayerCarCount; ++car) {
-        const std::string path = "driving.acceleration[" + std::to_string(car) + "]";
-        if (!tuningTable.at_path(path)) break;
-        s.accelerations.push_back(number(path.c_str(), 0.0f));
-    }
-    if (s.accelerations.empty()) s.accelerations.push_back(GameplaySettings{}.accelerations[0]);
-    s.nosAcceleration = number("driving.nosAcceleration", s.nosAcceleration);
-    s.steerSpeed = number("driving.steerSpeed", s.steerSpeed);
-    s.coinsPerKm = integer("rewards.coinsPerKm", s.coinsPerKm);
-    s.coinsPerCloseCall = integer("rewards.coinsPerCloseCall", s.coinsPerCloseCall);
-    s.coinsPerOverspeedSecond =
-        integer("rewards.coinsPerOverspeedSecond", s.coinsPerOverspeedSecond);
-    s.coinsPerCollectedCoin = integer("rewards.coinsPerCollectedCoin", s.coinsPerCollectedCoin);
-    s.finishLine_m = tuning.Number("challenge.finishLine_m", s.finishLine_m);
     s.levelDescriptions = LoadLevelData();
     s.places = LoadPlacesData();
-    s.trafficData = std::make_shared<const toml::table>(engine::LoadDataFile("traffic.toml"));
-    s.pickupData = std::make_shared<const toml::table>(engine::LoadDataFile("pickups.toml"));
+    s.traffic = LoadTrafficData();
+    s.pickups = LoadPickupData();
     s.garage = LoadGarageData();
     s.links = {.moreGames = links.Text("moreGames", ""),
                .privacyPolicy = links.Text("privacyPolicy", ""),
@@ -58,6 +56,31 @@ PlaceRoute GameplaySettings::Route() const {
         return PlaceRoute::OnePlace(levelDescriptions[level].place);
     }
     return places.Route();
+}
+
+void GameplaySettings::ReadTuning(const toml::table& table, const std::string& fileName) {
+    const engine::DataReader tuning(table, fileName);
+    auto number = [&](const std::string& path, float& field) {
+        field = static_cast<float>(tuning.Number(path, field));
+    };
+    auto integer = [&](const char* path, int& field) {
+        field = static_cast<int>(tuning.Integer(path, field));
+    };
+    number("driving.minSpeed", minSpeed);
+    std::vector<float> read;
+    for (int car = 0; car < content::kPlayerCarCount; ++car) {
+        const std::string path = "driving.acceleration[" + std::to_string(car) + "]";
+        if (!table.at_path(path)) break;
+        number(path, read.emplace_back(0.0f));
+    }
+    if (!read.empty()) accelerations = std::move(read);
+    number("driving.nosAcceleration", nosAcceleration);
+    number("driving.steerSpeed", steerSpeed);
+    integer("rewards.coinsPerKm", coinsPerKm);
+    integer("rewards.coinsPerCloseCall", coinsPerCloseCall);
+    integer("rewards.coinsPerOverspeedSecond", coinsPerOverspeedSecond);
+    integer("rewards.coinsPerCollectedCoin", coinsPerCollectedCoin);
+    finishLine_m = tuning.Number("challenge.finishLine_m", finishLine_m);
 }
 
 float GameplaySettings::AccelerationOf(int carIndex) const {

@@ -3,7 +3,7 @@
 // read once at launch so a malformed file stops the game before it starts.
 #include <toml++/toml.h>
 
-#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,8 @@
 #include "game/frontend/car_data.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/scenes/game_options.hpp"
+#include "game/scenes/pickup_data.hpp"
+#include "game/scenes/traffic_data.hpp"
 #include "game/util/web_link.hpp"
 #include "game/world/places_data.hpp"
 
@@ -38,10 +40,9 @@ struct GameplaySettings {
     PlacesData places;
     // Links (assets/data/links.toml).
     WebLinks links;
-    // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml). Shared, never
-    // copied: a copied table forgets its lines, which a wrong value's message names.
-    std::shared_ptr<const toml::table> trafficData;
-    std::shared_ptr<const toml::table> pickupData;
+    // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml).
+    TrafficData traffic;
+    PickupData pickups;
     // The cars' records and the paint palette (assets/data/cars.toml).
     GarageData garage;
     // Launch.
@@ -54,6 +55,10 @@ struct GameplaySettings {
     static GameplaySettings Load(const engine::LaunchOptions& options, const GameOptions& game);
     // The places this run's road passes: a challenge level stays in its own.
     PlaceRoute Route() const;
+    // The driving and reward values of a tuning table (assets/data/tuning.toml)
+    // over the defaults; a value of the wrong kind stops the game.
+    void ReadTuning(const toml::table& tuning, const std::string& fileName = "tuning.toml");
+    static std::span<const engine::DataRange> TuningRanges();
     // The car's own acceleration; a car past the end of the list takes the last.
     float AccelerationOf(int carIndex) const;
 };

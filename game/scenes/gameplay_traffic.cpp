@@ -1,13 +1,10 @@
 #include "game/scenes/gameplay_traffic.hpp"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
 #include "content/assembly/traffic_object.hpp"
 #include "content/road/road_layout.hpp"
-#include "engine/core/data_file.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/base/tags.hpp"
@@ -18,14 +15,11 @@
 namespace game {
 namespace {
 
-constexpr const char* kDataFile = "traffic.toml";
-// Data table names in content::TrafficKind order.
-constexpr std::array<const char*, 6> kKindNames{"hatchback", "saloon", "suv",
-                                                "van",       "lorry",  "bus"};
 // Templates wait far behind the start, so every copy enters play at the first
 // recycling pass once the run starts.
 constexpr engine::DVec3 kParkedPosition{0.0, 0.0, -1000.0};
 
+// What one template copy is built with.
 struct TrafficTuning {
     float speed = 18.0f;
     float slowdownFactor = 0.3f;
@@ -73,7 +67,7 @@ TrafficCars Record(int kind, int quality, std::optional<uint32_t> paint, int fre
                    const TrafficTuning& tuning) {
     TrafficCars record;
     record.frequency = frequency;
-    record.trafficCar = {.name = kKindNames[static_cast<size_t>(kind)],
+    record.trafficCar = {.name = kTrafficKindNames[static_cast<size_t>(kind)],
                          .build = [kind, quality, paint, tuning]() -> engine::GameObject& {
                              return BuildTemplateCopy(kind, quality, paint, tuning);
                          },
@@ -83,33 +77,23 @@ TrafficCars Record(int kind, int quality, std::optional<uint32_t> paint, int fre
 
 // One record per paint of the kind, or one in the kind's own colour when the
 // data lists none.
-void AddKind(TrafficPooling& pooling, const engine::DataReader& data, int kind, int quality,
-             TrafficTuning tuning) {
-    const std::string name = kKindNames[static_cast<size_t>(kind)];
-    tuning.speed = static_cast<float>(data.Number(name + ".speed", tuning.speed));
-    const int frequency =
-        static_cast<int>(std::max<int64_t>(0, data.Integer(name + ".frequency", 1)));
-    const std::vector<int64_t> paints = data.IntegerList(name + ".paints");
-    if (paints.empty()) {
-        pooling.trafficCars.push_back(Record(kind, quality, std::nullopt, frequency, tuning));
+void AddKind(TrafficPooling& pooling, const TrafficData& data, int kind, int quality) {
+    const TrafficKindData& k = data.kinds[static_cast<size_t>(kind)];
+    const TrafficTuning tuning{.speed = k.speed,
+                               .slowdownFactor = data.slowdownFactor,
+                               .slowdownTime = data.slowdownTime,
+                               .closeCallMargin = data.closeCallMargin};
+    if (k.paints.empty()) {
+        pooling.trafficCars.push_back(Record(kind, quality, std::nullopt, k.frequency, tuning));
     }
-    for (const int64_t rgb : paints) {
-        const auto paint = static_cast<uint32_t>(rgb & 0xFFFFFF);
-        pooling.trafficCars.push_back(Record(kind, quality, paint, frequency, tuning));
+    for (const uint32_t paint : k.paints) {
+        pooling.trafficCars.push_back(Record(kind, quality, paint, k.frequency, tuning));
     }
 }
 
 }  // namespace
 
-TrafficPooling& BuildGameplayTraffic(const toml::table& trafficData, int quality) {
-    const engine::DataReader data(trafficData, kDataFile);
-    TrafficTuning tuning;
-    tuning.slowdownFactor =
-        static_cast<float>(data.Number("slowdown_factor", tuning.slowdownFactor));
-    tuning.slowdownTime = static_cast<float>(data.Number("slowdown_time", tuning.slowdownTime));
-    tuning.closeCallMargin =
-        static_cast<float>(data.Number("close_call_margin", tuning.closeCallMargin));
-
+TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality) {
     engine::GameObject& o = engine::CreateObject("TrafficPooling");
     auto& pooling = o.AddComponent<TrafficPooling>();
     for (const float x : content::road::LaneCenters()) {
@@ -117,8 +101,8 @@ TrafficPooling& BuildGameplayTraffic(const toml::table& trafficData, int quality
         lane.transform().SetLocalPosition({x, 0.0, 0.0});
         pooling.trafficLines.push_back(&lane.transform());
     }
-    for (int kind = 0; kind < static_cast<int>(kKindNames.size()); ++kind) {
-        AddKind(pooling, data, kind, quality, tuning);
+    for (int kind = 0; kind < static_cast<int>(data.kinds.size()); ++kind) {
+        AddKind(pooling, data, kind, quality);
     }
     return pooling;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay scene's traffic: templates of the six traffic kinds, their
 // copies and the lane markers, tuned by assets/data/traffic.toml.
-#include <toml++/toml.h>
+#include "game/scenes/traffic_data.hpp"
 
 namespace game {
 
@@ -10,7 +10,7 @@ class TrafficPooling;
 // Traffic cars' bodies sit on this layer; their look-ahead volumes watch for it.
 inline constexpr int kTrafficCarsLayer = 10;
 
-// The pool from the loaded traffic data file (assets/data/traffic.toml).
-TrafficPooling& BuildGameplayTraffic(const toml::table& trafficData, int quality);
+// The pool from the traffic data read at launch.
+TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality);
 
 }  // namespace game

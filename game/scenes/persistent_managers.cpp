@@ -8,6 +8,7 @@
 #include "game/scenes/audio_manager_setup.hpp"
 #include "game/util/fps.hpp"
 #include "game/util/frame_rate_switch.hpp"
+#include "sdk/ad_settings.hpp"
 
 namespace game {
 
@@ -15,8 +16,8 @@ void BuildPersistentManagersOnce() {
     // Found by name: a manager built in this same scene build has no Instance yet.
     if (engine::Engine::Current().Find("AudioManager")) return;
     static engine::AudioClipLibrary clips(engine::Assets::Path("audio"));
-    BuildAudioManager(engine::LoadDataFile("sounds.toml"), clips);
-    BuildAdManagers(engine::LoadDataFile("ads.toml"));
+    BuildAudioManager(engine::LoadDataFile("sounds.toml", {}), clips);  // names only
+    BuildAdManagers(engine::LoadDataFile("ads.toml", sdk::AdDataRanges()));
     engine::GameObject& frameRate = engine::CreateObject("Frame Rate");
     frameRate.AddComponent<Fps>().SetEnabled(false);
     frameRate.AddComponent<FrameRateSwitch>();

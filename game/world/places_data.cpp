@@ -1,11 +1,9 @@
 #include "game/world/places_data.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/data_file.hpp"
-#include "engine/core/log.hpp"
 
 namespace game {
 namespace {
@@ -26,8 +24,7 @@ class Reader {
 
     [[noreturn]] void Fail(const toml::node& where, const std::string& reason) const {
         const uint32_t line = where.source().begin.line > 0 ? where.source().begin.line : 1;
-        engine::Log::Error(fileName_ + ":" + std::to_string(line) + ": " + reason);
-        std::exit(1);
+        engine::DataFault(fileName_ + ":" + std::to_string(line) + ": " + reason);
     }
 
     double Number(const toml::node& at, const std::string& key, Range range,
@@ -82,7 +79,28 @@ PlaceLeg ReadLeg(const Reader& in, const toml::node& entry) {
     return {*place, static_cast<int>(chunks)};
 }
 
+std::vector<engine::DataRange> MakePlacesDataRanges() {
+    std::vector<engine::DataRange> ranges = {
+        {"blend_chunks", kBlendChunks.lo, kBlendChunks.hi},
+        {"leg", 1, 64},
+        {"leg[].chunks", kLegChunks.lo, kLegChunks.hi},
+    };
+    for (int p = 0; p < content::kPlaceCount; ++p) {
+        const std::string air =
+            "air." + std::string(content::PlaceName(static_cast<content::Place>(p)));
+        ranges.push_back({air + ".fog_tint", kFogTint.lo, kFogTint.hi});
+        ranges.push_back({air + ".fog_scale", kFogScale.lo, kFogScale.hi});
+    }
+    return ranges;
+}
+
+const std::vector<engine::DataRange> kPlacesDataRanges = MakePlacesDataRanges();
+
 }  // namespace
+
+std::span<const engine::DataRange> PlacesDataRanges() {
+    return kPlacesDataRanges;
+}
 
 PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName) {
     const Reader in(table, fileName);
@@ -116,7 +134,7 @@ PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName)
 }
 
 PlacesData LoadPlacesData() {
-    return ReadPlacesData(engine::LoadDataFile(kPlacesDataFile));
+    return ReadPlacesData(engine::LoadDataFile(kPlacesDataFile, kPlacesDataRanges));
 }
 
 }  // namespace game

@@ -5,9 +5,11 @@
 #include <toml++/toml.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/data_ranges.hpp"
 #include "game/world/place_atmosphere.hpp"
 #include "game/world/place_route.hpp"
 
@@ -27,5 +29,7 @@ struct PlacesData {
 // as the shortest leg stops the game naming the file, line, key and range.
 PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName = kPlacesDataFile);
 PlacesData LoadPlacesData();
+// The ranges of the file's numbers, checked when it loads.
+std::span<const engine::DataRange> PlacesDataRanges();
 
 }  // namespace game

@@ -58,6 +58,20 @@ int LineOf(const std::string& text, const std::string& part) {
                          std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
+// The line holding `key =` at or after `from`.
+int LineAt(const std::string& text, size_t from, const std::string& key) {
+    const size_t at = text.find(key + " =", from);
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+// "car[1].adCount is 0, ..." names the key adCount.
+std::string KeyOf(const std::string& fault) {
+    std::string key = fault.substr(0, fault.find(' '));
+    key = key.substr(key.rfind('.') + 1);
+    return key.substr(0, key.find('['));
+}
+
 TEST(DataFiles, EachFileMissingMalformedOrOfTheWrongKindStopsTheLaunchNamingTheLine) {
     // Per file: a value as it stands, the same value of the wrong kind, and the scene that
     // reads it. The pools read theirs when a run is built, so those stop at the first run.
@@ -108,6 +122,65 @@ TEST(DataFiles, EachFileMissingMalformedOrOfTheWrongKindStopsTheLaunchNamingTheL
             EXPECT_NE(r.out.find(fault.says), std::string::npos) << name;
         }
         assets.Write(f.file, good);
+    }
+}
+
+TEST(DataFiles, ANumberOutsideItsRangeStopsTheLaunchNamingFileLineKeyAndRange) {
+    // Per case: the text as it stands, what replaces it, and the fault. The fault's line is
+    // the first of the replacement that holds the key's last part.
+    const struct {
+        const char* file;
+        const char* value;
+        const char* bad;
+        const char* says;
+    } cases[] = {
+        {"traffic.toml", "slowdown_factor = 0.3", "slowdown_factor = 1e30",
+         "slowdown_factor is 1e+30, outside 0.05 to 1"},
+        {"traffic.toml", "speed = 22.0", "speed = -inf",
+         "hatchback.speed is -inf, outside 5 to 50"},
+        {"traffic.toml", "paints = [0x8FC7E8,",
+         "paints = [0x8FC7E8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,",
+         "hatchback.paints is 16 long, outside 0 to 12"},
+        {"tuning.toml", "coinsPerKm = 30", "coinsPerKm = 2147483647",
+         "rewards.coinsPerKm is 2147483647, outside 0 to 1000"},
+        {"tuning.toml", "acceleration = [4.5,", "acceleration = [nan,",
+         "driving.acceleration[0] is nan, outside 0.5 to 50"},
+        {"tuning.toml", "steerSpeed = 7.5", "steerSpeed = nan",
+         "driving.steerSpeed is nan, outside 0.5 to 50"},
+        {"tuning.toml", "minSpeed = 16.0", "minSpeed = 16.0\nmaxSpeed = 60.0",
+         "driving.maxSpeed is a number the game does not read"},
+        {"cars.toml", "adCount = 2", "adCount = 0", "car[1].adCount is 0, outside 1 to 1000"},
+        {"cars.toml", "price = 30000", "price = 2147483647",
+         "car[9].price is 2147483647, outside 0 to 1000000"},
+        {"pickups.toml", "coin = 6", "coin = 1000000",
+         "frequency.coin is 1000000, outside 0 to 32"},
+        {"pickups.toml", "coins = 5", "coins = 0", "coin_row.coins is 0, outside 1 to 20"},
+        {"ads.toml", "rewardedSeconds = 10.0", "rewardedSeconds = 1e9",
+         "show.rewardedSeconds is 1000000000, outside 0 to 60"},
+        {"sounds.toml", "clip = \"Gear\"", "clip = \"Gear\", volume = 2",
+         "sfx[15].volume is a number the game does not read"},
+        {"levels.toml", "description = \"Traffic comes",
+         "seconds = 45\ndescription = \"Traffic comes",
+         "level[0].seconds is a number the game does not read"},
+    };
+    const AssetCopy assets;
+    const std::string launch = "LANESHIFT_ASSETS=" + assets.root().string() + " " +
+                               LANESHIFT_BINARY + " --headless --profile " +
+                               (assets.root() / "profile.db").string() + " --scene 1 --frames 5";
+    for (const auto& c : cases) {
+        const std::string good = assets.Read(c.file);
+        ASSERT_NE(good.find(c.value), std::string::npos) << c.file << " changed: " << c.value;
+        const size_t at = good.find(c.value);
+        std::string bad = good;
+        bad.replace(at, std::string(c.value).size(), c.bad);
+        assets.Write(c.file, bad);
+        const std::string says = std::string(c.file) + ":" +
+                                 std::to_string(LineAt(bad, at, KeyOf(c.says))) + ": " + c.says;
+        const testing_support::CommandOutcome r =
+            testing_support::RunCommand(launch + " 2>&1 >/dev/null");
+        EXPECT_EQ(r.status, 1) << c.bad << ": " << r.out;
+        EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
+        assets.Write(c.file, good);
     }
 }
 

@@ -29,7 +29,7 @@ TEST(TrafficPlay, APlayerHitSlowsTimeForRealSecondsThenTheWreckBlinks) {
     GameManager& gm = *GameManager::Instance;
     while (!gm.gameStarted) game.engine.RunFrame();
     const toml::table data = toml::parse("slowdown_factor = 0.25\nslowdown_time = 0.5\n");
-    TrafficPooling& pool = BuildGameplayTraffic(data, 0);
+    TrafficPooling& pool = BuildGameplayTraffic(ReadTrafficData(data), 0);
     pool.run = &gm;
     game.engine.RunFrames(2);
     TrafficCar& car = *pool.pool()[0];
