@@ -3,18 +3,15 @@
 #include <array>
 
 #include "engine/core/component.hpp"
-#include "engine/prefs/player_prefs.hpp"
-#include "game/base/profile_keys.hpp"
+#include "game/base/coin_sums.hpp"
 #include "game/util/audio_manager.hpp"
 
 namespace game {
 namespace {
 
-namespace PlayerPrefs = engine::PlayerPrefs;
 
 void GrantFreeCoins() {
-    PlayerPrefs::SetInt(ProfileKeys::Currency,
-                        PlayerPrefs::GetInt(ProfileKeys::Currency) + kFreeCoinsReward);
+    PayCoins(kFreeCoinsReward);
     AudioManager::Instance->PlaySFX("CoinReceived");
 }
 

@@ -18,6 +18,7 @@
 #include "game/ads/interstitial_or_fallback.hpp"
 #include "game/ads/reward_dispatch.hpp"
 #include "game/base/car_profile.hpp"
+#include "game/base/coin_sums.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
@@ -205,29 +206,28 @@ void GameManager::CalculateScore() {
     go_CollectedCoinsText->text = FormatCoins(car.collectedCoins);
 
     // Each line in 32-bit floats, floored, as the reward table has always paid.
-    const int distanceReward =
-        static_cast<int>(std::floor(car.distance * static_cast<float>(totalDistanceMoneyMP)));
-    const int closeCallReward = car.closeCall * totalNearMissMoneyMP;
-    const int overspeedReward =
-        static_cast<int>(std::floor(car.highSpeed * static_cast<float>(totalOverspeedMoneyMP)));
-    const int coinReward = car.collectedCoins * totalCollecCoinMoneyMP;
+    const int distanceReward = CoinsFor(car.distance, totalDistanceMoneyMP);
+    const int closeCallReward = MultiplyCoins(car.closeCall, totalNearMissMoneyMP);
+    const int overspeedReward = CoinsFor(car.highSpeed, totalOverspeedMoneyMP);
+    const int coinReward = MultiplyCoins(car.collectedCoins, totalCollecCoinMoneyMP);
     rewards = {distanceReward, closeCallReward, overspeedReward, coinReward};
-    total = distanceReward + closeCallReward + overspeedReward + coinReward;
+    total =
+        AddCoins(AddCoins(distanceReward, closeCallReward), AddCoins(overspeedReward, coinReward));
     ShowRewards(1);
-    PlayerPrefs::SetInt(ProfileKeys::Currency, PlayerPrefs::GetInt(ProfileKeys::Currency) + total);
+    PayCoins(total);
 }
 
 void GameManager::ShowRewards(int times) {
     const std::array labels{go_DistanceRewardText, go_CloseCallRewardText, go_OverSpeedRewardText,
                             go_CollectedCoinsRewardText};
     for (size_t row = 0; row < labels.size(); ++row)
-        labels[row]->text = FormatCoins(times * rewards[row]);
-    go_TotalText->text = FormatCoins(times * total);
+        labels[row]->text = FormatCoins(MultiplyCoins(rewards[row], times));
+    go_TotalText->text = FormatCoins(MultiplyCoins(total, times));
 }
 
 void GameManager::DoubleReward() {
     AudioManager::Instance->PlaySFX("CoinReceived");
-    PlayerPrefs::SetInt(ProfileKeys::Currency, PlayerPrefs::GetInt(ProfileKeys::Currency) + total);
+    PayCoins(total);
     ShowRewards(2);
     // Paid twice is what the label says; a third payment would not match it.
     _2xButton->SetActive(false);

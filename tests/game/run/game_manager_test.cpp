@@ -256,6 +256,24 @@ TEST_F(Run, CoinAmountsFromAThousandUpReadWithTheThousandsSeparated) {
     EXPECT_EQ(gm->go_TotalText->text, "7,000");
 }
 
+TEST_F(Run, APayoutPastTheLargestCoinCountHoldsThereThroughTheDoubling) {
+    StartRun();
+    gm->OnGameOver("WRECKED!");
+    prefs->SetInt(ProfileKeys::Currency, 2'147'483'000);
+    gm->totalDistanceMoneyMP = 2'147'483'647;
+    gm->totalNearMissMoneyMP = 2'147'483'647;
+    car->distance = 5.25f;
+    car->closeCall = 3;
+    gm->EnableCrashedPanel();
+    EXPECT_EQ(gm->go_DistanceRewardText->text, "2,147,483,647");
+    EXPECT_EQ(gm->go_CloseCallRewardText->text, "2,147,483,647");
+    EXPECT_EQ(gm->go_TotalText->text, "2,147,483,647");
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 2'147'483'647);
+    gm->DoubleReward();
+    EXPECT_EQ(gm->go_TotalText->text, "2,147,483,647");
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), 2'147'483'647);
+}
+
 TEST_F(Run, EmptyRunPaysNothingAndStillAddsZeroKilometres) {
     StartRun();
     gm->OnGameOver("WRECKED!");
