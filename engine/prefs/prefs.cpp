@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs_database.hpp"
@@ -86,6 +87,17 @@ bool Prefs::HasKey(std::string_view key) const {
 }
 
 void Prefs::DeleteAll() {
+    // Whatever the profile held stays beside it, as a damaged one does: starting over
+    // is never the last word on a player's file.
+    if (db_ != nullptr && !values_.empty()) {
+        Commit();
+        if (const std::optional<std::string> copy = db_->KeepCopy()) {
+            Log::Warn("profile: starting over; the old profile is kept as " + *copy);
+        } else {
+            Log::Warn("profile: starting over; could not keep a copy of the old profile (" +
+                      db_->LastError() + ")");
+        }
+    }
     values_.clear();
     dirty_.clear();
     deleteAllPending_ = true;

@@ -45,6 +45,8 @@ class Prefs final : public Subsystem {
     // A NaN or an infinity is refused, with one warning per key: the key keeps what it held.
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
+    // Empties the store; a profile file that held anything is first copied beside itself
+    // ("<path>.wiped-<timestamp>") with a warning.
     void DeleteAll();
 
     // Writes every change since the last commit in one transaction; costs nothing when there

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/log.hpp"
@@ -89,6 +90,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& givenPath,
             sqlite3_busy_timeout(db->db_, 0);  // a frame's commit never waits
             db->StartCheckpointer(path);
             db->lock_ = std::move(lock);
+            db->path_ = path;
             return db;
         }
         const std::string problem = db->problem_;
@@ -345,6 +347,27 @@ bool PrefsDatabase::Put(std::string_view key, const PrefValue& value) {
     const bool done = Run(put_);
     sqlite3_clear_bindings(put_);
     return done;
+}
+
+std::optional<std::string> PrefsDatabase::KeepCopy() {
+    const std::string copy = WipedCopyName(path_);
+    if (std::string error = PreparePrivateFile(copy); !error.empty()) {
+        lastError_ = error;
+        return std::nullopt;
+    }
+    Statement vacuum;
+    int code = sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &vacuum.handle, nullptr);
+    if (code == SQLITE_OK) {
+        // The name comes from outside: bound, never spliced into the text.
+        sqlite3_bind_text(vacuum.handle, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+        code = sqlite3_step(vacuum.handle);
+    }
+    if (code != SQLITE_DONE) {
+        lastError_ = CurrentError();
+        std::remove(copy.c_str());
+        return std::nullopt;
+    }
+    return copy;
 }
 
 void PrefsDatabase::Checkpoint() {

@@ -2,6 +2,7 @@
 // The profile file on disk: one SQLite table of (key, kind, value). Only the
 // preferences store uses this; nothing outside engine/prefs sees SQLite.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,10 @@ class PrefsDatabase {
     // The same on the checkpointer's thread; the caller never waits.
     void CheckpointSoon();
 
+    // Writes a whole copy of the profile as it stands in the file to a free name beside it
+    // (mode 0600) and returns that name; nothing, after setting LastError, if it could not.
+    std::optional<std::string> KeepCopy();
+
     // Why the last failed step of a write failed, for warnings.
     const std::string& LastError() const { return lastError_; }
     // The last failure was only another connection holding the file for a moment.
@@ -72,6 +77,7 @@ class PrefsDatabase {
 
     std::string CurrentError() const;
 
+    std::string path_;
     std::string problem_;  // why the last setup step failed
     std::string lastError_;
     bool lastFailureBusy_ = false;

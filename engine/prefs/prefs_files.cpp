@@ -36,8 +36,8 @@ bool Exists(const std::string& path) {
 }
 
 // Two damaged files in the same second must not overwrite each other's evidence.
-std::string FreeAsideName(const std::string& path) {
-    const std::string base = path + ".corrupt-" + Timestamp();
+std::string FreeAsideName(const std::string& path, const char* why) {
+    const std::string base = path + "." + why + "-" + Timestamp();
     std::string name = base;
     for (int n = 2; Exists(name); ++n) name = base + "-" + std::to_string(n);
     return name;
@@ -85,13 +85,17 @@ std::string PreparePrivateFile(const std::string& path) {
 }
 
 std::optional<std::string> MoveAside(const std::string& path) {
-    const std::string aside = FreeAsideName(path);
+    const std::string aside = FreeAsideName(path, "corrupt");
     if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
     // A log left next to a damaged file belongs to it, never to the fresh profile.
     const std::string log = path + "-wal";
     if (Exists(log)) std::rename(log.c_str(), (aside + "-wal").c_str());
     std::remove((path + "-shm").c_str());
     return aside;
+}
+
+std::string WipedCopyName(const std::string& path) {
+    return FreeAsideName(path, "wiped");
 }
 
 }  // namespace engine

@@ -28,4 +28,8 @@ std::string PreparePrivateFile(const std::string& path);
 // shared-memory index. Returns the new name, or nothing if the rename failed.
 std::optional<std::string> MoveAside(const std::string& path);
 
+// A free name "<path>.wiped-<timestamp>" for a copy of a profile that is about to be
+// emptied.
+std::string WipedCopyName(const std::string& path);
+
 }  // namespace engine

@@ -115,6 +115,32 @@ TEST_F(PrefsFile, DeleteAllReachesTheFileWithTheWritesAfterIt) {
     EXPECT_FALSE(reopened.HasKey("Currency"));
 }
 
+TEST_F(PrefsFile, DeleteAllKeepsACopyOfWhatTheFileHeldBesideIt) {
+    const std::string profile = folder.File("profile.db");
+    Prefs prefs;
+    ASSERT_TRUE(prefs.Open(profile));
+    prefs.DeleteAll();  // a fresh store holds nothing to keep
+    ASSERT_TRUE(prefs.Commit());
+    EXPECT_TRUE(folder.Named("profile.db.wiped-").empty());
+
+    prefs.SetInt("Currency", 900);
+    ASSERT_TRUE(prefs.Commit());
+    prefs.SetFloat("Music", 0.75f);  // not yet committed: it is kept too
+    prefs.DeleteAll();
+    prefs.SetInt("FirstTime", 1);
+    ASSERT_TRUE(prefs.Commit());
+    const std::vector<std::string> copies = folder.Named("profile.db.wiped-");
+    ASSERT_EQ(copies.size(), 1u);
+    const std::string copy = folder.File(copies[0]);
+    EXPECT_EQ(FileMode(copy), 0600u);
+    EXPECT_EQ(test::IntOnFile(copy, "Currency"), 900);
+    EXPECT_EQ(test::IntOnFile(copy, "FirstTime"), -1);
+    Prefs kept;
+    ASSERT_TRUE(kept.Open(copy));
+    EXPECT_EQ(kept.GetFloat("Music"), 0.75f);
+    EXPECT_EQ(test::IntOnFile(profile, "Currency"), -1);
+}
+
 TEST_F(PrefsFile, AwkwardKeysRoundTrip) {
     const std::string keys[] = {
         "it's",     "say \"hi\"",    "x'); DROP TABLE prefs; --", "\" OR 1=1 --",
