@@ -61,6 +61,10 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
         return engine.RegisterScene(SceneIndex::kGallery, galleries::BuildUiGallery);
     if (game.gallery == "render")
         return engine.RegisterScene(SceneIndex::kGallery, galleries::BuildRenderDemo);
+    if (game.gallery == "content") {
+        return content::RegisterContentGallery(engine, SceneIndex::kGallery,
+                                               options.quality.value_or(2));
+    }
     // A player's launch runs on the real clock: let the renderer time whether
     // drawing smaller pays on this device.
     if (auto* renderer = engine.FindService<engine::Renderer>(); renderer && !options.headless)

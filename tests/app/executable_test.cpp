@@ -57,6 +57,19 @@ TEST(Executable, ALaunchOpensOnTheBootSceneAndAnUnknownSceneIsRefused) {
     EXPECT_EQ(Launch("--gallery ui --headless --scene 0 --frames 2").status, 2);
 }
 
+TEST(Executable, EachGalleryHelpListsOpensItsScene) {
+    const std::string help = Launch("--help").out;
+    const std::string profile = "/tmp/laneshift-gallery-test-" + std::to_string(::getpid()) + ".db";
+    for (const char* gallery : {"ui", "render", "content"}) {
+        EXPECT_NE(help.find(gallery), std::string::npos) << gallery;
+        const Outcome shown = Launch(std::string("--gallery ") + gallery +
+                                     " --headless --frames 3 --report --profile " + profile);
+        EXPECT_EQ(shown.status, 0) << gallery << ": " << shown.out;
+        EXPECT_NE(shown.out.find("\"scene\":9"), std::string::npos) << gallery << ": " << shown.out;
+    }
+    std::remove(profile.c_str());
+}
+
 // Every option --help lists, each with a value it refuses: a message naming the option and
 // the value, the usage, and status 2, before anything starts.
 TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
