@@ -14,21 +14,15 @@ std::vector<Sound> ReadList(const toml::table& sounds, std::string_view channel,
                             engine::AudioClipLibrary& clips) {
     const bool loadOnPlay = channel == "music";
     std::vector<Sound> list;
-    const engine::DataReader data(sounds, "sounds.toml");
-    if (const toml::array* entries = sounds[channel].as_array()) {
-        for (size_t i = 0; i < entries->size(); ++i) {
-            const std::string entry = std::string(channel) + "[" + std::to_string(i) + "]";
-            const std::string name = data.Text(entry + ".name", "");
-            const std::string clip = data.Text(entry + ".clip", name);
-            if (!loadOnPlay) {
-                list.push_back({name, clips.Get(clip)});
-                continue;
-            }
-            list.push_back({name, nullptr, [path = clips.folder() / (clip + ".wav")] {
-                                return std::make_shared<const engine::AudioClip>(
-                                    engine::AudioClip::LoadWav(path));
-                            }});
+    for (const SoundEntry& entry : ReadSoundEntries(sounds, channel)) {
+        if (!loadOnPlay) {
+            list.push_back({entry.name, clips.Get(entry.clip)});
+            continue;
         }
+        list.push_back({entry.name, nullptr, [path = clips.folder() / (entry.clip + ".wav")] {
+                            return std::make_shared<const engine::AudioClip>(
+                                engine::AudioClip::LoadWav(path));
+                        }});
     }
     return list;
 }
@@ -40,6 +34,19 @@ engine::AudioSource& AddSource(engine::GameObject& o, bool loop) {
 }
 
 }  // namespace
+
+std::vector<SoundEntry> ReadSoundEntries(const toml::table& sounds, std::string_view channel) {
+    std::vector<SoundEntry> entries;
+    const engine::DataReader data(sounds, "sounds.toml");
+    if (const toml::array* list = sounds[channel].as_array()) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const std::string entry = std::string(channel) + "[" + std::to_string(i) + "]";
+            const std::string name = data.Text(entry + ".name", "");
+            entries.push_back({name, data.Text(entry + ".clip", name)});
+        }
+    }
+    return entries;
+}
 
 AudioManager& BuildAudioManager(const toml::table& sounds, engine::AudioClipLibrary& clips) {
     engine::GameObject& o = engine::CreateObject("AudioManager");

@@ -34,16 +34,12 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
                                         const GameOptions& game) {
     GameplaySettings s;
     s.ReadTuning(engine::LoadDataFile("tuning.toml", kTuningRanges));
-    const toml::table linksTable = engine::LoadDataFile("links.toml", {});  // addresses only
-    const engine::DataReader links(linksTable, "links.toml");
+    s.links = ReadLinks(engine::LoadDataFile("links.toml", {}));  // addresses only
     s.levelDescriptions = LoadLevelData();
     s.places = LoadPlacesData();
     s.traffic = LoadTrafficData();
     s.pickups = LoadPickupData();
     s.garage = LoadGarageData();
-    s.links = {.moreGames = links.Text("moreGames", ""),
-               .privacyPolicy = links.Text("privacyPolicy", ""),
-               .storeDetails = links.Text("storeDetails", "")};
     s.autopilot = game.autopilot;
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);
@@ -56,6 +52,13 @@ PlaceRoute GameplaySettings::Route() const {
         return PlaceRoute::OnePlace(levelDescriptions[level].place);
     }
     return places.Route();
+}
+
+WebLinks GameplaySettings::ReadLinks(const toml::table& table) {
+    const engine::DataReader links(table, "links.toml");
+    return {.moreGames = links.Text("moreGames", ""),
+            .privacyPolicy = links.Text("privacyPolicy", ""),
+            .storeDetails = links.Text("storeDetails", "")};
 }
 
 void GameplaySettings::ReadTuning(const toml::table& table, const std::string& fileName) {

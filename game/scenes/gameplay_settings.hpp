@@ -59,6 +59,8 @@ struct GameplaySettings {
     // over the defaults; a value of the wrong kind stops the game.
     void ReadTuning(const toml::table& tuning, const std::string& fileName = "tuning.toml");
     static std::span<const engine::DataRange> TuningRanges();
+    // The addresses of a links table (assets/data/links.toml).
+    static WebLinks ReadLinks(const toml::table& links);
     // The car's own acceleration; a car past the end of the list takes the last.
     float AccelerationOf(int carIndex) const;
 };
