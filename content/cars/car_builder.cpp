@@ -138,9 +138,10 @@ void BuildClosedCabin(const CarProfile& p, const BodyColors& colors, MeshBuilder
     const float railT = 1.0f - 0.05f / (roof - belt);
     for (float side : {1.0f, -1.0f}) {
         // Bilinear over the planar side face; front edge at s = 0.
-        auto at = [&](float sv, float tv) {
-            const Vec3 bottom = Lerp(Vec3(wB, belt, zWS), Vec3(wB, belt, zRG), sv);
-            const Vec3 top = Lerp(Vec3(wR, roof, zRF), Vec3(wR, roof, zRR), sv);
+        // Through the struct: clang before 16 cannot capture structured bindings.
+        auto at = [&c = corners, side](float sv, float tv) {
+            const Vec3 bottom = Lerp(Vec3(c.wB, c.belt, c.zWS), Vec3(c.wB, c.belt, c.zRG), sv);
+            const Vec3 top = Lerp(Vec3(c.wR, c.roof, c.zRF), Vec3(c.wR, c.roof, c.zRR), sv);
             const Vec3 q = Lerp(bottom, top, tv);
             return Vec3(q.x * side, q.y, q.z);
         };

@@ -51,12 +51,6 @@ void NeonRim() {
     rim.AddComponent<ChangeColor>()._materialToChange = material;
 }
 
-void SetLayerRecursively(GameObject& o, int layer) {
-    o.SetLayer(layer);
-    for (Transform* child : o.transform().children())
-        SetLayerRecursively(child->gameObject(), layer);
-}
-
 }  // namespace
 
 void BuildShowroom(MenuBuild& menu) {
