@@ -18,6 +18,7 @@ bool AdOverlay::Present(AdPresentation presentation) {
     card_ = std::move(presentation);
     elapsed_ = 0.0;
     countdownReported_ = false;
+    if (onShowingChanged) onShowingChanged(true);
     // A card with no countdown has run out the moment it appears.
     Advance(0.0);
     return true;
@@ -56,6 +57,7 @@ void AdOverlay::End(AdEnd how) {
     // The card is gone before its listener runs, so the listener may present the next one.
     AdPresentation ended = std::move(*card_);
     card_.reset();
+    if (onShowingChanged) onShowingChanged(false);
     if (ended.onEnd) ended.onEnd(how);
 }
 

@@ -58,6 +58,9 @@ class AdOverlay {
     void HideBanner() { banner_.reset(); }
     const std::optional<BannerStrip>& banner() const { return banner_; }
 
+    // Told when a card comes up (true) and goes (false, before its listener runs).
+    std::function<void(bool showing)> onShowingChanged;
+
   private:
     void End(AdEnd how);
 

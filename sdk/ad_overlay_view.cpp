@@ -100,7 +100,7 @@ void BuildBanner(AdOverlayView& view) {
 
 }  // namespace
 
-void AdOverlayView::LateUpdate() {
+void AdOverlayView::Refresh() {
     const AdPresentation* shown = overlay->card();
     cardCanvas->SetEnabled(shown != nullptr);
     if (shown) ShowCard(*shown);

@@ -36,7 +36,9 @@ class AdOverlayView : public engine::Component {
     engine::Text* bannerLabel = nullptr;
 
     // After Update and the routines, so the frame draws the overlay as it now is.
-    void LateUpdate() override;
+    void LateUpdate() override { Refresh(); }
+    // Shows the card and the banner as the overlay now has them.
+    void Refresh();
 
   private:
     void ShowCard(const AdPresentation& shown);

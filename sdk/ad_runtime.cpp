@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "sdk/ad_overlay_view.hpp"
@@ -20,7 +21,9 @@ AdRuntime::AdRuntime(engine::Engine& engine, AdSettings settings, uint64_t seed)
     : engine_(engine),
       settings_(std::move(settings)),
       random_(seed),
-      mainThread_(std::this_thread::get_id()) {}
+      mainThread_(std::this_thread::get_id()) {
+    overlay_.onShowingChanged = [&engine](bool showing) { engine.SetCovered(showing); };
+}
 
 AdRuntime& AdRuntime::Current() {
     engine::Engine& engine = engine::Engine::Current();
@@ -79,7 +82,11 @@ LoadOutcome AdRuntime::NextLoad() {
 void AdRuntime::BeginFrame() {
     if (!view_ && engine::UiSystem::Find()) view_ = &BuildAdOverlayView(overlay_);
     overlay_.Advance(engine_.time().unscaledDeltaTime);
-    if (pending_.empty()) return;
+    // As on a phone, back dismisses an advertisement only once it may be closed.
+    if (overlay_.countdownDone() && engine::Input::GetButtonDown("Cancel")) overlay_.Close();
+    if (overlay_.showing() && viewer_) viewer_(overlay_);
+    if (view_) view_->Refresh();
+    if (pending_.empty() || engine_.covered()) return;
     const double now = Now() + kTimeTolerance;
     const auto later = std::stable_partition(pending_.begin(), pending_.end(),
                                              [now](const Pending& p) { return p.dueTime <= now; });

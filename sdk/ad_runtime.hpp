@@ -5,6 +5,10 @@
 // paused game still gets its loads and nothing is ever called back from inside
 // the call that asked for it. It also decides whether a load fills and how
 // long it takes, and holds the overlay the advertisements appear on.
+//
+// A full-screen advertisement covers the game as it would on a phone, where
+// the app is suspended behind it: the engine is covered while a card is up,
+// and callbacks wait until the card has gone, when the game runs again.
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -56,13 +60,18 @@ class AdRuntime final : public engine::Subsystem {
     }
 
     AdOverlay& overlay() { return overlay_; }
+    // Someone in front of the screen (a scripted player): asked each frame a
+    // card is up, since nothing of the game runs then to press its buttons.
+    void SetViewer(std::function<void(AdOverlay&)> viewer) { viewer_ = std::move(viewer); }
     // The overlay's drawing, made at the first frame the engine has an interface; null before.
     AdOverlayView* view() const;
     engine::Engine& engine() { return engine_; }
     std::thread::id mainThread() const { return mainThread_; }
 
-    // Phase 1: runs the advertisement countdown on, then the callbacks that are due.
-    // The overlay's view is made here once the engine has an interface.
+    // Phase 1: runs the advertisement countdown on, lets the back key close a card
+    // whose countdown has run out, then runs the callbacks that are due unless a
+    // card covers the game. The overlay's view is made here once the engine has
+    // an interface, and follows the overlay from here while the game is covered.
     void BeginFrame() override;
 
   private:
@@ -80,6 +89,7 @@ class AdRuntime final : public engine::Subsystem {
     std::vector<Pending> pending_;
     uint64_t nextSequence_ = 0;
     AdOverlay overlay_;
+    std::function<void(AdOverlay&)> viewer_;
     engine::Ref<AdOverlayView> view_;
     std::thread::id mainThread_;
 };

@@ -48,12 +48,26 @@ void AudioSystem::Shutdown() {
     voices_->StopAll();
 }
 
+void AudioSystem::CoveredChanged(bool covered) {
+    covered_ = covered;
+    ApplyHold();
+}
+
+void AudioSystem::SetListenerPause(bool paused) {
+    listenerPaused_ = paused;
+    ApplyHold();
+}
+
+void AudioSystem::ApplyHold() {
+    voices_->SetPaused(listenerPaused_ || covered_);
+}
+
 void AudioListener::SetPause(bool paused) {
-    if (current) current->voices().SetPaused(paused);
+    if (current) current->SetListenerPause(paused);
 }
 
 bool AudioListener::pause() {
-    return current && current->voices().paused();
+    return current && current->listenerPaused();
 }
 
 }  // namespace engine

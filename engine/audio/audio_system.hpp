@@ -38,10 +38,19 @@ class AudioSystem final : public Subsystem {
     void Advance(double realSeconds);
     void EndFrame() override;
     void Shutdown() override;
+    // Everything holds while another screen covers the game, whatever the listener says.
+    void CoveredChanged(bool covered) override;
+
+    void SetListenerPause(bool paused);
+    bool listenerPaused() const { return listenerPaused_; }
 
   private:
+    void ApplyHold();
+
     std::unique_ptr<OpenALOutput> output_;
     std::unique_ptr<VoicePool> voices_;  // goes before the output it plays through
+    bool listenerPaused_ = false;
+    bool covered_ = false;
 };
 
 // The global pause of everything that plays, as a pause menu uses it.

@@ -62,24 +62,29 @@ void Engine::RunFrames(int count) {
 
 void Engine::RunFrame(double realSeconds) {
     TimeState& t = time_;
+    const bool beganCovered = covered_;
     ++t.frameCount;
     t.unscaledDeltaTime = realSeconds;
     t.unscaledTime += realSeconds;
-    t.deltaTime = std::min(realSeconds, TimeState::kMaxDeltaTime) * t.timeScale;
+    t.deltaTime =
+        beganCovered ? 0.0 : std::min(realSeconds, TimeState::kMaxDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
+    if (beganCovered) t.coveredTime += realSeconds;
 
     // 1. Platform events: input, pointers, buttons and sliders, focus.
     ForEachSubsystem(&Subsystem::BeginFrame);
-    // 2. Fixed steps: FixedUpdate, then contact detection and events.
-    RunPendingStarts();
-    RunFixedSteps();
-    // 3. Update, in execution order, then creation order.
-    RunPendingStarts();
-    RunPhase(ComponentTraits::kUpdate, &Component::Update);
-    // 4. Routines and delayed calls that are due.
-    routines_.ResumeDue(Clocks());
-    // 5. LateUpdate.
-    RunPhase(ComponentTraits::kLateUpdate, &Component::LateUpdate);
+    if (!beganCovered && !covered_) {
+        // 2. Fixed steps: FixedUpdate, then contact detection and events.
+        RunPendingStarts();
+        RunFixedSteps();
+        // 3. Update, in execution order, then creation order.
+        RunPendingStarts();
+        RunPhase(ComponentTraits::kUpdate, &Component::Update);
+        // 4. Routines and delayed calls that are due.
+        routines_.ResumeDue(Clocks());
+        // 5. LateUpdate.
+        RunPhase(ComponentTraits::kLateUpdate, &Component::LateUpdate);
+    }
     // 6. Drawing: cameras, canvases, OnGUI, overlays, present.
     ForEachSubsystem(&Subsystem::Render);
     RunPhase(ComponentTraits::kOnGUI, &Component::OnGUI);
@@ -152,8 +157,15 @@ void Engine::SetFocus(bool focused) {
     for (Subsystem* s : subsystems_) s->FocusChanged(focused);
 }
 
+void Engine::SetCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    for (Subsystem* s : subsystems_) s->CoveredChanged(covered);
+}
+
+// Real-time waits count only the time the game was running, as on a phone.
 RoutineScheduler::Clocks Engine::Clocks() const {
-    return {time_.frameCount, time_.time, time_.unscaledTime};
+    return {time_.frameCount, time_.time, time_.unscaledTime - time_.coveredTime};
 }
 
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, bool isDelayedCall) {

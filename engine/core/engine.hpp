@@ -98,6 +98,14 @@ class Engine {
     std::unique_ptr<FrameClock> SwapClock(std::unique_ptr<FrameClock> clock) {
         return std::exchange(clock_, std::move(clock));
     }
+    // Another screen covers the game (a full-screen advertisement). As a phone
+    // suspends an app behind one, each frame that begins covered runs only its
+    // platform events, drawing and end of frame: no game time passes, and no
+    // fixed step, Update, routine or LateUpdate runs. Services hear of the change
+    // at once (sound holds). A frame uncovered during its platform events still
+    // runs covered, so the tap or key that dismissed the cover is not the game's.
+    void SetCovered(bool covered);
+    bool covered() const { return covered_; }
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
 
@@ -162,6 +170,7 @@ class Engine {
     bool quitRequested_ = false;
     bool warnedDroppedTime_ = false;
     bool hasFocus_ = true;
+    bool covered_ = false;
     bool shuttingDown_ = false;
     Engine* previous_ = nullptr;
 };

@@ -25,6 +25,8 @@ class Subsystem {
     virtual void SceneUnloading() {}
     // Focus lost or gained by the application window.
     virtual void FocusChanged(bool /*focused*/) {}
+    // Another screen has begun or stopped covering the game (Engine::SetCovered).
+    virtual void CoveredChanged(bool /*covered*/) {}
     // The engine is shutting down; the last chance to persist anything.
     virtual void Shutdown() {}
 };

@@ -18,6 +18,7 @@ struct TimeState {
     double deltaTime = 0.0;
     double time = 0.0;            // scaled seconds since start
     double unscaledTime = 0.0;    // real seconds since start
+    double coveredTime = 0.0;     // of those, the seconds another screen covered the game
     double sceneStartTime = 0.0;  // `time` when the current scene started
     double fixedAccumulator = 0.0;
     uint64_t frameCount = 0;

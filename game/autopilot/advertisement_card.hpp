@@ -7,4 +7,8 @@ namespace game {
 // while a card is up (nothing else should be pressed then).
 bool HandleAdvertisementCard();
 
+// The game stands still behind a card, autopilots included, so the closing is
+// left to the ad networks' viewer for the launch.
+void WatchAdvertisementsAsAPlayer();
+
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_kit.hpp"
 #include "galleries/render_demo.hpp"
 #include "galleries/ui_gallery.hpp"
+#include "game/autopilot/advertisement_card.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/profile_check.hpp"
@@ -70,6 +71,7 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
     if (auto* renderer = engine.FindService<engine::Renderer>(); renderer && !options.headless)
         renderer->MeasureRenderScale(true);
     sdk::InstallAdNetworks(engine, game.ads, options.seed);
+    if (game.autopilot) WatchAdvertisementsAsAPlayer();
     RunTally::Install(engine);
     ReplayPlayer::Install(engine);
     ReplayStore::Install(engine, ReplayFolder(options));

@@ -58,6 +58,28 @@ TEST_F(AdRuntimeTest, EveryCallbackRunsOnTheMainThreadInsideAFrame) {
     EXPECT_EQ(onMain, 5);
 }
 
+// As a phone suspends a game behind a full-screen advertisement: the game is
+// covered while the card is up, and what the networks have to tell it waits
+// until the card has gone; a viewer meanwhile is asked each frame.
+TEST_F(AdRuntimeTest, ACardCoversTheGameAndCallbacksWaitUntilItGoes) {
+    int delivered = 0;
+    int looks = 0;
+    runtime->SetViewer([&](sdk::AdOverlay&) { ++looks; });
+    sdk::AdPresentation card;
+    card.seconds = 1.0;
+    ASSERT_TRUE(overlay().Present(std::move(card)));
+    EXPECT_TRUE(engine->covered());
+    runtime->Post(0.0, [&] { ++delivered; });
+    engine.RunSeconds(2.0);
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(looks, 120);
+    overlay().Close();
+    EXPECT_FALSE(engine->covered());
+    engine->RunFrame();
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(looks, 120) << "no card, nobody asked";
+}
+
 TEST_F(AdRuntimeTest, PostingFromAnotherThreadStopsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(std::thread([&] { runtime->Post(0.0, [] {}); }).join(), "off the main thread");

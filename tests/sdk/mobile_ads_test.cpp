@@ -105,16 +105,21 @@ class RewardedAdTest : public MobileAdsTest {
     bool onMainThread = false;
 };
 
-TEST_F(RewardedAdTest, EarnsOnceWhenTheCountdownRunsOut) {
+// Earned once the countdown runs out; the game, suspended behind the card,
+// hears of it when the card has gone.
+TEST_F(RewardedAdTest, EarnsOnceWatchedToTheEndAndSaysSoWhenTheCardCloses) {
     ASSERT_TRUE(overlay().showing());
     EXPECT_TRUE(overlay().card()->rewarded);
     engine.RunSeconds(9.9);
+    EXPECT_FALSE(overlay().countdownDone());
+    engine.RunSeconds(5.0);
+    EXPECT_TRUE(overlay().countdownDone());
     EXPECT_EQ(earned, 0);
-    engine.RunSeconds(0.2);
+    overlay().Close();
+    engine->RunFrame();
     EXPECT_EQ(earned, 1);
     EXPECT_TRUE(senderIsTheAd);
     EXPECT_TRUE(onMainThread);
-    overlay().Close();
     engine.RunSeconds(1.0);
     EXPECT_EQ(earned, 1);
 }

@@ -125,8 +125,12 @@ TEST_F(PlacementAdsTest, ShowFailuresAreReportedNotShown) {
     Advertisement::Show("video", &listener);
     Advertisement::Show("rewardedVideo", &listener);
     engine->RunFrame();
-    EXPECT_EQ(listener.Take(), (Lines{"loaded rewardedVideo", "start video",
-                                      "show failed rewardedVideo: already showing"}));
+    EXPECT_EQ(listener.Take(), Lines{"loaded rewardedVideo"})
+        << "the game behind the card hears nothing until it has gone";
+    overlay().Close();
+    engine->RunFrame();
+    EXPECT_EQ(listener.Take(), (Lines{"start video", "show failed rewardedVideo: already showing",
+                                      "video skipped"}));
     EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
 }
 

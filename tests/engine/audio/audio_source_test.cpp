@@ -165,6 +165,29 @@ TEST_F(AudioSourceTest, TheListenerPauseHoldsEverythingAndResumeCarriesOn) {
     EXPECT_EQ(audio->voices().playingCount(), 1u);
 }
 
+// A screen over the game holds its sound apart from the game's own pause: the
+// two neither release nor report each other.
+TEST_F(AudioSourceTest, ACoveredGameHoldsItsSoundWhateverTheListenerPause) {
+    source->clip = Clip(5.0);
+    source->Play();
+    engine.RunSeconds(0.5);
+    for (const bool pausedByTheGame : {false, true}) {
+        SCOPED_TRACE(pausedByTheGame);
+        engine->SetCovered(true);
+        AudioListener::SetPause(pausedByTheGame);
+        AudioListener::SetPause(false);  // the game resumes behind the cover
+        const double held = source->time();
+        EXPECT_FALSE(AudioListener::pause()) << "the cover is not the game's pause";
+        audio->Advance(1.0);
+        EXPECT_DOUBLE_EQ(source->time(), held);
+        AudioListener::SetPause(pausedByTheGame);
+        engine->SetCovered(false);
+        audio->Advance(0.25);
+        EXPECT_DOUBLE_EQ(source->time(), pausedByTheGame ? held : held + 0.25);
+        AudioListener::SetPause(false);
+    }
+}
+
 TEST_F(AudioSourceTest, AMutedSourceKeepsTime) {
     source->clip = Clip(1.0);
     source->mute = true;

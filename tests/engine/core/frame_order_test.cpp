@@ -3,6 +3,8 @@
 // frame shows here as a changed line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,13 +25,20 @@ Log calls;
 // A service that records each phase it is called in.
 struct PhaseRecorder : Subsystem {
     explicit PhaseRecorder(std::string i) : id(std::move(i)) {}
-    void BeginFrame() override { calls.push_back(id + ".BeginFrame"); }
+    void BeginFrame() override {
+        calls.push_back(id + ".BeginFrame");
+        if (onBeginFrame) std::exchange(onBeginFrame, nullptr)();
+    }
+    void CoveredChanged(bool covered) override {
+        calls.push_back(id + (covered ? ".Covered" : ".Uncovered"));
+    }
     void FixedStep() override { calls.push_back(id + ".FixedStep"); }
     void Render() override { calls.push_back(id + ".Render"); }
     void AfterGUI() override { calls.push_back(id + ".AfterGUI"); }
     void Present() override { calls.push_back(id + ".Present"); }
     void EndFrame() override { calls.push_back(id + ".EndFrame"); }
     std::string id;
+    std::function<void()> onBeginFrame;  // runs once, in the next BeginFrame
 };
 
 struct Hooks : Component {
@@ -56,6 +65,10 @@ struct Hooks : Component {
     Routine WaitOneFrame() {
         co_await NextFrame();
         Add("routine");
+    }
+    Routine WaitRealSecond() {
+        co_await WaitRealSeconds(1.0f);
+        Add("real second");
     }
 
     std::string id;
@@ -146,6 +159,56 @@ TEST(FrameOrder, EveryPhaseInOrderWithServicesInRegistrationOrder) {
              // 7. the scene load: the old scene goes, the new one is built
              "a.OnDisable", "a.OnDestroy", "zone.OnDisable", "zone.OnDestroy", "spawned.OnDisable",
              "spawned.OnDestroy", "d.Awake", "d.OnEnable", "first.EndFrame", "second.EndFrame"}));
+}
+
+// Covered by another screen, a frame keeps its platform events, drawing and end
+// but runs nothing of the game and passes no game time, real-time waits
+// included; the frame that uncovers it is still held.
+TEST(FrameOrder, ACoveredFrameRunsNoGameAndPassesNoGameTime) {
+    testing_support::TestEngine engine(0.25);
+    auto& services = engine->AddService(std::make_unique<PhaseRecorder>("s"));
+    Hooks* a = nullptr;
+    engine->RegisterScene(0, [&] { a = &Add("a"); });
+    engine->LoadSceneNow(0);
+    engine->RunFrame();
+    a->StartRoutine(a->WaitRealSecond());  // due one real second of play from now
+    const auto withoutFixedSteps = [] {
+        Log kept;
+        for (const std::string& call : calls) {
+            if (call != "a.FixedUpdate" && call != "s.FixedStep") kept.push_back(call);
+        }
+        return kept;
+    };
+    calls.clear();
+
+    a->onUpdate = [](Hooks&) { Engine::Current().SetCovered(true); };
+    engine->RunFrame();  // covered from its Update on: the rest of the frame runs
+    EXPECT_EQ(withoutFixedSteps(),
+              (Log{"s.BeginFrame", "a.Update", "s.Covered", "a.LateUpdate", "s.Render", "a.OnGUI",
+                   "s.AfterGUI", "s.Present", "s.EndFrame"}));
+    const double gameTime = engine->time().time;
+
+    calls.clear();
+    for (int frame = 0; frame < 4; ++frame) engine->RunFrame();  // a real second covered
+    services.onBeginFrame = [] { Engine::Current().SetCovered(false); };
+    engine->RunFrame();
+    Log expected;
+    for (int frame = 0; frame < 4; ++frame) {
+        expected.insert(expected.end(), {"s.BeginFrame", "s.Render", "a.OnGUI", "s.AfterGUI",
+                                         "s.Present", "s.EndFrame"});
+    }
+    expected.insert(expected.end(), {"s.BeginFrame", "s.Uncovered", "s.Render", "a.OnGUI",
+                                     "s.AfterGUI", "s.Present", "s.EndFrame"});
+    EXPECT_EQ(calls, expected) << "the frame uncovered in its platform events is still held";
+    EXPECT_DOUBLE_EQ(engine->time().time, gameTime);
+
+    calls.clear();
+    engine->RunFrame();
+    EXPECT_GT(engine->time().time, gameTime);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.real second"), 0)
+        << "half a real second of play since the wait began";
+    engine->RunFrames(2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.real second"), 1);
 }
 
 }  // namespace

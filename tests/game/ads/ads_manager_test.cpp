@@ -103,8 +103,10 @@ TEST_F(AdsManagerTest, ThePrimaryRewardedAdvertisementServesOncePerProcess) {
     ASSERT_TRUE(manager->IsRewardedAdLoaded());
     manager->ShowRewardedAd();
     engine.RunSeconds(runtime->settings().rewardedSeconds + 0.1);
-    EXPECT_EQ(manager->rewardDispatchCount(), 1);
+    EXPECT_EQ(manager->rewardDispatchCount(), 0) << "the game hears of it once the card goes";
     overlay().Close();
+    engine->RunFrame();
+    EXPECT_EQ(manager->rewardDispatchCount(), 1);
     engine->LoadScene(1);
     engine.RunSeconds(30.0);
     EXPECT_FALSE(manager->IsRewardedAdLoaded()) << "nothing asks for another";

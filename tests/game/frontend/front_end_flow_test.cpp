@@ -23,7 +23,9 @@ TEST(FrontEndFlow, TheAutopilotPlaysFromTheBootScreenIntoARunAndTheRunComesBackT
                      }});
     game.Run(5.1);
     ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
-    game.Run(16.0);  // the ad closed, PLAY, endless, five seconds of loading
+    // The ad closed, PLAY, endless, five seconds of loading that stand still
+    // while the interstitial shown on leaving the menu covers the game.
+    game.Run(21.0);
     ASSERT_EQ(game.engine.activeSceneIndex(), SceneIndex::kGameplay);
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::CurrentMode), GameMode::kEndless);
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::ModeType), TrafficDirection::kOneWay);

@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "ad_run_fixture.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/ads/ads_manager.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/util/audio_manager.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "game/world/traffic_car.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/game/game_driver.hpp"
 
@@ -23,12 +29,13 @@ TEST_F(RunInterruptionsTest, BackKeyPausesClosesOptionsAndResumes) {
     game.Run(5.0);
     game.Back();
     ASSERT_TRUE(gm().pause->enabled());
-    if (overlay().showing()) {  // pausing shows an interstitial when one is ready
-        game.Back();
-        EXPECT_TRUE(overlay().showing()) << "an advertisement is closed by its own button only";
-        EXPECT_TRUE(gm().pause->enabled());
-        overlay().Close();
-    }
+    ASSERT_TRUE(overlay().showing()) << "pausing shows the interstitial loaded at the start";
+    game.Back();
+    EXPECT_TRUE(overlay().showing()) << "no way out while its countdown runs";
+    while (!overlay().countdownDone()) game.engine.RunFrame();
+    game.Back();
+    EXPECT_FALSE(overlay().showing()) << "back closes it once it may be closed";
+    EXPECT_TRUE(gm().pause->enabled()) << "and goes no further than the advertisement";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     gm()._Options();
     game.Back();
@@ -78,6 +85,40 @@ TEST_F(RunInterruptionsTest, LosingFocusPausesARunningRunAndKeepsItPaused) {
     game.engine.SetFocus(true);
     game.Run(1.0);
     EXPECT_TRUE(gm().pause->enabled()) << "coming back does not resume by itself";
+}
+
+// A full-screen advertisement over a running run (the one the menu showed as it
+// loaded the run, say) holds the whole game as a phone would: the car, the
+// traffic, the clocks and the sound stand still, and input waits.
+TEST_F(RunInterruptionsTest, AFullScreenAdvertisementHoldsTheRunUntilItCloses) {
+    game.Run(7.0);
+    ASSERT_FALSE(overlay().showing());
+    ASSERT_TRUE(AdsManager::Instance->IsInterstitialLoaded());
+    PlayerController& car = *gm().playerController;
+    const auto traffic = game.engine.FindObjectsOfType<TrafficCar>();
+    ASSERT_FALSE(traffic.empty());
+    AdsManager::Instance->ShowInterstitial();
+    const engine::DVec3 carAt = car.transform().position();
+    const engine::DVec3 trafficAt = traffic.front()->transform().position();
+    const float distance = car.distance;
+    const float gameTime = engine::Time::time();
+    const float music = AudioManager::Instance->musicSource->time();
+    game.engine.Service<engine::InputSystem>().PressKey(engine::Key::Escape);
+    game.Run(4.0);  // within its countdown
+    game.engine.Service<engine::InputSystem>().ReleaseKey(engine::Key::Escape);
+    game.Run(16.0);
+    EXPECT_EQ(car.transform().position(), carAt);
+    EXPECT_EQ(traffic.front()->transform().position(), trafficAt);
+    EXPECT_FLOAT_EQ(car.distance, distance);
+    EXPECT_FLOAT_EQ(engine::Time::time(), gameTime);
+    EXPECT_FLOAT_EQ(AudioManager::Instance->musicSource->time(), music);
+    EXPECT_FALSE(gm().pause->enabled()) << "the back key went to the advertisement";
+    EXPECT_FALSE(gm().gameOver);
+    overlay().Close();
+    game.Run(1.0);
+    EXPECT_GT(car.transform().position().z, carAt.z + 10.0);
+    EXPECT_GT(engine::Time::time(), gameTime);
+    EXPECT_GT(AudioManager::Instance->musicSource->time(), music);
 }
 
 }  // namespace
