@@ -24,13 +24,13 @@
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/modes/challenge_progress.hpp"
+#include "game/run/revive_grace.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/loading_count.hpp"
 #include "game/util/panel_set.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
-#include "game/world/traffic_car.hpp"
 
 namespace game {
 
@@ -54,7 +54,7 @@ GameManager::GameManager() {
     onCloseCall = [this] { EnableCloseCall(); };
     onDamage = [this] { UpdateHealth(); };
     onLevelDecided = [this](const std::string& reason, bool completed) {
-        OnGameOver(reason, completed);
+        OnLevelDecided(reason, completed);
     };
 }
 
@@ -163,16 +163,31 @@ void GameManager::OnGameOver(const std::string& reasonText) {
 
 void GameManager::OnGameOver(const std::string& reasonText, bool isLevelCompleted) {
     EndRun(reasonText);
-    playAgainButton->SetActive(!isLevelCompleted);
-    skipButton->SetActive(!isLevelCompleted);
-    nextButton->SetActive(isLevelCompleted);
-    _2xButton->SetActive(isLevelCompleted);
+    ShowLevelEndButtons(isLevelCompleted);
     if (isLevelCompleted) {
         brokenGlass->SetActive(false);
         EnableCrashedPanel();
     } else {
         revive->SetActive(true);
     }
+}
+
+// A level lost by its own rule (its clock, its distance, nitro) has no revive
+// on offer: reviving would leave the rule broken and lose the level again at
+// once. Only a crash, through the hits, is offered one.
+void GameManager::OnLevelDecided(const std::string& reasonText, bool completed) {
+    if (completed) return OnGameOver(reasonText, true);
+    EndRun(reasonText);
+    ShowLevelEndButtons(false);
+    brokenGlass->SetActive(false);  // nothing crashed
+    EnableCrashedPanel();
+}
+
+void GameManager::ShowLevelEndButtons(bool completed) {
+    playAgainButton->SetActive(!completed);
+    skipButton->SetActive(!completed);
+    nextButton->SetActive(completed);
+    _2xButton->SetActive(completed);
 }
 
 void GameManager::EnableCrashedPanel() {
@@ -192,6 +207,7 @@ engine::Routine GameManager::EnableGameOverPanel() {
 }
 
 void GameManager::CalculateScore() {
+    settled_ = true;
     const PlayerController& car = *playerController;
     const float totalDistance = PlayerPrefs::GetFloat(ProfileKeys::TotalDistance) + car.distance;
     PlayerPrefs::SetFloat(ProfileKeys::TotalDistance, totalDistance);
@@ -251,10 +267,18 @@ engine::Routine GameManager::LoadScene(int sceneIndex, float seconds) {
     engine::SceneManager::LoadScene(sceneIndex);
 }
 
+// A no-damage run has no end of its own: leaving it is its end, and it pays
+// as a game over would.
+void GameManager::SettleUnendedRun() {
+    if (setup.mode == GameMode::kNoDamage && !settled_) CalculateScore();
+}
+
 void GameManager::_Restart() {
+    SettleUnendedRun();
     StartLoading(SceneIndex::kGameplay);
 }
 void GameManager::_MainMenu() {
+    SettleUnendedRun();
     StartLoading(SceneIndex::kMainMenu);
 }
 
@@ -329,32 +353,13 @@ void GameManager::OnRevive() {
     engine::DVec3 local = car.localPosition();
     local.x = 0.0;
     car.SetLocalPosition(local);
-    StartRoutine(SolidWhenClear());
+    StartRoutine(ReviveGrace({playerController, bodyCollider, _rigidbody, this}));
     hitCount = 0.0f;
     maxHitCount = 1.0f;
     healthBarFillImage->fillAmount = 0.5f;
     hitCountText->text = FormatHits(hitCount, maxHitCount);
     EnablePanel(gameplay);
     SetTimeScale(1.0f);
-}
-
-// Re-centred onto the middle of the road, a revived car may sit inside the
-// traffic it drove through during the offer: it stays a ghost until it is
-// clear of every car, so the revive is not lost in the same moment.
-engine::Routine GameManager::SolidWhenClear() {
-    while (OverlapsTraffic() && !gameOver) co_await engine::NextFrame();
-    if (gameOver) co_return;  // a level that ended meanwhile keeps its ghost
-    _rigidbody->isKinematic = false;
-    bodyCollider->isTrigger = false;
-}
-
-bool GameManager::OverlapsTraffic() const {
-    const engine::WorldBounds car = bodyCollider->bounds();
-    for (const TrafficCar* traffic : engine::Engine::Current().FindObjectsOfType<TrafficCar>()) {
-        const engine::Collider& body = *traffic->bodyCollider;
-        if (body.isActiveAndEnabled() && body.bounds().Intersects(car)) return true;
-    }
-    return false;
 }
 
 }  // namespace game

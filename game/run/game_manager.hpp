@@ -137,9 +137,10 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     engine::Routine LoadGame(float seconds);
     engine::Routine EnableGameOverPanel();
     engine::Routine LoadScene(int sceneIndex, float seconds);
-    engine::Routine SolidWhenClear();
-    bool OverlapsTraffic() const;
     void EndRun(const std::string& reasonText);
+    void OnLevelDecided(const std::string& reasonText, bool completed);
+    void ShowLevelEndButtons(bool completed);
+    void SettleUnendedRun();
     void CalculateScore();
     // The four reward rows and the total, each paid `times` over.
     void ShowRewards(int times);
@@ -151,6 +152,7 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     int total = 0;
     // The run's reward rows: distance, close calls, overspeed, coins.
     std::array<int, 4> rewards{};
+    bool settled_ = false;  // the coins of this run have been paid
 };
 
 }  // namespace game

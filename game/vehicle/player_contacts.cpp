@@ -18,7 +18,8 @@ constexpr float kCloseCallScore = 100.0f;
 }  // namespace
 
 void PlayerController::OnTriggerExit(engine::Collider& other) {
-    if (other.CompareTag(Tags::kCloseCall) && currentSpeed >= minSpeed) {
+    // Traffic passing through a wrecked car is no close call.
+    if (other.CompareTag(Tags::kCloseCall) && currentSpeed >= minSpeed && !Wrecked()) {
         PlaySound("CloseCall");
         ++closeCall;
         score += kCloseCallScore;

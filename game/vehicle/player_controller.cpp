@@ -49,6 +49,7 @@ void PlayerController::NextCar() {
 }
 
 void PlayerController::Update() {
+    if (Wrecked()) return HoldStill();
     const float dt = engine::Time::deltaTime();
     UpdateSpeedAndStatistics(dt);
     Move(dt);
@@ -59,6 +60,27 @@ void PlayerController::Update() {
         useBrake = false;
     }
     UpdateEffects();
+}
+
+bool PlayerController::Wrecked() const {
+    return run && run->gameOver;
+}
+
+// A car whose run is over stands where it ended: it gains no distance, score or
+// overspeed, and cannot drift over a finish line behind the revive offer. Its
+// speed is kept for a revive to drive on with.
+void PlayerController::HoldStill() {
+    useNOS = false;
+    useBrake = false;
+    previousPosition = transform().position();
+    AudioManager& audio = *AudioManager::Instance;
+    audio.brakeSource->Stop();
+    audio.asphaltSkidSource->Stop();
+    audio.nosSource->Stop();
+    PlayerFx& fx = *playerFxes[static_cast<size_t>(selectedCarIndex)];
+    fx.DisableBrakeLights();
+    fx.DisableSkidmarks();
+    fx.DisableAllNosParticles();
 }
 
 void PlayerController::UpdateSpeedAndStatistics(float dt) {
@@ -119,7 +141,7 @@ void PlayerController::UpdateEffects() {
 
 void PlayerController::FixedUpdate() {
     const float fdt = engine::Time::fixedDeltaTime();
-    BurnNitro(fdt);
+    if (!Wrecked()) BurnNitro(fdt);
     UpdateGearAndRevs(fdt);
 }
 

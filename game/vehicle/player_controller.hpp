@@ -78,6 +78,8 @@ class PlayerController : public engine::Component {
     static constexpr float kNosBurnFloor = 5.0f;
 
     void SelectCar(int index);
+    bool Wrecked() const;
+    void HoldStill();
     void UpdateSpeedAndStatistics(float dt);
     void Move(float dt);
     void UpdateEffects();

@@ -154,7 +154,7 @@ TEST_F(Run, ReviveCountsFiveToZeroThenSettles) {
     EXPECT_TRUE(gm->crashed->enabled());
 }
 
-TEST_F(Run, ARevivedRunHasOneHitLeft) {
+TEST_F(Run, ARevivedRunHasOneHitLeftAfterAGraceOfTwoBlinkingSeconds) {
     StartRun();
     FinishCountdown();
     car->transform().SetPosition({4.0, 0.0, 500.0});
@@ -165,7 +165,21 @@ TEST_F(Run, ARevivedRunHasOneHitLeft) {
     EXPECT_EQ(gm->hitCountText->text, "0/1");
     EXPECT_FLOAT_EQ(gm->healthBarFillImage->fillAmount, 0.5f);
     EXPECT_DOUBLE_EQ(car->transform().position().x, 0.0) << "back to the middle of the road";
+
+    const MeshRenderer& paint = *car->playerFxes[0]->GetComponentInChildren<MeshRenderer>();
+    int hiddenFrames = 0;
+    for (int frame = 0; frame < 95; ++frame) {  // 1.9 s
+        EXPECT_TRUE(body->isTrigger) << "a ghost through its grace, frame " << frame;
+        EXPECT_TRUE(rigidbody->isKinematic);
+        hiddenFrames += paint.enabled() ? 0 : 1;
+        e->RunFrame();
+    }
+    EXPECT_GT(hiddenFrames, 30) << "it blinks";
+    EXPECT_LT(hiddenFrames, 65);
+    e.RunSeconds(0.2);
     EXPECT_FALSE(body->isTrigger);
+    EXPECT_FALSE(rigidbody->isKinematic);
+    EXPECT_TRUE(paint.enabled()) << "shown whole once solid";
     gm->UpdateHealth();
     EXPECT_TRUE(gm->gameOver);
     EXPECT_FLOAT_EQ(gm->healthBarFillImage->fillAmount, 0.0f);
@@ -413,11 +427,16 @@ struct Ending {
     const char* reason;
     bool playAgain, skip, next, doubled;
     bool reviveOffered;  // else straight to the crashed panel, glass unbroken
+    // A revive could not save a level lost on its clock, distance or nitro.
     friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 };
 
+// As the challenge level decides it.
 void Completed(GameManager& gm) {
-    gm.OnGameOver("LEVEL COMPLETED!", true);
+    gm.onLevelDecided("LEVEL COMPLETED!", true);
+}
+void FailedByTheLevelsRule(GameManager& gm) {
+    gm.onLevelDecided("LEVEL FAILED!", false);
 }
 
 class RunEnding : public Run, public ::testing::WithParamInterface<Ending> {
@@ -449,6 +468,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "WRECKED!", true, false, false, true, true},
                       Ending{"LevelFailed", GameMode::kChallenge, testing_support::Wreck,
                              "LEVEL FAILED!", true, true, false, false, true},
+                      Ending{"LevelLostOnItsOwnRule", GameMode::kChallenge, FailedByTheLevelsRule,
+                             "LEVEL FAILED!", true, true, false, false, false},
                       Ending{"LevelCompleted", GameMode::kChallenge, Completed, "LEVEL COMPLETED!",
                              false, false, true, true, false}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -470,5 +491,48 @@ TEST_F(NoDamageRun, HitsNeverEndTheRun) {
     for (int i = 0; i < 5; ++i) gm->UpdateHealth();
     EXPECT_FALSE(gm->gameOver);
 }
+
+// A no-damage run ends only when the player leaves it, and pays then as a game
+// over would; an endless run left from the pause pays nothing, as before.
+struct LeftFromThePause {
+    const char* name;
+    int mode;
+    void (GameManager::*leave)();
+    bool pays;
+    friend void PrintTo(const LeftFromThePause& c, std::ostream* out) { *out << c.name; }
+};
+
+class RunLeftFromThePause : public Run, public ::testing::WithParamInterface<LeftFromThePause> {
+  protected:
+    void BeforeBuild() override {
+        mode = GetParam().mode;
+        Run::BeforeBuild();
+    }
+};
+
+TEST_P(RunLeftFromThePause, PaysAsAGameOverOnlyWhenTheRunHasNoEndOfItsOwn) {
+    const LeftFromThePause& c = GetParam();
+    StartRun();
+    FinishCountdown();
+    prefs->SetInt(ProfileKeys::Currency, 100);
+    car->distance = 1.95f;  // 19 coins at 10 a km
+    car->closeCall = 2;     // 10 at 5 each
+    gm->_Pause();
+    (gm->*c.leave)();
+    (gm->*c.leave)();  // a second press pays nothing more
+    EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), c.pays ? 129 : 100);
+    EXPECT_FLOAT_EQ(prefs->GetFloat(ProfileKeys::TotalDistance), c.pays ? 1.95f : 0.0f);
+    if (c.pays) {
+        EXPECT_EQ(gm->go_TotalText->text, "29");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, RunLeftFromThePause,
+    ::testing::Values(
+        LeftFromThePause{"NoDamageToTheMenu", GameMode::kNoDamage, &GameManager::_MainMenu, true},
+        LeftFromThePause{"NoDamageRestarted", GameMode::kNoDamage, &GameManager::_Restart, true},
+        LeftFromThePause{"EndlessToTheMenu", GameMode::kEndless, &GameManager::_MainMenu, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

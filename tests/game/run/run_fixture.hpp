@@ -12,6 +12,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/ui/canvas.hpp"
@@ -103,6 +104,7 @@ class RunFixture : public ::testing::Test {
         auto& fx = carBody.AddComponent<PlayerFx>();
         fx.hoodPivot = &CreateObject("Hood", &carBody).transform();
         fx.hoodPivot->SetLocalPosition({0.0, 1.2, 0.5});
+        CreateObject("Paint", &carBody).AddComponent<MeshRenderer>();
         fx.goldenParticleEffect = &CreateObject("Golden", &carBody);
         fx.flames = {&CreateObject("Flame", &carBody)};
         fx.nosBodies = {&CreateObject("NosBody", &carBody)};

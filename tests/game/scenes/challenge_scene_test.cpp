@@ -19,6 +19,7 @@
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
+#include "support/game/game_driver.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -110,6 +111,24 @@ TEST_F(ChallengeScene, TheRaceLevelsFinishLineSpansTheRoadAheadOfTheStart) {
     EXPECT_EQ(gm->beforeReasonText->text, "LEVEL COMPLETED!");
     EXPECT_GT(challenges->timeLeft(), 30.0f);
     EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::LevelReached), 3);
+}
+
+// Wrecked a few metres short of the line, the car stays short of it behind the
+// revive offer, so a revive still has the race to win.
+TEST_F(ChallengeScene, ACarWreckedBeforeTheFinishLineDoesNotDriftOverIt) {
+    Play(2, false);
+    UntilStarted();
+    const engine::WorldBounds line =
+        challenges->finishLine->GetComponentInChildren<engine::BoxCollider>()->bounds();
+    car->transform().SetPosition({1.75, 0.0, line.min().z - 12.0});
+    car->previousPosition = car->transform().position();
+    testing_support::Wreck(*gm);
+    ASSERT_TRUE(gm->revive->activeInHierarchy());
+    RunSeconds(4.5);
+    EXPECT_LT(car->transform().position().z, line.min().z);
+    gm->OnRevive();
+    RunSeconds(1.5);
+    EXPECT_EQ(gm->beforeReasonText->text, "LEVEL COMPLETED!") << "the revived car wins the race";
 }
 
 TEST_F(ChallengeScene, OtherLevelsHaveNoFinishLine) {

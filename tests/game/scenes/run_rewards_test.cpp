@@ -12,6 +12,7 @@
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/base/tags.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/traffic_car.hpp"
@@ -40,17 +41,19 @@ class RunRewardsTest : public AdRunTest {
     }
 };
 
-TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
+TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWhenItClosesWithOneHitLeft) {
     Crash();
     const float distance = gm().playerController->distance;
     Press(*gm().revive);
     ASSERT_TRUE(overlay().showing());
     const int coins = engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
-    game.Run(8.0);  // longer than the offer
-    ASSERT_TRUE(overlay().showing());
+    game.Run(20.0);  // longer than the offer and the video
+    ASSERT_TRUE(overlay().countdownDone());
+    EXPECT_TRUE(gm().gameOver) << "the video has run out but still covers the road";
     EXPECT_TRUE(gm().revive->activeInHierarchy()) << "the offer waits while the video plays";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ProfileKeys::Currency), coins) << "nothing settled";
-    Watch();
+    overlay().Close();
+    game.engine.RunFrame();
     EXPECT_FALSE(gm().revive->activeInHierarchy());
     EXPECT_FALSE(gm().gameOver);
     EXPECT_TRUE(gm().gameplay->enabled());
@@ -58,25 +61,61 @@ TEST_F(RunRewardsTest, AWatchedAdvertisementRevivesTheRunWithOneHitLeft) {
     EXPECT_FLOAT_EQ(gm().healthBarFillImage->fillAmount, 0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_DOUBLE_EQ(gm().playerController->transform().localPosition().x, 0.0);
-    game.Run(2.0);
+    EXPECT_TRUE(gm().bodyCollider->isTrigger) << "its grace begins as the video closes";
+    game.Run(1.9);
+    EXPECT_TRUE(gm().bodyCollider->isTrigger);
     EXPECT_GT(gm().playerController->distance, distance) << "the run goes on";
     gm().UpdateHealth();
     EXPECT_TRUE(gm().gameOver) << "the next hit ends it again";
     EXPECT_TRUE(gm().revive->activeInHierarchy()) << "and a revive is offered again";
 }
 
-TEST_F(RunRewardsTest, ARevivedCarInsideTrafficStaysAGhostUntilItIsClear) {
+// Behind the revive offer the wreck stands still and earns nothing, so a level
+// cannot be lost to figures run up while the player decided.
+TEST_F(RunRewardsTest, AWreckedCarStandsStillAndCountsNothingUntilRevived) {
+    Crash();
+    PlayerController& car = *gm().playerController;
+    const engine::DVec3 wreck = car.transform().position();
+    const float distance = car.distance;
+    const float score = car.score;
+    const float overspeed = car.highSpeed;
+    engine::Collider* closeCallVolume = nullptr;
+    for (engine::Collider* c : game.engine.FindObjectsOfType<engine::Collider>()) {
+        if (c->CompareTag(Tags::kCloseCall)) closeCallVolume = c;
+    }
+    ASSERT_NE(closeCallVolume, nullptr);
+    const int closeCalls = car.closeCall;
+    car.OnTriggerExit(*closeCallVolume);  // a car passing through the wreck
+    game.Run(3.0);
+    EXPECT_EQ(car.transform().position(), wreck);
+    EXPECT_FLOAT_EQ(car.distance, distance);
+    EXPECT_FLOAT_EQ(car.score, score);
+    EXPECT_FLOAT_EQ(car.highSpeed, overspeed);
+    EXPECT_EQ(car.closeCall, closeCalls);
+    gm().OnRevive();
+    game.Run(1.0);
+    EXPECT_GT(car.transform().position().z, wreck.z + 10.0) << "it drives on from where it stood";
+    EXPECT_LT(car.distance, distance + 0.05f) << "a second's driving, no more";
+    EXPECT_GT(car.distance, distance);
+}
+
+TEST_F(RunRewardsTest, ARevivedCarInsideTrafficStaysAGhostPastItsGraceUntilItIsClear) {
     Crash();
     auto cars = game.engine.FindObjectsOfType<TrafficCar>();
     ASSERT_FALSE(cars.empty());
     engine::Transform& car = gm().playerController->transform();
     engine::Transform& blocker = cars.front()->transform();
-    blocker.SetPosition({0.0, blocker.position().y, car.position().z});
+    for (TrafficCar* other : cars) {
+        if (other != cars.front()) other->gameObject().SetActive(false);
+    }
     gm().OnRevive();
-    EXPECT_TRUE(gm().bodyCollider->isTrigger) << "revived inside a traffic car";
     EXPECT_FALSE(gm().gameOver);
+    for (int frame = 0; frame < 150; ++frame) {  // past the grace, the traffic car alongside
+        blocker.SetPosition({0.0, blocker.position().y, car.position().z});
+        game.engine.RunFrame();
+    }
+    EXPECT_TRUE(gm().bodyCollider->isTrigger) << "still inside a traffic car";
     blocker.SetPosition({0.0, blocker.position().y, car.position().z + 400.0});
-    for (TrafficCar* other : cars) other->gameObject().SetActive(false);
     game.engine.RunFrame();
     EXPECT_FALSE(gm().bodyCollider->isTrigger) << "solid again once clear";
 }
