@@ -23,6 +23,20 @@ void Read(const toml::table& ads, std::string_view path, T& field) {
                       std::string(path) + " has the wrong kind of value");
 }
 
+// A delay from the file: a number of seconds, above 0 and at most an hour.
+void ReadSeconds(const toml::table& ads, std::string_view path, float& field) {
+    const toml::node* node = ads.at_path(path).node();
+    if (!node) return;
+    const std::optional<double> value = node->value<double>();
+    if (value && *value > 0.0 && *value <= 3600.0) {
+        field = static_cast<float>(*value);
+        return;
+    }
+    engine::Log::Error("ads.toml:" + std::to_string(node->source().begin.line) + ": " +
+                       std::string(path) + " must be a number of seconds above 0 and up to 3600");
+    std::exit(1);
+}
+
 }  // namespace
 
 AdManagers BuildAdManagers(const toml::table& ads) {
@@ -38,6 +52,8 @@ AdManagers BuildAdManagers(const toml::table& ads) {
     Read(ads, "fallbackAdsManager.gameID", fallback.gameID);
     Read(ads, "fallbackAdsManager.videoPlacement", fallback.videoPlacement);
     Read(ads, "fallbackAdsManager.rewardedVideoPlacement", fallback.rewardedVideoPlacement);
+    ReadSeconds(ads, "fallbackAdsManager.reloadFirstSeconds", fallback.reloadFirstSeconds);
+    ReadSeconds(ads, "fallbackAdsManager.reloadLongestSeconds", fallback.reloadLongestSeconds);
     return {primary, fallback};
 }
 

@@ -3,6 +3,7 @@
 // placement, shown when the primary network has nothing loaded. The manager is
 // the SDK's listener for initialisation, loading and showing; it survives
 // scene loads and a later copy removes itself.
+#include <map>
 #include <string>
 
 #include "engine/core/singleton.hpp"
@@ -23,6 +24,10 @@ class FallbackAdsManager
     std::string gameID;  // the network's game identifier (digits)
     std::string videoPlacement = "video";
     std::string rewardedVideoPlacement = "rewardedVideo";
+    // A placement whose load failed is loaded again after this many real
+    // seconds, twice as long after each failure in a row, up to the longest.
+    float reloadFirstSeconds = 2.0f;
+    float reloadLongestSeconds = 60.0f;
 
     // First frame: initialises the SDK.
     void Start() override { Initialize(); }
@@ -39,10 +44,11 @@ class FallbackAdsManager
     void OnInitializationComplete() override;
     void OnInitializationFailed(sdk::placement_ads::InitializationError,
                                 const std::string&) override {}
-    void OnAdLoaded(const std::string&) override {}
-    // Nothing reloads a placement whose load failed; only a completed show does.
-    void OnAdFailedToLoad(const std::string&, sdk::placement_ads::LoadError,
-                          const std::string&) override {}
+    void OnAdLoaded(const std::string& placementId) override;
+    // Loads the placement again after a delay that grows with each failure, so
+    // one unfilled load does not end its advertisements for the launch.
+    void OnAdFailedToLoad(const std::string& placementId, sdk::placement_ads::LoadError,
+                          const std::string&) override;
     void OnShowFailure(const std::string&, sdk::placement_ads::ShowError,
                        const std::string&) override {}
     void OnShowStart(const std::string&) override {}
@@ -54,9 +60,14 @@ class FallbackAdsManager
 
     // How many times this manager has run the reward dispatch.
     int rewardDispatchCount() const { return rewardDispatchCount_; }
+    // The delay before the next reload of a placement that has failed `failures` times in a row.
+    float ReloadDelay(int failures) const;
 
   private:
+    engine::Routine ReloadLater(std::string placementId, float seconds);
+
     int rewardDispatchCount_ = 0;
+    std::map<std::string, int> failuresInARow_;
 };
 
 }  // namespace game

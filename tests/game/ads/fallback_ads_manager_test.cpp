@@ -1,5 +1,6 @@
 // The secondary network's manager: loads after initialisation, reloads after
-// completed shows only, and which completions run the reward dispatch.
+// completed shows and, with a growing delay, after failed loads; and which
+// completions run the reward dispatch.
 #include "game/ads/fallback_ads_manager.hpp"
 
 #include <gtest/gtest.h>
@@ -74,17 +75,32 @@ TEST_F(FallbackAdsManagerTest, ACompletedShowReloadsItsPlacementAndOnlyTheReward
     }
 }
 
-TEST_F(FallbackAdsManagerTest, APlacementWhoseLoadFailedStaysUnavailable) {
+// Loads take kLoadSeconds; the first failure waits two seconds, then four, eight...
+TEST_F(FallbackAdsManagerTest, AFailedLoadIsRetriedAfterADelayThatGrowsUntilOneFills) {
     runtime->SetFillMode(sdk::FillMode::Never);
-    StartAndLoad();
+    StartAndLoad();  // the first loads fail as initialisation is 1.5 s behind
+    engine.RunSeconds(2.0 + kLoadSeconds + 4.0 + kLoadSeconds);  // two more failed
     runtime->SetFillMode(sdk::FillMode::Always);
-    engine.RunSeconds(30.0);
-    EXPECT_FALSE(Advertisement::IsReady("rewardedVideo")) << "nothing retries a failed load";
-    manager->ShowRewardedAd();  // a show failure, ignored
-    engine.RunSeconds(30.0);
-    EXPECT_FALSE(overlay().showing());
-    EXPECT_FALSE(Advertisement::IsReady("rewardedVideo"));
-    EXPECT_EQ(manager->rewardDispatchCount(), 0);
+    engine.RunSeconds(8.0 - 0.1);
+    EXPECT_FALSE(Advertisement::IsReady("rewardedVideo")) << "the third retry waits eight seconds";
+    engine.RunSeconds(0.2 + kLoadSeconds);
+    EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
+    EXPECT_TRUE(Advertisement::IsReady("video"));
+
+    // A load that filled starts the count again.
+    runtime->SetFillMode(sdk::FillMode::Never);
+    ShowAndEnd("rewardedVideo", false);  // its reload fails
+    engine.RunSeconds(kLoadSeconds);
+    runtime->SetFillMode(sdk::FillMode::Always);
+    engine.RunSeconds(2.0 + kLoadSeconds + 0.1);
+    EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
+}
+
+TEST_F(FallbackAdsManagerTest, TheRetryDelayDoublesUpToTheLongest) {
+    for (const auto& [failures, seconds] :
+         {std::pair{1, 2.0f}, {2, 4.0f}, {5, 32.0f}, {6, 60.0f}, {40, 60.0f}}) {
+        EXPECT_FLOAT_EQ(manager->ReloadDelay(failures), seconds) << failures << " failures";
+    }
 }
 
 TEST_F(FallbackAdsManagerTest, AFailedInitialisationLoadsNothing) {
