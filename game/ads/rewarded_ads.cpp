@@ -1,7 +1,9 @@
 #include "game/ads/rewarded_ads.hpp"
 
 #include "game/ads/ads_manager.hpp"
+#include "game/ads/advertisement_showing.hpp"
 #include "game/ads/fallback_ads_manager.hpp"
+#include "game/util/notice.hpp"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void RewardedAds::Request(bool PendingRewardFlags::*reward) {
     } else {
         secondary.ShowRewardedAd();
     }
+    // Both networks show at once or not at all: a press with nothing to show says so.
+    if (!AdvertisementShowing()) Notice::Show(kNoVideoNotice);
 }
 
 }  // namespace game

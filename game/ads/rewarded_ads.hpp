@@ -3,10 +3,13 @@
 // both ad managers, replacing any earlier request never granted, then shows the
 // primary network's rewarded advertisement, or the secondary's when the
 // primary has none loaded. The manager whose advertisement finishes grants it.
+// A press that starts no video says so, rather than doing nothing.
 #include "engine/core/component.hpp"
 #include "game/ads/pending_reward_flags.hpp"
 
 namespace game {
+
+inline constexpr const char* kNoVideoNotice = "NO VIDEO RIGHT NOW";
 
 class RewardedAds : public engine::Component {
   public:

@@ -12,6 +12,7 @@
 #include "game/ads/reward_dispatch.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/notice.hpp"
 #include "sdk/ad_fixture.hpp"
 
 namespace {
@@ -106,6 +107,27 @@ TEST_F(RewardedAdsTest, ASkippedSecondaryAdvertisementStillGrants) {
     Finish(End::Skipped);
     EXPECT_EQ(secondary->rewardDispatchCount(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(ProfileKeys::Currency), 1000);
+}
+
+// Every rewarded button answers a press that starts no video, so it never
+// seems dead; a press that does start one says nothing.
+TEST_F(RewardedAdsTest, APressThatStartsNoVideoSaysSo) {
+    using Handler = void (RewardedAds::*)();
+    rewards->_FreeCoins();
+    EXPECT_EQ(Notice::Showing(), "");
+    Finish(End::Watched);  // the primary's one advertisement is spent
+    runtime->SetFillMode(sdk::FillMode::Never);
+    rewards->_FreeCoins();
+    EXPECT_EQ(Notice::Showing(), "") << "the secondary had one";
+    Finish(End::Watched);  // and fails to load the next
+    for (const Handler press :
+         {&RewardedAds::_FreeCoins, &RewardedAds::_2xReward, &RewardedAds::_Revive,
+          &RewardedAds::_SkipLevel, &RewardedAds::_UnlockCar}) {
+        Notice::Show("");
+        (rewards->*press)();
+        EXPECT_FALSE(overlay().showing());
+        EXPECT_EQ(Notice::Showing(), "NO VIDEO RIGHT NOW");
+    }
 }
 
 // What the run and the garage own pays through the grants they register.
