@@ -34,7 +34,7 @@ TEST(FrontEndFlow, TheAutopilotPlaysFromTheBootScreenIntoARunAndTheRunComesBackT
     EXPECT_GT(gm.playerController->distance, 0.05f) << "the run's autopilot drives";
     if (game.ads().showing()) game.ads().Close();
     gm._MainMenu();
-    game.Run(3.5);
+    game.Run(9.0);  // the interstitial on leaving, closed as it runs out, then the count
     EXPECT_EQ(game.engine.activeSceneIndex(), SceneIndex::kMainMenu);
 }
 
