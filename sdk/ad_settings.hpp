@@ -20,10 +20,10 @@ enum class FillMode { Always, Never, Random };
 std::optional<FillMode> ParseFillMode(std::string_view text);
 
 // The primary network's public test ad units, which test mode swaps in.
-struct TestAdUnits {
-    std::string banner = "ca-app-pub-3940256099942544/6300978111";
-    std::string interstitial = "ca-app-pub-3940256099942544/1033173712";
-    std::string rewarded = "ca-app-pub-3940256099942544/5224354917";
+struct TestUnits {
+    std::string banner = "roadside-test/banner";
+    std::string interstitial = "roadside-test/interstitial";
+    std::string rewarded = "roadside-test/rewarded";
 };
 
 struct AdSettings {
@@ -35,11 +35,11 @@ struct AdSettings {
     double interstitialSeconds = 5.0;  // countdown of a non-rewarded advertisement
     double rewardedSeconds = 10.0;     // countdown a rewarded one must run to earn
     double skipAfterSeconds = 3.0;     // the secondary network offers skip after this
-    std::string primaryName = "Mobile Ads";
+    std::string primaryName = "Roadside Ads";
     std::string secondaryName = "Placement Ads";
     // The secondary network's placements that run as long as a rewarded advertisement.
     std::vector<std::string> rewardedPlacements{"rewardedVideo"};
-    TestAdUnits testUnits;
+    TestUnits testUnits;
 };
 
 struct AdSettingsResult {

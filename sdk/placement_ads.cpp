@@ -15,7 +15,7 @@ struct Placement {
 };
 
 struct SecondaryNetwork {
-    bool initialized = false;
+    bool started = false;
     bool testMode = false;
     std::unordered_map<std::string, Placement> placements;
 };
@@ -42,71 +42,72 @@ void Tell(const Recipient<Listener>& to, double seconds, Call call) {
     });
 }
 
-bool AllDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(),
-                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+// Our accounts are named in letters, digits and dashes ("laneshift-test").
+bool IsAccountId(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '-';
+    });
 }
 
-ShowCompletionState CompletionOf(AdEnd end) {
-    return end == AdEnd::Watched ? ShowCompletionState::Completed : ShowCompletionState::Skipped;
+ViewEnd CompletionOf(AdEnd end) {
+    return end == AdEnd::Watched ? ViewEnd::Watched : ViewEnd::Skipped;
 }
 
-void FailShow(const Recipient<IShowListener>& listener, const std::string& placementId,
+void FailShow(const Recipient<ShowListener>& listener, const std::string& placementId,
               ShowError error, const char* message) {
-    Tell(listener, 0.0, [placementId, error, message](IShowListener& l) {
-        l.OnShowFailure(placementId, error, message);
+    Tell(listener, 0.0, [placementId, error, message](ShowListener& l) {
+        l.ShowFailed(placementId, error, message);
     });
 }
 
 }  // namespace
 
-void Advertisement::Initialize(const std::string& gameId, bool testMode,
-                               IInitializationListener* given) {
+void Placements::Start(const std::string& accountId, bool testMode, StartListener* given) {
     const Recipient listener(given);
     AdRuntime& runtime = AdRuntime::Current();
     const double delay = runtime.settings().initialiseSeconds;
-    if (!AllDigits(gameId)) {
-        Tell(listener, delay, [gameId](IInitializationListener& l) {
-            l.OnInitializationFailed(InitializationError::InvalidArgument,
-                                     "game identifier \"" + gameId + "\" is not a number");
+    if (!IsAccountId(accountId)) {
+        Tell(listener, delay, [accountId](StartListener& l) {
+            l.StartFailed(StartError::BadAccount, "account identifier \"" + accountId +
+                                                      "\" is not letters, digits and dashes");
         });
         return;
     }
     if (!runtime.networkReachable()) {
-        Tell(listener, delay, [](IInitializationListener& l) {
-            l.OnInitializationFailed(InitializationError::InternalError, "no network connection");
+        Tell(listener, delay, [](StartListener& l) {
+            l.StartFailed(StartError::NoNetwork, "no network connection");
         });
         return;
     }
     runtime.Post(delay, [testMode] {
         SecondaryNetwork& network = Network();
-        network.initialized = true;
+        network.started = true;
         network.testMode = testMode;
     });
     // Posted after the state change, with the same delay, so the listener sees it done.
-    Tell(listener, delay, [](IInitializationListener& l) { l.OnInitializationComplete(); });
+    Tell(listener, delay, [](StartListener& l) { l.Started(); });
 }
 
-bool Advertisement::isInitialized() {
-    return Network().initialized;
+bool Placements::started() {
+    return Network().started;
 }
 
-bool Advertisement::testMode() {
+bool Placements::testMode() {
     return Network().testMode;
 }
 
-bool Advertisement::IsReady(const std::string& placementId) {
+bool Placements::ready(const std::string& placementId) {
     const SecondaryNetwork& network = Network();
     const auto it = network.placements.find(placementId);
     return it != network.placements.end() && it->second.ready;
 }
 
-void Advertisement::Load(const std::string& placementId, ILoadListener* given) {
+void Placements::Fetch(const std::string& placementId, FetchListener* given) {
     const Recipient listener(given);
     SecondaryNetwork& network = Network();
-    if (!network.initialized) {
-        Tell(listener, 0.0, [placementId](ILoadListener& l) {
-            l.OnAdFailedToLoad(placementId, LoadError::NotInitialized, "not initialised");
+    if (!network.started) {
+        Tell(listener, 0.0, [placementId](FetchListener& l) {
+            l.FetchFailed(placementId, FetchError::NotStarted, "not started");
         });
         return;
     }
@@ -116,22 +117,22 @@ void Advertisement::Load(const std::string& placementId, ILoadListener* given) {
         Placement& p = Network().placements[placementId];
         if (p.loadGeneration == generation) p.ready = outcome.fills;
     });
-    Tell(listener, outcome.delaySeconds, [placementId, outcome](ILoadListener& l) {
+    Tell(listener, outcome.delaySeconds, [placementId, outcome](FetchListener& l) {
         if (outcome.fills) {
-            l.OnAdLoaded(placementId);
+            l.Fetched(placementId);
         } else {
-            l.OnAdFailedToLoad(placementId, LoadError::NoFill, outcome.failure);
+            l.FetchFailed(placementId, FetchError::NoFill, outcome.failure);
         }
     });
 }
 
-void Advertisement::Show(const std::string& placementId, IShowListener* given) {
+void Placements::Show(const std::string& placementId, ShowListener* given) {
     const Recipient listener(given);
     SecondaryNetwork& network = Network();
-    if (!network.initialized) {
-        return FailShow(listener, placementId, ShowError::NotInitialized, "not initialised");
+    if (!network.started) {
+        return FailShow(listener, placementId, ShowError::NotStarted, "not started");
     }
-    if (!IsReady(placementId)) {
+    if (!ready(placementId)) {
         return FailShow(listener, placementId, ShowError::NotReady, "placement is not ready");
     }
     AdRuntime& runtime = AdRuntime::Current();
@@ -145,19 +146,18 @@ void Advertisement::Show(const std::string& placementId, IShowListener* given) {
     card.seconds = rewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
     card.skipAfterSeconds = settings.skipAfterSeconds;
     card.onClick = [listener, placementId] {
-        Tell(listener, 0.0, [placementId](IShowListener& l) { l.OnShowClick(placementId); });
+        Tell(listener, 0.0, [placementId](ShowListener& l) { l.Clicked(placementId); });
     };
     card.onEnd = [listener, placementId](AdEnd end) {
-        Tell(listener, 0.0, [placementId, state = CompletionOf(end)](IShowListener& l) {
-            l.OnShowComplete(placementId, state);
+        Tell(listener, 0.0, [placementId, state = CompletionOf(end)](ShowListener& l) {
+            l.ShowEnded(placementId, state);
         });
     };
     if (!runtime.overlay().Present(std::move(card))) {
-        return FailShow(listener, placementId, ShowError::AlreadyShowing,
-                        "another advertisement is showing");
+        return FailShow(listener, placementId, ShowError::Busy, "another advertisement is showing");
     }
     network.placements[placementId].ready = false;
-    Tell(listener, 0.0, [placementId](IShowListener& l) { l.OnShowStart(placementId); });
+    Tell(listener, 0.0, [placementId](ShowListener& l) { l.ShowStarted(placementId); });
 }
 
 }  // namespace sdk::placement_ads

@@ -1,8 +1,8 @@
 #pragma once
-// Stand-in for the secondary ad network's SDK: advertisements by placement
-// name, with listener objects for initialisation, loading and showing. A
-// placement is ready once its load completes and showing it uses it up; its
-// advertisements can be skipped and report completed or skipped. Every
+// The secondary network, Placement Ads, as our own stand-in: advertisements by
+// placement name, with listener objects for starting, fetching and showing. A
+// placement is ready once its fetch completes and showing it uses it up; its
+// advertisements can be skipped and report watched or skipped. Every
 // listener call comes through AdRuntime::Post, on the main thread, and never
 // reaches a listener that has been destroyed.
 #include <memory>
@@ -10,10 +10,10 @@
 
 namespace sdk::placement_ads {
 
-enum class InitializationError { InternalError, InvalidArgument };
-enum class LoadError { NotInitialized, NoFill };
-enum class ShowError { NotInitialized, NotReady, AlreadyShowing };
-enum class ShowCompletionState { Completed, Skipped };
+enum class StartError { NoNetwork, BadAccount };
+enum class FetchError { NotStarted, NoFill };
+enum class ShowError { NotStarted, NotReady, Busy };
+enum class ViewEnd { Watched, Skipped };
 
 // Lets the SDK tell whether a listener still exists when its callback is due.
 class ListenerLifetime {
@@ -28,45 +28,45 @@ class ListenerLifetime {
     std::shared_ptr<char> token_ = std::make_shared<char>();
 };
 
-class IInitializationListener : public ListenerLifetime {
+class StartListener : public ListenerLifetime {
   public:
-    virtual ~IInitializationListener() = default;
-    virtual void OnInitializationComplete() = 0;
-    virtual void OnInitializationFailed(InitializationError error, const std::string& message) = 0;
+    virtual ~StartListener() = default;
+    virtual void Started() = 0;
+    virtual void StartFailed(StartError error, const std::string& message) = 0;
 };
 
-class ILoadListener : public ListenerLifetime {
+class FetchListener : public ListenerLifetime {
   public:
-    virtual ~ILoadListener() = default;
-    virtual void OnAdLoaded(const std::string& placementId) = 0;
-    virtual void OnAdFailedToLoad(const std::string& placementId, LoadError error,
-                                  const std::string& message) = 0;
+    virtual ~FetchListener() = default;
+    virtual void Fetched(const std::string& placementId) = 0;
+    virtual void FetchFailed(const std::string& placementId, FetchError error,
+                             const std::string& message) = 0;
 };
 
-class IShowListener : public ListenerLifetime {
+class ShowListener : public ListenerLifetime {
   public:
-    virtual ~IShowListener() = default;
-    virtual void OnShowFailure(const std::string& placementId, ShowError error,
-                               const std::string& message) = 0;
-    virtual void OnShowStart(const std::string& placementId) = 0;
-    virtual void OnShowClick(const std::string& placementId) = 0;
-    virtual void OnShowComplete(const std::string& placementId, ShowCompletionState state) = 0;
+    virtual ~ShowListener() = default;
+    virtual void ShowFailed(const std::string& placementId, ShowError error,
+                            const std::string& message) = 0;
+    virtual void ShowStarted(const std::string& placementId) = 0;
+    virtual void Clicked(const std::string& placementId) = 0;
+    virtual void ShowEnded(const std::string& placementId, ViewEnd state) = 0;
 };
 
-class Advertisement {
+class Placements {
   public:
-    // Fails with InvalidArgument unless gameId is all digits, and without a network.
-    // Test mode marks every advertisement as a test one.
-    static void Initialize(const std::string& gameId, bool testMode,
-                           IInitializationListener* listener);
-    static bool isInitialized();
+    // Fails with BadAccount unless the account identifier is letters, digits
+    // and dashes, and with NoNetwork without a network. Test mode marks every
+    // advertisement as a test one.
+    static void Start(const std::string& accountId, bool testMode, StartListener* listener);
+    static bool started();
     static bool testMode();
-    // Before initialisation completes a load fails with NotInitialized.
-    static void Load(const std::string& placementId, ILoadListener* listener);
-    // Shows the placement's loaded advertisement at once; without one the
+    // Before the start completes a fetch fails with NotStarted.
+    static void Fetch(const std::string& placementId, FetchListener* listener);
+    // Shows the placement's fetched advertisement at once; without one the
     // listener hears a show failure.
-    static void Show(const std::string& placementId, IShowListener* listener);
-    static bool IsReady(const std::string& placementId);
+    static void Show(const std::string& placementId, ShowListener* listener);
+    static bool ready(const std::string& placementId);
 };
 
 }  // namespace sdk::placement_ads

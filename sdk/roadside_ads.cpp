@@ -1,4 +1,4 @@
-#include "sdk/mobile_ads.hpp"
+#include "sdk/roadside_ads.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,27 +7,27 @@
 #include "engine/platform/device.hpp"
 #include "sdk/ad_runtime.hpp"
 
-namespace sdk::mobile_ads {
+namespace sdk::roadside_ads {
 
 namespace detail {
 
 struct BannerState {
     std::string adUnitId;
-    AdSize size;
-    AdPosition position;
+    BannerSize size;
+    BannerEdge position;
     bool loaded = false;
     bool visible = true;
     uint64_t loadGeneration = 0;
 };
 
-struct FullScreenAdState {
-    FullScreenAdState(std::string id, bool isRewarded)
+struct FullScreenState {
+    FullScreenState(std::string id, bool isRewarded)
         : adUnitId(std::move(id)), rewarded(isRewarded) {}
     std::string adUnitId;
     bool rewarded = false;
     bool loaded = false;
     uint64_t loadGeneration = 0;
-    // Raises the owner's earned-reward event; set by RewardedAd.
+    // Raises the owner's earned-reward event; set by RewardedVideo.
     std::function<void()> earn;
 };
 
@@ -36,7 +36,7 @@ struct FullScreenAdState {
 namespace {
 
 struct PrimaryNetwork {
-    bool initialized = false;
+    bool started = false;
 };
 
 // The screen in density-independent pixels; a headless engine has a phone-like one.
@@ -54,7 +54,7 @@ ScreenDp CurrentScreen(AdRuntime& runtime) {
 }
 
 bool IsTestUnit(const std::string& adUnitId, const AdRuntime& runtime) {
-    const TestAdUnits& units = runtime.settings().testUnits;
+    const TestUnits& units = runtime.settings().testUnits;
     return adUnitId == units.banner || adUnitId == units.interstitial || adUnitId == units.rewarded;
 }
 
@@ -89,19 +89,19 @@ void RefreshBannerStrip(const detail::BannerState& banner, AdRuntime& runtime) {
          .testAd = IsTestUnit(banner.adUnitId, runtime)});
 }
 
-void LoadFullScreen(const std::shared_ptr<detail::FullScreenAdState>& state) {
-    StartLoad<detail::FullScreenAdState>(
-        state, [](detail::FullScreenAdState& s, bool fills) { s.loaded = fills; });
+void LoadFullScreen(const std::shared_ptr<detail::FullScreenState>& state) {
+    StartLoad<detail::FullScreenState>(
+        state, [](detail::FullScreenState& s, bool fills) { s.loaded = fills; });
 }
 
-void ShowFullScreen(const std::shared_ptr<detail::FullScreenAdState>& state) {
+void ShowFullScreen(const std::shared_ptr<detail::FullScreenState>& state) {
     if (!state->loaded) {
         engine::Log::Warn("ad unit " + state->adUnitId + " is not ready to show");
         return;
     }
     AdRuntime& runtime = AdRuntime::Current();
     const AdSettings& settings = runtime.settings();
-    std::weak_ptr<detail::FullScreenAdState> weak = state;
+    std::weak_ptr<detail::FullScreenState> weak = state;
     AdPresentation card;
     card.network = settings.primaryName;
     card.rewarded = state->rewarded;
@@ -123,37 +123,37 @@ void ShowFullScreen(const std::shared_ptr<detail::FullScreenAdState>& state) {
 
 }  // namespace
 
-void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+void Network::Start(std::function<void(const StartStatus&)> onStarted) {
     AdRuntime& runtime = AdRuntime::Current();
-    runtime.Post(runtime.settings().initialiseSeconds, [onComplete = std::move(onComplete)] {
-        AdRuntime::Current().NetworkState<PrimaryNetwork>().initialized = true;
-        if (onComplete) onComplete(InitializationStatus{});
+    runtime.Post(runtime.settings().initialiseSeconds, [onStarted = std::move(onStarted)] {
+        AdRuntime::Current().NetworkState<PrimaryNetwork>().started = true;
+        if (onStarted) onStarted(StartStatus{});
     });
 }
 
-bool MobileAds::isInitialized() {
-    return AdRuntime::Current().NetworkState<PrimaryNetwork>().initialized;
+bool Network::started() {
+    return AdRuntime::Current().NetworkState<PrimaryNetwork>().started;
 }
 
-AdSize AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(int width) {
+BannerSize BannerSize::Adaptive(int width) {
     const ScreenDp screen = CurrentScreen(AdRuntime::Current());
-    const double widthDp = width == kFullWidth ? screen.width : width;
+    const double widthDp = width == kScreenWidth ? screen.width : width;
     return {.width = static_cast<int>(std::lround(widthDp)),
             .height = static_cast<int>(std::lround(std::clamp(screen.height * 0.15, 50.0, 90.0)))};
 }
 
-// --- BannerView ---
+// --- Banner ---
 
-BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
+Banner::Banner(std::string adUnitId, BannerSize size, BannerEdge position)
     : state_(std::make_shared<detail::BannerState>(detail::BannerState{
           .adUnitId = std::move(adUnitId), .size = size, .position = position})) {}
 
-BannerView::~BannerView() {
+Banner::~Banner() {
     state_->visible = false;
     if (AdRuntime* runtime = AdRuntime::Find()) RefreshBannerStrip(*state_, *runtime);
 }
 
-void BannerView::LoadAd(const AdRequest&) {
+void Banner::Load() {
     StartLoad<detail::BannerState>(state_, [](detail::BannerState& s, bool fills) {
         // A banner that fails keeps showing the advertisement it had.
         s.loaded = s.loaded || fills;
@@ -161,56 +161,54 @@ void BannerView::LoadAd(const AdRequest&) {
     });
 }
 
-void BannerView::Show() {
+void Banner::Show() {
     state_->visible = true;
     RefreshBannerStrip(*state_, AdRuntime::Current());
 }
 
-void BannerView::Hide() {
+void Banner::Hide() {
     state_->visible = false;
     RefreshBannerStrip(*state_, AdRuntime::Current());
 }
 
-bool BannerView::isLoaded() const {
+bool Banner::ready() const {
     return state_->loaded;
 }
-bool BannerView::isVisible() const {
+bool Banner::visible() const {
     return state_->visible;
 }
-const std::string& BannerView::adUnitId() const {
+const std::string& Banner::unitId() const {
     return state_->adUnitId;
 }
-AdSize BannerView::size() const {
+BannerSize Banner::size() const {
     return state_->size;
 }
-AdPosition BannerView::position() const {
+BannerEdge Banner::position() const {
     return state_->position;
 }
 
 // --- Interstitial and rewarded advertisements ---
 
-FullScreenAd::FullScreenAd(std::string adUnitId, bool rewarded)
-    : state_(std::make_shared<detail::FullScreenAdState>(std::move(adUnitId), rewarded)) {}
-FullScreenAd::~FullScreenAd() = default;
+FullScreenUnit::FullScreenUnit(std::string adUnitId, bool rewarded)
+    : state_(std::make_shared<detail::FullScreenState>(std::move(adUnitId), rewarded)) {}
+FullScreenUnit::~FullScreenUnit() = default;
 
-void FullScreenAd::LoadAd(const AdRequest&) {
+void FullScreenUnit::Load() {
     LoadFullScreen(state_);
 }
-bool FullScreenAd::IsLoaded() const {
+bool FullScreenUnit::ready() const {
     return state_->loaded;
 }
-void FullScreenAd::Show() {
+void FullScreenUnit::Show() {
     ShowFullScreen(state_);
 }
-const std::string& FullScreenAd::adUnitId() const {
+const std::string& FullScreenUnit::unitId() const {
     return state_->adUnitId;
 }
 
-RewardedAd::RewardedAd(std::string adUnitId) : FullScreenAd(std::move(adUnitId), true) {
+RewardedVideo::RewardedVideo(std::string adUnitId) : FullScreenUnit(std::move(adUnitId), true) {
     // The state dies with this object, so the callback never outlives it.
-    state_->earn = [this] {
-        OnUserEarnedReward.Invoke(*this, Reward{.type = "reward", .amount = 1.0});
-    };
+    state_->earn = [this] { rewardEarned.Invoke(*this, Payout{.type = "reward", .amount = 1.0}); };
 }
 
-}  // namespace sdk::mobile_ads
+}  // namespace sdk::roadside_ads

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the primary ad network's SDK: a banner, interstitials and
-// rewarded advertisements by ad unit identifier. Loads complete after a delay
+// The primary network, Roadside Ads, as our own stand-in: a banner,
+// interstitials and rewarded videos by ad unit identifier. Loads complete after a delay
 // and may fail; an advertisement reports loaded once its load completes, and
 // showing it clears that until the next load completes. Every callback comes
 // through AdRuntime::Post, on the main thread.
@@ -11,106 +11,97 @@
 
 #include "sdk/sdk_event.hpp"
 
-namespace sdk::mobile_ads {
+namespace sdk::roadside_ads {
 
-struct InitializationStatus {
+struct StartStatus {
     bool ready = true;
 };
 
-class MobileAds {
+class Network {
   public:
-    // Starts the SDK; onComplete runs once it has started. Ads may load before that.
-    static void Initialize(std::function<void(const InitializationStatus&)> onComplete);
-    static bool isInitialized();
+    // Starts the network; onStarted runs once it has. Ads may load before that.
+    static void Start(std::function<void(const StartStatus&)> onStarted);
+    static bool started();
 };
 
-// The targeting of a load; the stand-in's requests carry only the defaults.
-class AdRequest {
-  public:
-    class Builder {
-      public:
-        AdRequest Build() const { return AdRequest(); }
-    };
-};
-
-enum class AdPosition { Top, Bottom };
+enum class BannerEdge { Top, Bottom };
 
 // A banner size in density-independent pixels (160 to the inch).
-struct AdSize {
+struct BannerSize {
     // As a width: the whole width of the screen.
-    static constexpr int kFullWidth = -1;
+    static constexpr int kScreenWidth = -1;
 
     int width = 320;
     int height = 50;
 
-    // The anchored adaptive size for the screen's current orientation: the given
-    // width, and a height of 15% of the screen, kept between 50 and 90.
-    static AdSize GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(int width);
+    // For the screen's current orientation: the given width, and a height of
+    // 15% of the screen, kept between 50 and 90.
+    static BannerSize Adaptive(int width);
 };
 
-struct Reward {
+struct Payout {
     std::string type;
     double amount = 0.0;
 };
 
 namespace detail {
 struct BannerState;
-struct FullScreenAdState;
+struct FullScreenState;
 }  // namespace detail
 
-class BannerView {
+class Banner {
   public:
     // The banner starts visible, as the network's banners do; it draws only once loaded.
-    BannerView(std::string adUnitId, AdSize size, AdPosition position);
-    ~BannerView();
-    BannerView(const BannerView&) = delete;
-    BannerView& operator=(const BannerView&) = delete;
+    Banner(std::string adUnitId, BannerSize size, BannerEdge position);
+    ~Banner();
+    Banner(const Banner&) = delete;
+    Banner& operator=(const Banner&) = delete;
 
-    void LoadAd(const AdRequest& request);
+    void Load();
     void Show();
     void Hide();
-    bool isLoaded() const;
-    bool isVisible() const;
-    const std::string& adUnitId() const;
-    AdSize size() const;
-    AdPosition position() const;
+    bool ready() const;
+    bool visible() const;
+    const std::string& unitId() const;
+    BannerSize size() const;
+    BannerEdge position() const;
 
   private:
     std::shared_ptr<detail::BannerState> state_;
 };
 
 // What interstitial and rewarded advertisements have in common.
-class FullScreenAd {
+class FullScreenUnit {
   public:
-    FullScreenAd(const FullScreenAd&) = delete;
-    FullScreenAd& operator=(const FullScreenAd&) = delete;
+    FullScreenUnit(const FullScreenUnit&) = delete;
+    FullScreenUnit& operator=(const FullScreenUnit&) = delete;
 
     // Each call starts a new load; only the latest one's outcome counts.
-    void LoadAd(const AdRequest& request);
-    bool IsLoaded() const;
+    void Load();
+    bool ready() const;
     // Shows the loaded advertisement full-screen; without one, or while another
     // advertisement is on screen, nothing is shown.
     void Show();
-    const std::string& adUnitId() const;
+    const std::string& unitId() const;
 
   protected:
-    FullScreenAd(std::string adUnitId, bool rewarded);
-    ~FullScreenAd();
-    std::shared_ptr<detail::FullScreenAdState> state_;
+    FullScreenUnit(std::string adUnitId, bool rewarded);
+    ~FullScreenUnit();
+    std::shared_ptr<detail::FullScreenState> state_;
 };
 
-class InterstitialAd : public FullScreenAd {
+class Interstitial : public FullScreenUnit {
   public:
-    explicit InterstitialAd(std::string adUnitId) : FullScreenAd(std::move(adUnitId), false) {}
+    explicit Interstitial(std::string adUnitId) : FullScreenUnit(std::move(adUnitId), false) {}
 };
 
-class RewardedAd : public FullScreenAd {
+class RewardedVideo : public FullScreenUnit {
   public:
-    explicit RewardedAd(std::string adUnitId);
+    explicit RewardedVideo(std::string adUnitId);
 
     // Raised once the viewer has watched the advertisement to the end; an early
     // close raises nothing.
-    Event<const RewardedAd&, const Reward&> OnUserEarnedReward;
+    Event<const RewardedVideo&, const Payout&> rewardEarned;
 };
 
-}  // namespace sdk::mobile_ads
+}  // namespace sdk::roadside_ads

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-using namespace sdk::mobile_ads;
+using namespace sdk::roadside_ads;
 
 // Without a device service the game cannot know its memory and takes the smaller unit.
 bool IsHighMemoryDevice() {
@@ -15,22 +15,18 @@ bool IsHighMemoryDevice() {
     return device && device->systemMemoryMb() >= AdsManager::kHighMemoryMb;
 }
 
-AdRequest DefaultRequest() {
-    return AdRequest::Builder().Build();
-}
-
 }  // namespace
 
 void AdsManager::Start() {
     if (enableTestMode) UseTestUnits();
-    MobileAds::Initialize([](const InitializationStatus&) {});
+    Network::Start([](const StartStatus&) {});
     RequestBanner();
     RequestInterstitial();
     RequestRewardedAd();
 }
 
 void AdsManager::UseTestUnits() {
-    const sdk::TestAdUnits& units = sdk::AdRuntime::Current().settings().testUnits;
+    const sdk::TestUnits& units = sdk::AdRuntime::Current().settings().testUnits;
     bannerID = units.banner;
     interstitialID = units.interstitial;
     staticInterstitialID = units.interstitial;
@@ -39,12 +35,10 @@ void AdsManager::UseTestUnits() {
 
 void AdsManager::RequestBanner() {
     if (!banner_) {
-        banner_ = std::make_unique<BannerView>(
-            bannerID,
-            AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::kFullWidth),
-            AdPosition::Bottom);
+        banner_ = std::make_unique<Banner>(bannerID, BannerSize::Adaptive(BannerSize::kScreenWidth),
+                                           BannerEdge::Bottom);
     }
-    banner_->LoadAd(DefaultRequest());
+    banner_->Load();
     banner_->Hide();
 }
 
@@ -58,10 +52,10 @@ void AdsManager::HideBanner() {
 
 void AdsManager::RequestInterstitial() {
     if (!interstitial_) {
-        interstitial_ = std::make_unique<InterstitialAd>(
-            IsHighMemoryDevice() ? interstitialID : staticInterstitialID);
+        interstitial_ = std::make_unique<Interstitial>(IsHighMemoryDevice() ? interstitialID
+                                                                            : staticInterstitialID);
     }
-    interstitial_->LoadAd(DefaultRequest());
+    interstitial_->Load();
 }
 
 void AdsManager::ShowInterstitial() {
@@ -70,19 +64,19 @@ void AdsManager::ShowInterstitial() {
 
 void AdsManager::RequestRewardedAd() {
     if (!rewarded_) {
-        rewarded_ = std::make_unique<RewardedAd>(rewardedAdID);
-        rewarded_->OnUserEarnedReward += [this](const RewardedAd& sender, const Reward& reward) {
+        rewarded_ = std::make_unique<RewardedVideo>(rewardedAdID);
+        rewarded_->rewardEarned += [this](const RewardedVideo& sender, const Payout& reward) {
             HandleUserEarnedReward(sender, reward);
         };
     }
-    rewarded_->LoadAd(DefaultRequest());
+    rewarded_->Load();
 }
 
 void AdsManager::ShowRewardedAd() {
     if (IsRewardedAdLoaded()) rewarded_->Show();
 }
 
-void AdsManager::HandleUserEarnedReward(const RewardedAd&, const Reward&) {
+void AdsManager::HandleUserEarnedReward(const RewardedVideo&, const Payout&) {
     ++rewardDispatchCount_;
     DispatchReward(*this);
 }

@@ -8,7 +8,7 @@
 
 #include "engine/core/singleton.hpp"
 #include "game/ads/pending_reward_flags.hpp"
-#include "sdk/mobile_ads.hpp"
+#include "sdk/roadside_ads.hpp"
 
 namespace game {
 
@@ -46,27 +46,27 @@ class AdsManager : public engine::Singleton<AdsManager, engine::SingletonLifetim
     // Shows the rewarded advertisement only if it is loaded.
     void ShowRewardedAd();
 
-    bool IsInterstitialLoaded() const { return interstitial_ && interstitial_->IsLoaded(); }
-    bool IsRewardedAdLoaded() const { return rewarded_ && rewarded_->IsLoaded(); }
+    bool IsInterstitialLoaded() const { return interstitial_ && interstitial_->ready(); }
+    bool IsRewardedAdLoaded() const { return rewarded_ && rewarded_->ready(); }
 
     // The rewarded advertisement's earned-reward event: dispatches the pending
     // reward on this manager's flags. The reward's amount and type are ignored.
-    void HandleUserEarnedReward(const sdk::mobile_ads::RewardedAd& sender,
-                                const sdk::mobile_ads::Reward& reward);
+    void HandleUserEarnedReward(const sdk::roadside_ads::RewardedVideo& sender,
+                                const sdk::roadside_ads::Payout& reward);
 
     // The SDK objects, null until first requested.
-    const sdk::mobile_ads::BannerView* banner() const { return banner_.get(); }
-    const sdk::mobile_ads::InterstitialAd* interstitial() const { return interstitial_.get(); }
-    const sdk::mobile_ads::RewardedAd* rewardedAd() const { return rewarded_.get(); }
+    const sdk::roadside_ads::Banner* banner() const { return banner_.get(); }
+    const sdk::roadside_ads::Interstitial* interstitial() const { return interstitial_.get(); }
+    const sdk::roadside_ads::RewardedVideo* rewardedAd() const { return rewarded_.get(); }
     // How many times this manager has run the reward dispatch.
     int rewardDispatchCount() const { return rewardDispatchCount_; }
 
   private:
     void UseTestUnits();
 
-    std::unique_ptr<sdk::mobile_ads::BannerView> banner_;
-    std::unique_ptr<sdk::mobile_ads::InterstitialAd> interstitial_;
-    std::unique_ptr<sdk::mobile_ads::RewardedAd> rewarded_;
+    std::unique_ptr<sdk::roadside_ads::Banner> banner_;
+    std::unique_ptr<sdk::roadside_ads::Interstitial> interstitial_;
+    std::unique_ptr<sdk::roadside_ads::RewardedVideo> rewarded_;
     int rewardDispatchCount_ = 0;
 };
 

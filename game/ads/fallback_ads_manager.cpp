@@ -7,39 +7,39 @@
 
 namespace game {
 
-using sdk::placement_ads::Advertisement;
+using sdk::placement_ads::Placements;
 
 void FallbackAdsManager::Initialize() {
-    Advertisement::Initialize(gameID, enableTestMode, this);
+    Placements::Start(gameID, enableTestMode, this);
 }
 
 void FallbackAdsManager::LoadNonRewardedAd() {
-    Advertisement::Load(videoPlacement, this);
+    Placements::Fetch(videoPlacement, this);
 }
 
 void FallbackAdsManager::LoadRewardedAd() {
-    Advertisement::Load(rewardedVideoPlacement, this);
+    Placements::Fetch(rewardedVideoPlacement, this);
 }
 
 void FallbackAdsManager::ShowNonRewardedAd() {
-    Advertisement::Show(videoPlacement, this);
+    Placements::Show(videoPlacement, this);
 }
 
 void FallbackAdsManager::ShowRewardedAd() {
-    Advertisement::Show(rewardedVideoPlacement, this);
+    Placements::Show(rewardedVideoPlacement, this);
 }
 
-void FallbackAdsManager::OnInitializationComplete() {
+void FallbackAdsManager::Started() {
     LoadNonRewardedAd();
     LoadRewardedAd();
 }
 
-void FallbackAdsManager::OnAdLoaded(const std::string& placementId) {
+void FallbackAdsManager::Fetched(const std::string& placementId) {
     failuresInARow_.erase(placementId);
 }
 
-void FallbackAdsManager::OnAdFailedToLoad(const std::string& placementId,
-                                          sdk::placement_ads::LoadError, const std::string&) {
+void FallbackAdsManager::FetchFailed(const std::string& placementId, sdk::placement_ads::FetchError,
+                                     const std::string&) {
     const int failures = ++failuresInARow_[placementId];
     StartRoutine(ReloadLater(placementId, ReloadDelay(failures)));
 }
@@ -53,11 +53,10 @@ float FallbackAdsManager::ReloadDelay(int failures) const {
 // Real time: a game paused at its game-over card still gets its videos back.
 engine::Routine FallbackAdsManager::ReloadLater(std::string placementId, float seconds) {
     co_await engine::WaitRealSeconds(seconds);
-    Advertisement::Load(placementId, this);
+    Placements::Fetch(placementId, this);
 }
 
-void FallbackAdsManager::OnShowComplete(const std::string& placementId,
-                                        sdk::placement_ads::ShowCompletionState) {
+void FallbackAdsManager::ShowEnded(const std::string& placementId, sdk::placement_ads::ViewEnd) {
     if (placementId == videoPlacement) LoadNonRewardedAd();
     if (placementId == rewardedVideoPlacement) {
         LoadRewardedAd();

@@ -15,9 +15,9 @@ namespace game {
 class FallbackAdsManager
     : public engine::Singleton<FallbackAdsManager, engine::SingletonLifetime::Persistent>,
       public PendingRewardFlags,
-      public sdk::placement_ads::IInitializationListener,
-      public sdk::placement_ads::ILoadListener,
-      public sdk::placement_ads::IShowListener {
+      public sdk::placement_ads::StartListener,
+      public sdk::placement_ads::FetchListener,
+      public sdk::placement_ads::ShowListener {
   public:
     // Passed to the SDK as its test-mode switch.
     bool enableTestMode = true;
@@ -41,22 +41,20 @@ class FallbackAdsManager
     void ShowRewardedAd();
 
     // Initialisation complete: loads both placements.
-    void OnInitializationComplete() override;
-    void OnInitializationFailed(sdk::placement_ads::InitializationError,
-                                const std::string&) override {}
-    void OnAdLoaded(const std::string& placementId) override;
+    void Started() override;
+    void StartFailed(sdk::placement_ads::StartError, const std::string&) override {}
+    void Fetched(const std::string& placementId) override;
     // Loads the placement again after a delay that grows with each failure, so
     // one unfilled load does not end its advertisements for the launch.
-    void OnAdFailedToLoad(const std::string& placementId, sdk::placement_ads::LoadError,
-                          const std::string&) override;
-    void OnShowFailure(const std::string&, sdk::placement_ads::ShowError,
-                       const std::string&) override {}
-    void OnShowStart(const std::string&) override {}
-    void OnShowClick(const std::string&) override {}
+    void FetchFailed(const std::string& placementId, sdk::placement_ads::FetchError,
+                     const std::string&) override;
+    void ShowFailed(const std::string&, sdk::placement_ads::ShowError,
+                    const std::string&) override {}
+    void ShowStarted(const std::string&) override {}
+    void Clicked(const std::string&) override {}
     // Reloads the placement that finished; the rewarded one then dispatches the
     // pending reward, whether the viewer watched it or skipped it.
-    void OnShowComplete(const std::string& placementId,
-                        sdk::placement_ads::ShowCompletionState state) override;
+    void ShowEnded(const std::string& placementId, sdk::placement_ads::ViewEnd state) override;
 
     // How many times this manager has run the reward dispatch.
     int rewardDispatchCount() const { return rewardDispatchCount_; }

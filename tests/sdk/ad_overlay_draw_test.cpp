@@ -9,13 +9,13 @@
 #include "ad_fixture.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "sample_menu.hpp"
-#include "sdk/mobile_ads.hpp"
+#include "sdk/roadside_ads.hpp"
 #include "support/offscreen_gl.hpp"
 
 namespace {
 
 using namespace engine;
-using namespace sdk::mobile_ads;
+using namespace sdk::roadside_ads;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -50,7 +50,7 @@ class AdOverlayDrawTest : public ad_testing::AdFixture {
 
     template <class Ad>
     void LoadAndShow(Ad& ad, double watchSeconds) {
-        ad.LoadAd(AdRequest::Builder().Build());
+        ad.Load();
         engine.RunSeconds(ad_testing::kLoadSeconds);
         ad.Show();
         engine.RunSeconds(watchSeconds);
@@ -66,7 +66,7 @@ TEST_F(AdOverlayDrawTest, TheInterstitialCardCoversTheScreenAboveItsCanvases) {
     const Color skyBefore = gl.PixelAtBottomLeft(40, kHeight - 40);
     ASSERT_GT(Brightness(skyBefore), 0.3f);
 
-    InterstitialAd interstitial(runtime->settings().testUnits.interstitial);
+    Interstitial interstitial(runtime->settings().testUnits.interstitial);
     LoadAndShow(interstitial, 1.2);
     Save("ads-interstitial.png");
     EXPECT_LT(Brightness(gl.PixelAtBottomLeft(40, kHeight - 40)), Brightness(skyBefore) * 0.35f)
@@ -84,7 +84,7 @@ TEST_F(AdOverlayDrawTest, TheInterstitialCardCoversTheScreenAboveItsCanvases) {
 }
 
 TEST_F(AdOverlayDrawTest, TheRewardedCardFillsItsCountdownBarAsItRuns) {
-    RewardedAd rewarded(runtime->settings().testUnits.rewarded);
+    RewardedVideo rewarded(runtime->settings().testUnits.rewarded);
     LoadAndShow(rewarded, runtime->settings().rewardedSeconds * 0.6);
     Save("ads-rewarded.png");
     // The bar runs along the card's bottom, 880 units wide from 40 units in.
@@ -97,11 +97,9 @@ TEST_F(AdOverlayDrawTest, TheRewardedCardFillsItsCountdownBarAsItRuns) {
 }
 
 TEST_F(AdOverlayDrawTest, TheBannerIsAStripAlongTheBottom) {
-    BannerView banner(
-        runtime->settings().testUnits.banner,
-        AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::kFullWidth),
-        AdPosition::Bottom);
-    banner.LoadAd(AdRequest::Builder().Build());
+    Banner banner(runtime->settings().testUnits.banner,
+                  BannerSize::Adaptive(BannerSize::kScreenWidth), BannerEdge::Bottom);
+    banner.Load();
     engine.RunSeconds(ad_testing::kLoadSeconds);
     Draw();
     Save("ads-banner.png");

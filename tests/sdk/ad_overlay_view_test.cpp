@@ -8,11 +8,11 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "sdk/mobile_ads.hpp"
+#include "sdk/roadside_ads.hpp"
 
 namespace {
 
-using namespace sdk::mobile_ads;
+using namespace sdk::roadside_ads;
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 
 class AdOverlayViewTest : public ad_testing::AdFixture {
@@ -41,7 +41,7 @@ class AdOverlayViewTest : public ad_testing::AdFixture {
     // Presents a card that counts its clicks and remembers how it ended.
     void Present(bool rewarded, std::optional<double> skipAfter) {
         sdk::AdPresentation card;
-        card.network = "Mobile Ads";
+        card.network = "Roadside Ads";
         card.rewarded = rewarded;
         card.seconds = 5.0;
         card.skipAfterSeconds = skipAfter;
@@ -60,13 +60,13 @@ class AdOverlayViewTest : public ad_testing::AdFixture {
 TEST_F(AdOverlayViewTest, TheCardShowsWithTheAdvertisementAndCountsDown) {
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->cardCanvas->enabled());
-    InterstitialAd ad(runtime->settings().testUnits.interstitial);
-    ad.LoadAd(AdRequest::Builder().Build());
+    Interstitial ad(runtime->settings().testUnits.interstitial);
+    ad.Load();
     engine.RunSeconds(ad_testing::kLoadSeconds);
     ad.Show();
     engine->RunFrame();
     EXPECT_TRUE(view->cardCanvas->enabled());
-    EXPECT_EQ(view->networkLabel->text, "MOBILE ADS");
+    EXPECT_EQ(view->networkLabel->text, "ROADSIDE ADS");
     EXPECT_EQ(view->noticeLabel->text, "Test ad  \u00b7  Your game goes on after this");
     EXPECT_EQ(view->countdownLabel->text, "Ends in 5 s");
     engine.RunSeconds(2.5);
@@ -116,11 +116,9 @@ TEST_F(AdOverlayViewTest, AWatchedCardSaysSoAndClosesAsWatched) {
 
 TEST_F(AdOverlayViewTest, TheBannerIsAStripAlongTheBottomAsTallAsItsSize) {
     engine::Device::Current().SetScreenSize(1920, 1080, 480.0f);
-    BannerView banner(
-        "unit/banner",
-        AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::kFullWidth),
-        AdPosition::Bottom);
-    banner.LoadAd(AdRequest::Builder().Build());
+    Banner banner("unit/banner", BannerSize::Adaptive(BannerSize::kScreenWidth),
+                  BannerEdge::Bottom);
+    banner.Load();
     engine.RunSeconds(ad_testing::kLoadSeconds);
     engine->RunFrame();
     ASSERT_TRUE(view->bannerCanvas->enabled());

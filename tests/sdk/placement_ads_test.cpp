@@ -16,31 +16,29 @@ using ad_testing::kInitSeconds;
 using ad_testing::kLoadSeconds;
 
 // Writes down every callback as one line.
-class RecordingListener : public IInitializationListener,
-                          public ILoadListener,
-                          public IShowListener {
+class RecordingListener : public StartListener, public FetchListener, public ShowListener {
   public:
     std::vector<std::string> heard;
 
-    void OnInitializationComplete() override { heard.push_back("init complete"); }
-    void OnInitializationFailed(InitializationError error, const std::string&) override {
-        heard.push_back(error == InitializationError::InvalidArgument ? "init failed: argument"
-                                                                      : "init failed: internal");
+    void Started() override { heard.push_back("init complete"); }
+    void StartFailed(StartError error, const std::string&) override {
+        heard.push_back(error == StartError::BadAccount ? "init failed: argument"
+                                                        : "init failed: internal");
     }
-    void OnAdLoaded(const std::string& p) override { heard.push_back("loaded " + p); }
-    void OnAdFailedToLoad(const std::string& p, LoadError error, const std::string&) override {
+    void Fetched(const std::string& p) override { heard.push_back("loaded " + p); }
+    void FetchFailed(const std::string& p, FetchError error, const std::string&) override {
         heard.push_back("load failed " + p +
-                        (error == LoadError::NoFill ? ": no fill" : ": not initialised"));
+                        (error == FetchError::NoFill ? ": no fill" : ": not initialised"));
     }
-    void OnShowFailure(const std::string& p, ShowError error, const std::string&) override {
+    void ShowFailed(const std::string& p, ShowError error, const std::string&) override {
         static const char* const kNames[] = {": not initialised", ": not ready",
                                              ": already showing"};
         heard.push_back("show failed " + p + kNames[static_cast<int>(error)]);
     }
-    void OnShowStart(const std::string& p) override { heard.push_back("start " + p); }
-    void OnShowClick(const std::string& p) override { heard.push_back("click " + p); }
-    void OnShowComplete(const std::string& p, ShowCompletionState state) override {
-        heard.push_back(p + (state == ShowCompletionState::Completed ? " completed" : " skipped"));
+    void ShowStarted(const std::string& p) override { heard.push_back("start " + p); }
+    void Clicked(const std::string& p) override { heard.push_back("click " + p); }
+    void ShowEnded(const std::string& p, ViewEnd state) override {
+        heard.push_back(p + (state == ViewEnd::Watched ? " completed" : " skipped"));
     }
 
     std::vector<std::string> Take() { return std::exchange(heard, {}); }
@@ -51,9 +49,9 @@ using Lines = std::vector<std::string>;
 class PlacementAdsTest : public ad_testing::AdFixture {
   protected:
     void InitialiseAndLoad(const std::string& placement) {
-        Advertisement::Initialize("1234567", true, &listener);
+        Placements::Start("laneshift-test", true, &listener);
         engine.RunSeconds(kInitSeconds);
-        Advertisement::Load(placement, &listener);
+        Placements::Fetch(placement, &listener);
         engine.RunSeconds(kLoadSeconds);
         listener.Take();
     }
@@ -61,34 +59,34 @@ class PlacementAdsTest : public ad_testing::AdFixture {
     RecordingListener listener;
 };
 
-TEST_F(PlacementAdsTest, InitialisationNeedsADigitGameIdentifier) {
-    for (const char* id : {"", "abc1234", "12 34"}) {
-        Advertisement::Initialize(id, false, &listener);
+TEST_F(PlacementAdsTest, StartingNeedsAnAccountOfLettersDigitsAndDashes) {
+    for (const char* id : {"", "lane shift", "lane_shift", "laneshift/test"}) {
+        Placements::Start(id, false, &listener);
         engine.RunSeconds(kInitSeconds);
         EXPECT_EQ(listener.Take(), Lines{"init failed: argument"}) << '"' << id << '"';
     }
-    EXPECT_FALSE(Advertisement::isInitialized());
-    Advertisement::Initialize("1234567", true, &listener);
+    EXPECT_FALSE(Placements::started());
+    Placements::Start("laneshift-test", true, &listener);
     engine.RunSeconds(kInitSeconds - 0.1);
     EXPECT_TRUE(listener.heard.empty());
     engine.RunSeconds(0.1);
     EXPECT_EQ(listener.Take(), Lines{"init complete"});
-    EXPECT_TRUE(Advertisement::isInitialized());
-    EXPECT_TRUE(Advertisement::testMode());
+    EXPECT_TRUE(Placements::started());
+    EXPECT_TRUE(Placements::testMode());
 }
 
 TEST_F(PlacementAdsTest, LoadingBeforeInitialisationFails) {
-    Advertisement::Load("video", &listener);
+    Placements::Fetch("video", &listener);
     engine->RunFrame();
     EXPECT_EQ(listener.Take(), Lines{"load failed video: not initialised"});
 }
 
 TEST_F(PlacementAdsTest, APlacementIsReadyOnceLoadedAndAShowUsesItUp) {
     InitialiseAndLoad("video");
-    EXPECT_TRUE(Advertisement::IsReady("video"));
-    EXPECT_FALSE(Advertisement::IsReady("rewardedVideo"));
-    Advertisement::Show("video", &listener);
-    EXPECT_FALSE(Advertisement::IsReady("video"));
+    EXPECT_TRUE(Placements::ready("video"));
+    EXPECT_FALSE(Placements::ready("rewardedVideo"));
+    Placements::Show("video", &listener);
+    EXPECT_FALSE(Placements::ready("video"));
     ASSERT_TRUE(overlay().showing());
     EXPECT_EQ(overlay().card()->network, "Placement Ads");
     EXPECT_TRUE(overlay().card()->testAd);
@@ -102,7 +100,7 @@ TEST_F(PlacementAdsTest, APlacementIsReadyOnceLoadedAndAShowUsesItUp) {
 
 TEST_F(PlacementAdsTest, SkippingReportsSkipped) {
     InitialiseAndLoad("rewardedVideo");
-    Advertisement::Show("rewardedVideo", &listener);
+    Placements::Show("rewardedVideo", &listener);
     EXPECT_TRUE(overlay().card()->rewarded);
     engine.RunSeconds(3.0);
     overlay().Skip();
@@ -111,19 +109,19 @@ TEST_F(PlacementAdsTest, SkippingReportsSkipped) {
 }
 
 TEST_F(PlacementAdsTest, ShowFailuresAreReportedNotShown) {
-    Advertisement::Show("video", &listener);
+    Placements::Show("video", &listener);
     engine->RunFrame();
     EXPECT_EQ(listener.Take(), Lines{"show failed video: not initialised"});
 
     InitialiseAndLoad("video");
-    Advertisement::Show("rewardedVideo", &listener);
+    Placements::Show("rewardedVideo", &listener);
     engine->RunFrame();
     EXPECT_EQ(listener.Take(), Lines{"show failed rewardedVideo: not ready"});
 
-    Advertisement::Load("rewardedVideo", &listener);
+    Placements::Fetch("rewardedVideo", &listener);
     engine.RunSeconds(kLoadSeconds);
-    Advertisement::Show("video", &listener);
-    Advertisement::Show("rewardedVideo", &listener);
+    Placements::Show("video", &listener);
+    Placements::Show("rewardedVideo", &listener);
     engine->RunFrame();
     EXPECT_EQ(listener.Take(), Lines{"loaded rewardedVideo"})
         << "the game behind the card hears nothing until it has gone";
@@ -131,29 +129,29 @@ TEST_F(PlacementAdsTest, ShowFailuresAreReportedNotShown) {
     engine->RunFrame();
     EXPECT_EQ(listener.Take(), (Lines{"start video", "show failed rewardedVideo: already showing",
                                       "video skipped"}));
-    EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
+    EXPECT_TRUE(Placements::ready("rewardedVideo"));
 }
 
 TEST_F(PlacementAdsTest, ALoadWithoutFillFailsAndLeavesThePlacementUnready) {
-    Advertisement::Initialize("1234567", false, &listener);
+    Placements::Start("laneshift-test", false, &listener);
     engine.RunSeconds(kInitSeconds);
     runtime->SetFillMode(sdk::FillMode::Never);
-    Advertisement::Load("video", &listener);
+    Placements::Fetch("video", &listener);
     engine.RunSeconds(kLoadSeconds);
     EXPECT_EQ(listener.Take(), (Lines{"init complete", "load failed video: no fill"}));
-    EXPECT_FALSE(Advertisement::IsReady("video"));
+    EXPECT_FALSE(Placements::ready("video"));
 }
 
 TEST_F(PlacementAdsTest, ADestroyedListenerHearsNothing) {
     auto gone = std::make_unique<RecordingListener>();
-    Advertisement::Initialize("1234567", false, gone.get());
+    Placements::Start("laneshift-test", false, gone.get());
     gone.reset();
     engine.RunSeconds(kInitSeconds);  // would call into freed memory
-    EXPECT_TRUE(Advertisement::isInitialized()) << "the SDK itself still starts";
+    EXPECT_TRUE(Placements::started()) << "the SDK itself still starts";
 
     InitialiseAndLoad("video");
     auto viewer = std::make_unique<RecordingListener>();
-    Advertisement::Show("video", viewer.get());
+    Placements::Show("video", viewer.get());
     viewer.reset();
     overlay().Close();  // its end would go to the freed listener
     engine->RunFrame();
@@ -167,10 +165,10 @@ class OfflinePlacementAdsTest : public ad_testing::AdFixture {
 };
 
 TEST_F(OfflinePlacementAdsTest, InitialisationFailsWithoutANetwork) {
-    Advertisement::Initialize("1234567", false, &listener);
+    Placements::Start("laneshift-test", false, &listener);
     engine.RunSeconds(kInitSeconds);
     EXPECT_EQ(listener.Take(), Lines{"init failed: internal"});
-    EXPECT_FALSE(Advertisement::isInitialized());
+    EXPECT_FALSE(Placements::started());
 }
 
 }  // namespace

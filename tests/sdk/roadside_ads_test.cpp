@@ -1,6 +1,6 @@
 // The primary network's stand-in: loaded once a load completes, showing
 // clears it, rewards only for a watched advertisement, the banner strip.
-#include "sdk/mobile_ads.hpp"
+#include "sdk/roadside_ads.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,94 +11,94 @@
 namespace {
 
 using ad_testing::kLoadSeconds;
-using namespace sdk::mobile_ads;
+using namespace sdk::roadside_ads;
 
-class MobileAdsTest : public ad_testing::AdFixture {
+class RoadsideAdsTest : public ad_testing::AdFixture {
   protected:
-    void LoadAndWait(InterstitialAd& ad) {
-        ad.LoadAd(AdRequest::Builder().Build());
+    void LoadAndWait(Interstitial& ad) {
+        ad.Load();
         engine.RunSeconds(kLoadSeconds);
     }
 };
 
-TEST_F(MobileAdsTest, InitialiseCompletesLater) {
+TEST_F(RoadsideAdsTest, InitialiseCompletesLater) {
     int completions = 0;
-    MobileAds::Initialize([&](const InitializationStatus& status) { completions += status.ready; });
-    EXPECT_FALSE(MobileAds::isInitialized());
+    Network::Start([&](const StartStatus& status) { completions += status.ready; });
+    EXPECT_FALSE(Network::started());
     engine.RunSeconds(ad_testing::kInitSeconds);
-    EXPECT_TRUE(MobileAds::isInitialized());
+    EXPECT_TRUE(Network::started());
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(MobileAdsTest, LoadedOnlyOnceTheLoadCompletesAndShowingClearsIt) {
-    InterstitialAd ad("unit/1");
-    ad.LoadAd(AdRequest::Builder().Build());
+TEST_F(RoadsideAdsTest, LoadedOnlyOnceTheLoadCompletesAndShowingClearsIt) {
+    Interstitial ad("unit/1");
+    ad.Load();
     engine.RunSeconds(kLoadSeconds - 0.1);
-    EXPECT_FALSE(ad.IsLoaded());
+    EXPECT_FALSE(ad.ready());
     engine.RunSeconds(0.1);
-    ASSERT_TRUE(ad.IsLoaded());
+    ASSERT_TRUE(ad.ready());
     ad.Show();
-    EXPECT_FALSE(ad.IsLoaded());
+    EXPECT_FALSE(ad.ready());
     ASSERT_TRUE(overlay().showing());
-    EXPECT_EQ(overlay().card()->network, "Mobile Ads");
+    EXPECT_EQ(overlay().card()->network, "Roadside Ads");
     EXPECT_FALSE(overlay().card()->rewarded);
     overlay().Close();
     engine.RunSeconds(10.0);
-    EXPECT_FALSE(ad.IsLoaded()) << "nothing reloads by itself";
+    EXPECT_FALSE(ad.ready()) << "nothing reloads by itself";
 }
 
-TEST_F(MobileAdsTest, ShowingWithoutALoadedAdvertisementShowsNothing) {
-    InterstitialAd ad("unit/1");
+TEST_F(RoadsideAdsTest, ShowingWithoutALoadedAdvertisementShowsNothing) {
+    Interstitial ad("unit/1");
     ad.Show();
-    ad.LoadAd(AdRequest::Builder().Build());
+    ad.Load();
     ad.Show();  // still loading
     EXPECT_FALSE(overlay().showing());
 }
 
-TEST_F(MobileAdsTest, AFailedLoadLeavesItNotLoadedAndTheLatestLoadWins) {
-    InterstitialAd ad("unit/1");
+TEST_F(RoadsideAdsTest, AFailedLoadLeavesItNotLoadedAndTheLatestLoadWins) {
+    Interstitial ad("unit/1");
     runtime->SetFillMode(sdk::FillMode::Never);
-    ad.LoadAd(AdRequest::Builder().Build());
+    ad.Load();
     engine.RunSeconds(0.5);
     runtime->SetFillMode(sdk::FillMode::Always);
-    ad.LoadAd(AdRequest::Builder().Build());  // completes 0.5 s after the failed one
+    ad.Load();  // completes 0.5 s after the failed one
     engine.RunSeconds(0.6);
-    EXPECT_FALSE(ad.IsLoaded()) << "the older, failed load was superseded, not applied";
+    EXPECT_FALSE(ad.ready()) << "the older, failed load was superseded, not applied";
     engine.RunSeconds(0.5);
-    EXPECT_TRUE(ad.IsLoaded());
+    EXPECT_TRUE(ad.ready());
 }
 
-TEST_F(MobileAdsTest, ASecondAdvertisementIsNotShownOverTheFirst) {
-    InterstitialAd first("unit/1");
-    InterstitialAd second("unit/2");
-    first.LoadAd(AdRequest::Builder().Build());
+TEST_F(RoadsideAdsTest, ASecondAdvertisementIsNotShownOverTheFirst) {
+    Interstitial first("unit/1");
+    Interstitial second("unit/2");
+    first.Load();
     LoadAndWait(second);
     first.Show();
     second.Show();
-    EXPECT_TRUE(second.IsLoaded()) << "refused, so still loaded for later";
+    EXPECT_TRUE(second.ready()) << "refused, so still loaded for later";
 }
 
-TEST_F(MobileAdsTest, ADestroyedAdvertisementHearsNothingFromItsLoad) {
-    auto ad = std::make_unique<InterstitialAd>("unit/1");
-    ad->LoadAd(AdRequest::Builder().Build());
+TEST_F(RoadsideAdsTest, ADestroyedAdvertisementHearsNothingFromItsLoad) {
+    auto ad = std::make_unique<Interstitial>("unit/1");
+    ad->Load();
     ad.reset();
     engine.RunSeconds(kLoadSeconds * 2);  // would crash on a dangling load
 }
 
-class RewardedAdTest : public MobileAdsTest {
+class RewardedVideoTest : public RoadsideAdsTest {
   protected:
-    RewardedAdTest() {
-        ad.OnUserEarnedReward += [this](const RewardedAd& sender, const Reward&) {
+    RewardedVideoTest() {
+        ad.rewardEarned += [this](const RewardedVideo& sender, const Payout&) {
             ++earned;
             senderIsTheAd = &sender == &ad;
             onMainThread = std::this_thread::get_id() == mainThread;
         };
-        ad.LoadAd(AdRequest::Builder().Build());
+        ad.Load();
         engine.RunSeconds(kLoadSeconds);
         ad.Show();
     }
 
-    RewardedAd ad{"unit/rewarded"};
+    RewardedVideo ad{"unit/rewarded"};
     std::thread::id mainThread = std::this_thread::get_id();
     int earned = 0;
     bool senderIsTheAd = false;
@@ -107,7 +107,7 @@ class RewardedAdTest : public MobileAdsTest {
 
 // Earned once the countdown runs out; the game, suspended behind the card,
 // hears of it when the card has gone.
-TEST_F(RewardedAdTest, EarnsOnceWatchedToTheEndAndSaysSoWhenTheCardCloses) {
+TEST_F(RewardedVideoTest, EarnsOnceWatchedToTheEndAndSaysSoWhenTheCardCloses) {
     ASSERT_TRUE(overlay().showing());
     EXPECT_TRUE(overlay().card()->rewarded);
     engine.RunSeconds(9.9);
@@ -124,43 +124,41 @@ TEST_F(RewardedAdTest, EarnsOnceWatchedToTheEndAndSaysSoWhenTheCardCloses) {
     EXPECT_EQ(earned, 1);
 }
 
-TEST_F(RewardedAdTest, AnEarlyCloseEarnsNothing) {
+TEST_F(RewardedVideoTest, AnEarlyCloseEarnsNothing) {
     engine.RunSeconds(9.0);
     overlay().Close();
     engine.RunSeconds(5.0);
     EXPECT_EQ(earned, 0);
 }
 
-TEST_F(MobileAdsTest, TheBannerStripShowsWhileLoadedAndVisible) {
-    BannerView banner(
-        "unit/banner",
-        AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::kFullWidth),
-        AdPosition::Bottom);
-    banner.LoadAd(AdRequest::Builder().Build());
+TEST_F(RoadsideAdsTest, TheBannerStripShowsWhileLoadedAndVisible) {
+    Banner banner("unit/banner", BannerSize::Adaptive(BannerSize::kScreenWidth),
+                  BannerEdge::Bottom);
+    banner.Load();
     banner.Hide();
     engine.RunSeconds(kLoadSeconds);
-    EXPECT_TRUE(banner.isLoaded());
+    EXPECT_TRUE(banner.ready());
     EXPECT_FALSE(overlay().banner());
     banner.Show();
     ASSERT_TRUE(overlay().banner());
-    EXPECT_EQ(overlay().banner()->network, "Mobile Ads");
+    EXPECT_EQ(overlay().banner()->network, "Roadside Ads");
     banner.Hide();
     EXPECT_FALSE(overlay().banner());
 }
 
-TEST_F(MobileAdsTest, TestUnitsAreMarkedAsTestAdvertisements) {
-    InterstitialAd test(runtime->settings().testUnits.interstitial);
+TEST_F(RoadsideAdsTest, TestUnitsAreMarkedAsTestAdvertisements) {
+    Interstitial test(runtime->settings().testUnits.interstitial);
     LoadAndWait(test);
     test.Show();
     EXPECT_TRUE(overlay().card()->testAd);
     overlay().Close();
-    InterstitialAd real("ca-app-pub-0000000000000000/1111111111");
+    Interstitial real("laneshift/interstitial");
     LoadAndWait(real);
     real.Show();
     EXPECT_FALSE(overlay().card()->testAd);
 }
 
-TEST_F(MobileAdsTest, TheAdaptiveBannerIsFullWidthAndFifteenPercentOfTheHeightWithinLimits) {
+TEST_F(RoadsideAdsTest, TheAdaptiveBannerIsFullWidthAndFifteenPercentOfTheHeightWithinLimits) {
     struct Case {
         int width, height;
         float dpi;
@@ -171,12 +169,11 @@ TEST_F(MobileAdsTest, TheAdaptiveBannerIsFullWidthAndFifteenPercentOfTheHeightWi
                           Case{720, 1280, 320.0f, 360, 90},
                           Case{2560, 600, 480.0f, 853, 50}}) {  // a low strip: at least 50
         engine::Device::Current().SetScreenSize(c.width, c.height, c.dpi);
-        const AdSize size =
-            AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::kFullWidth);
+        const BannerSize size = BannerSize::Adaptive(BannerSize::kScreenWidth);
         EXPECT_EQ(size.width, c.expectedWidthDp) << c.width << "x" << c.height;
         EXPECT_EQ(size.height, c.expectedHeightDp) << c.width << "x" << c.height;
     }
-    EXPECT_EQ(AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(320).width, 320);
+    EXPECT_EQ(BannerSize::Adaptive(320).width, 320);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(AdSingletonsTest, TheFirstPairSurvivesSceneLoadsAndLaterCopiesRemoveThems
     EXPECT_TRUE(built[1]->fallback.isDestroyed());
     engine->RunFrame();
     EXPECT_EQ(engine->FindObjectOfType<AdsManager>(), primary) << "only the first is left";
-    EXPECT_EQ(primary->interstitial()->adUnitId(), "") << "started once, by the first copy";
+    EXPECT_EQ(primary->interstitial()->unitId(), "") << "started once, by the first copy";
 }
 
 TEST_F(AdSingletonsTest, AnalyticsStartsOncePerSceneThatHoldsIt) {

@@ -36,34 +36,34 @@ class AdsManagerTest : public ad_testing::AdFixture {
 };
 
 TEST_F(AdsManagerTest, TestModeReplacesEveryIdentifierTheSceneSet) {
-    const sdk::TestAdUnits& test = runtime->settings().testUnits;
+    const sdk::TestUnits& test = runtime->settings().testUnits;
     manager->enableTestMode = true;
     engine->RunFrame();
     EXPECT_EQ(manager->bannerID, test.banner);
     EXPECT_EQ(manager->interstitialID, test.interstitial);
     EXPECT_EQ(manager->staticInterstitialID, test.interstitial);
     EXPECT_EQ(manager->rewardedAdID, test.rewarded);
-    EXPECT_EQ(manager->banner()->adUnitId(), test.banner);
-    EXPECT_EQ(manager->interstitial()->adUnitId(), test.interstitial);
-    EXPECT_EQ(manager->rewardedAd()->adUnitId(), test.rewarded);
+    EXPECT_EQ(manager->banner()->unitId(), test.banner);
+    EXPECT_EQ(manager->interstitial()->unitId(), test.interstitial);
+    EXPECT_EQ(manager->rewardedAd()->unitId(), test.rewarded);
 }
 
 TEST_F(AdsManagerTest, WithoutTestModeTheSceneIdentifiersStay) {
     engine->RunFrame();
-    EXPECT_EQ(manager->banner()->adUnitId(), "scene/banner");
-    EXPECT_EQ(manager->interstitial()->adUnitId(), "scene/interstitial");
-    EXPECT_EQ(manager->rewardedAd()->adUnitId(), "scene/rewarded");
+    EXPECT_EQ(manager->banner()->unitId(), "scene/banner");
+    EXPECT_EQ(manager->interstitial()->unitId(), "scene/interstitial");
+    EXPECT_EQ(manager->rewardedAd()->unitId(), "scene/rewarded");
 }
 
 TEST_F(AdsManagerTest, StartRequestsAllThreeWithoutWaitingForInitialisation) {
     engine->RunFrame();
-    EXPECT_FALSE(sdk::mobile_ads::MobileAds::isInitialized());
+    EXPECT_FALSE(sdk::roadside_ads::Network::started());
     ASSERT_TRUE(manager->banner() && manager->interstitial() && manager->rewardedAd());
     engine.RunSeconds(kLoadSeconds);
-    EXPECT_TRUE(manager->banner()->isLoaded());
+    EXPECT_TRUE(manager->banner()->ready());
     EXPECT_TRUE(manager->IsInterstitialLoaded());
     EXPECT_TRUE(manager->IsRewardedAdLoaded());
-    EXPECT_EQ(manager->rewardedAd()->OnUserEarnedReward.handlerCount(), 1);
+    EXPECT_EQ(manager->rewardedAd()->rewardEarned.handlerCount(), 1);
 }
 
 TEST_F(AdsManagerTest, AShownInterstitialIsNotLoadedUntilTheNextRequestCompletes) {
@@ -132,7 +132,7 @@ TEST_F(AdsManagerTest, TheBannerIsLoadedHiddenAndShownOnRequest) {
     manager->ShowBanner();
     ASSERT_TRUE(overlay().banner());
     EXPECT_GT(overlay().banner()->heightPixels, 0);
-    const sdk::mobile_ads::BannerView* banner = manager->banner();
+    const sdk::roadside_ads::Banner* banner = manager->banner();
     manager->RequestBanner();
     EXPECT_EQ(manager->banner(), banner) << "created once";
     EXPECT_FALSE(overlay().banner()) << "a request hides it again";
@@ -150,11 +150,11 @@ class InterstitialUnitTest : public AdsManagerTest, public ::testing::WithParamI
 TEST_P(InterstitialUnitTest, MemoryDecidesTheUnitOnce) {
     engine->RunFrame();
     const std::string expected = GetParam() >= 3072 ? "scene/interstitial" : "scene/static";
-    EXPECT_EQ(manager->interstitial()->adUnitId(), expected);
+    EXPECT_EQ(manager->interstitial()->unitId(), expected);
     manager->interstitialID = "changed/interstitial";
     manager->staticInterstitialID = "changed/static";
     manager->RequestInterstitial();
-    EXPECT_EQ(manager->interstitial()->adUnitId(), expected);
+    EXPECT_EQ(manager->interstitial()->unitId(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, InterstitialUnitTest, ::testing::Values(2048, 3071, 3072, 4096));

@@ -12,7 +12,7 @@ namespace {
 using ad_testing::kInitSeconds;
 using ad_testing::kLoadSeconds;
 using game::FallbackAdsManager;
-using sdk::placement_ads::Advertisement;
+using sdk::placement_ads::Placements;
 
 class FallbackAdsManagerTest : public ad_testing::AdFixture {
   protected:
@@ -20,7 +20,7 @@ class FallbackAdsManagerTest : public ad_testing::AdFixture {
         engine->RegisterScene(0, [this] {
             manager =
                 &engine::CreateObject("FallbackAdsManager").AddComponent<FallbackAdsManager>();
-            manager->gameID = "1234567";
+            manager->gameID = "laneshift-test";
         });
         engine->LoadSceneNow(0);
     }
@@ -46,13 +46,13 @@ class FallbackAdsManagerTest : public ad_testing::AdFixture {
 
 TEST_F(FallbackAdsManagerTest, InitialisationLoadsBothPlacements) {
     engine->RunFrame();
-    EXPECT_FALSE(Advertisement::isInitialized());
+    EXPECT_FALSE(Placements::started());
     engine.RunSeconds(kInitSeconds);
-    EXPECT_TRUE(Advertisement::isInitialized());
-    EXPECT_TRUE(Advertisement::testMode()) << "test mode is on by default";
+    EXPECT_TRUE(Placements::started());
+    EXPECT_TRUE(Placements::testMode()) << "test mode is on by default";
     engine.RunSeconds(kLoadSeconds);
-    EXPECT_TRUE(Advertisement::IsReady("video"));
-    EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
+    EXPECT_TRUE(Placements::ready("video"));
+    EXPECT_TRUE(Placements::ready("rewardedVideo"));
 }
 
 TEST_F(FallbackAdsManagerTest, ACompletedShowReloadsItsPlacementAndOnlyTheRewardedOneDispatches) {
@@ -66,9 +66,9 @@ TEST_F(FallbackAdsManagerTest, ACompletedShowReloadsItsPlacementAndOnlyTheReward
     for (const Case& c : {Case{"video", false, 0}, Case{"video", true, 0},
                           Case{"rewardedVideo", false, 1}, Case{"rewardedVideo", true, 1}}) {
         ShowAndEnd(c.placement, c.skip);
-        EXPECT_FALSE(Advertisement::IsReady(c.placement)) << "used up until the reload completes";
+        EXPECT_FALSE(Placements::ready(c.placement)) << "used up until the reload completes";
         engine.RunSeconds(kLoadSeconds);
-        EXPECT_TRUE(Advertisement::IsReady(c.placement)) << c.placement;
+        EXPECT_TRUE(Placements::ready(c.placement)) << c.placement;
         dispatched += c.dispatches;
         EXPECT_EQ(manager->rewardDispatchCount(), dispatched)
             << c.placement << (c.skip ? " skipped" : " watched");
@@ -82,10 +82,10 @@ TEST_F(FallbackAdsManagerTest, AFailedLoadIsRetriedAfterADelayThatGrowsUntilOneF
     engine.RunSeconds(2.0 + kLoadSeconds + 4.0 + kLoadSeconds);  // two more failed
     runtime->SetFillMode(sdk::FillMode::Always);
     engine.RunSeconds(8.0 - 0.1);
-    EXPECT_FALSE(Advertisement::IsReady("rewardedVideo")) << "the third retry waits eight seconds";
+    EXPECT_FALSE(Placements::ready("rewardedVideo")) << "the third retry waits eight seconds";
     engine.RunSeconds(0.2 + kLoadSeconds);
-    EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
-    EXPECT_TRUE(Advertisement::IsReady("video"));
+    EXPECT_TRUE(Placements::ready("rewardedVideo"));
+    EXPECT_TRUE(Placements::ready("video"));
 
     // A load that filled starts the count again.
     runtime->SetFillMode(sdk::FillMode::Never);
@@ -93,7 +93,7 @@ TEST_F(FallbackAdsManagerTest, AFailedLoadIsRetriedAfterADelayThatGrowsUntilOneF
     engine.RunSeconds(kLoadSeconds);
     runtime->SetFillMode(sdk::FillMode::Always);
     engine.RunSeconds(2.0 + kLoadSeconds + 0.1);
-    EXPECT_TRUE(Advertisement::IsReady("rewardedVideo"));
+    EXPECT_TRUE(Placements::ready("rewardedVideo"));
 }
 
 TEST_F(FallbackAdsManagerTest, TheRetryDelayDoublesUpToTheLongest) {
@@ -104,9 +104,9 @@ TEST_F(FallbackAdsManagerTest, TheRetryDelayDoublesUpToTheLongest) {
 }
 
 TEST_F(FallbackAdsManagerTest, AFailedInitialisationLoadsNothing) {
-    manager->gameID = "not digits";
+    manager->gameID = "not an account";
     StartAndLoad();
-    EXPECT_FALSE(Advertisement::isInitialized());
+    EXPECT_FALSE(Placements::started());
     manager->ShowNonRewardedAd();
     engine->RunFrame();
     EXPECT_FALSE(overlay().showing());

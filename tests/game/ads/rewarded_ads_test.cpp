@@ -37,7 +37,7 @@ class RewardedAdsTest : public ad_testing::AdFixture {
     void Build() {
         primary = &engine::CreateObject("AdsManager").AddComponent<AdsManager>();
         secondary = &engine::CreateObject("FallbackAdsManager").AddComponent<FallbackAdsManager>();
-        secondary->gameID = "1234567";
+        secondary->gameID = "laneshift-test";
         engine::GameObject& o = engine::CreateObject("AudioManager");
         auto& sounds = o.AddComponent<AudioManager>();
         // Long enough to still sound when the test looks, whenever the reward came.

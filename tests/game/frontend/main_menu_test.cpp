@@ -68,7 +68,7 @@ TEST(MainMenu, TheStartSequenceSetsTheMenuUpFromTheProfile) {
     EXPECT_EQ(game.device().targetFrameRate(), 30);
     EXPECT_NE(AdsManager::Instance->interstitial(), nullptr) << "a new interstitial is requested";
     ASSERT_NE(AdsManager::Instance->banner(), nullptr);
-    EXPECT_TRUE(AdsManager::Instance->banner()->isVisible());
+    EXPECT_TRUE(AdsManager::Instance->banner()->visible());
 }
 
 TEST(MainMenu, ANewPlayerReachesTheMenuWithTheFirstLaunchVolumes) {

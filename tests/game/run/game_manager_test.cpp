@@ -380,7 +380,8 @@ class AdRun : public Run {
     void BeforeBuild() override {
         fill = sdk::FillMode::Always;
         Run::BeforeBuild();
-        FallbackAdsManager::Instance->gameID = "4731206";  // the network starts only with one
+        FallbackAdsManager::Instance->gameID =
+            "laneshift-test";  // the network starts only with one
     }
 };
 
