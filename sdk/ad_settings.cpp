@@ -13,10 +13,16 @@ constexpr double kForever = std::numeric_limits<double>::max();
 // A minute is far past any advertisement's wait or countdown; a longer one is
 // a slip that would hold a paused game for good.
 const engine::DataRange kAdDataRanges[] = {
-    {"fill.probability", 0, 1},          {"delay.initialiseSeconds", 0, 60},
-    {"delay.loadMinSeconds", 0, 60},     {"delay.loadMaxSeconds", 0, 60},
-    {"show.interstitialSeconds", 0, 60}, {"show.rewardedSeconds", 0, 60},
+    {"fill.probability", 0, 1},
+    {"delay.initialiseSeconds", 0, 60},
+    {"delay.loadMinSeconds", 0, 60},
+    {"delay.loadMaxSeconds", 0, 60},
+    {"show.interstitialSeconds", 0, 60},
+    {"show.rewardedSeconds", 0, 60},
     {"show.skipAfterSeconds", 0, 60},
+    // The game's secondary ad manager waits this long before loading a failed placement again.
+    {"fallbackAdsManager.reloadFirstSeconds", 0.1, 3600},
+    {"fallbackAdsManager.reloadLongestSeconds", 0.1, 3600},
 };
 
 // Reads optional values into settings, keeping the first error it meets.

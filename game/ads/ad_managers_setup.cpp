@@ -23,18 +23,16 @@ void Read(const toml::table& ads, std::string_view path, T& field) {
                       std::string(path) + " has the wrong kind of value");
 }
 
-// A delay from the file: a number of seconds, above 0 and at most an hour.
+// A number of seconds; its range is checked with the file's other numbers as it loads.
 void ReadSeconds(const toml::table& ads, std::string_view path, float& field) {
     const toml::node* node = ads.at_path(path).node();
     if (!node) return;
-    const std::optional<double> value = node->value<double>();
-    if (value && *value > 0.0 && *value <= 3600.0) {
-        field = static_cast<float>(*value);
-        return;
+    const std::optional<double> seconds = node->value<double>();
+    if (!seconds) {
+        engine::DataFault("ads.toml:" + std::to_string(node->source().begin.line) + ": " +
+                          std::string(path) + " must be a number of seconds");
     }
-    engine::Log::Error("ads.toml:" + std::to_string(node->source().begin.line) + ": " +
-                       std::string(path) + " must be a number of seconds above 0 and up to 3600");
-    std::exit(1);
+    field = static_cast<float>(*seconds);
 }
 
 }  // namespace
