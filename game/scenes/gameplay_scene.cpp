@@ -148,7 +148,8 @@ void BuildGameplayScene(GameplaySettings settings) {
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     // The back key and focus loss pause, as on a phone.
     RecordOrReplay(player, gm, car);
-    TrafficPooling& traffic = BuildGameplayTraffic(settings.traffic, settings.quality);
+    TrafficPooling& traffic = BuildGameplayTraffic(
+        settings.traffic, settings.quality, settings.setup.challenge() ? settings.setup.level : -1);
     PickupPooling& pickups = BuildGameplayPickups(settings);
     PickupPooling& stars = BuildChallengeScenery(settings, gm);
     pickups.traffic = stars.traffic = &traffic;   // both keep clear of the cars

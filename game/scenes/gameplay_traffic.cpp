@@ -93,7 +93,7 @@ void AddKind(TrafficPooling& pooling, const TrafficData& data, int kind, int qua
 
 }  // namespace
 
-TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality) {
+TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality, int challengeLevel) {
     engine::GameObject& o = engine::CreateObject("TrafficPooling");
     auto& pooling = o.AddComponent<TrafficPooling>();
     for (const float x : content::road::LaneCenters()) {
@@ -103,6 +103,11 @@ TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality) {
     }
     for (int kind = 0; kind < static_cast<int>(data.kinds.size()); ++kind) {
         AddKind(pooling, data, kind, quality);
+    }
+    const std::vector<int>& shares = data.challengeRecords;
+    if (challengeLevel >= 0 && static_cast<size_t>(challengeLevel) < shares.size()) {
+        const auto kept = static_cast<size_t>(shares[static_cast<size_t>(challengeLevel)]);
+        if (kept < pooling.trafficCars.size()) pooling.trafficCars.resize(kept);
     }
     return pooling;
 }

@@ -10,7 +10,8 @@ class TrafficPooling;
 // Traffic cars' bodies sit on this layer; their look-ahead volumes watch for it.
 inline constexpr int kTrafficCarsLayer = 10;
 
-// The pool from the traffic data read at launch.
-TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality);
+// The pool from the traffic data read at launch; a challenge level (0-based,
+// or -1 outside challenge mode) takes its own share of the records.
+TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality, int challengeLevel = -1);
 
 }  // namespace game

@@ -9,9 +9,8 @@ namespace {
 // the game's time in full; each copy is a whole car, so the pool stays small.
 std::vector<engine::DataRange> MakeTrafficDataRanges() {
     std::vector<engine::DataRange> ranges = {
-        {"slowdown_factor", 0.05, 1},
-        {"slowdown_time", 0, 10},
-        {"close_call_margin", 0, 5},
+        {"slowdown_factor", 0.05, 1}, {"slowdown_time", 0, 10},        {"close_call_margin", 0, 5},
+        {"challenge.records", 0, 15}, {"challenge.records[]", 1, 100},
     };
     for (const std::string kind : kTrafficKindNames) {
         ranges.push_back({kind + ".speed", 5, 50});
@@ -43,6 +42,9 @@ TrafficData ReadTrafficData(const toml::table& table, const std::string& fileNam
         for (const int64_t rgb : data.IntegerList(name + ".paints")) {
             kind.paints.push_back(static_cast<uint32_t>(rgb & 0xFFFFFF));
         }
+    }
+    for (const int64_t records : data.IntegerList("challenge.records")) {
+        d.challengeRecords.push_back(static_cast<int>(records));
     }
     return d;
 }

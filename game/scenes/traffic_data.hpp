@@ -30,6 +30,9 @@ struct TrafficData {
     // How far the close-call volume reaches either side of a car body, metres.
     float closeCallMargin = 1.6f;
     std::array<TrafficKindData, kTrafficKindNames.size()> kinds;
+    // By challenge level: how many of the records, in order, its pool holds
+    // (before the pool doubles the first half of them). A level not listed holds all.
+    std::vector<int> challengeRecords;
 };
 
 inline constexpr const char* kTrafficDataFile = "traffic.toml";
