@@ -135,6 +135,46 @@ float TiltShape(Vec2 p) {
     return Union(d, Both(ring, Both(p.x + 0.25f, p.y + 0.3f)));
 }
 
+// Coin piles seen from the front, back coins first. Each coin in front cuts a
+// clear gap round itself out of those behind, so the pile reads as separate
+// coins in one flat colour.
+struct PileCoin {
+    Vec2 centre;
+    float radius;
+};
+template <size_t N>
+float Pile(Vec2 p, const PileCoin (&coins)[N]) {
+    constexpr float kGap = 0.07f;
+    float d = 1e9f;
+    for (const PileCoin& c : coins) {
+        const float face = CoinShape((p - c.centre) / c.radius * 0.92f) * c.radius / 0.92f;
+        d = Union(Cut(d, Circle(p, c.centre, c.radius + kGap)), face);
+    }
+    return d;
+}
+float CoinPile2Shape(Vec2 p) {
+    static constexpr PileCoin kCoins[] = {{{0.3f, 0.22f}, 0.56f}, {{-0.28f, -0.3f}, 0.56f}};
+    return Pile(p, kCoins);
+}
+float CoinPile3Shape(Vec2 p) {
+    static constexpr PileCoin kCoins[] = {
+        {{-0.45f, -0.4f}, 0.44f}, {{0.45f, -0.4f}, 0.44f}, {{0.0f, 0.3f}, 0.48f}};
+    return Pile(p, kCoins);
+}
+float CoinPile4Shape(Vec2 p) {
+    static constexpr PileCoin kCoins[] = {{{-0.6f, -0.52f}, 0.34f},
+                                          {{0.6f, -0.52f}, 0.34f},
+                                          {{0.0f, -0.52f}, 0.34f},
+                                          {{0.0f, 0.22f}, 0.44f}};
+    return Pile(p, kCoins);
+}
+float CoinPile5Shape(Vec2 p) {
+    static constexpr PileCoin kCoins[] = {{{-0.6f, -0.56f}, 0.32f}, {{0.6f, -0.56f}, 0.32f},
+                                          {{0.0f, -0.56f}, 0.32f},  {{-0.3f, 0.04f}, 0.32f},
+                                          {{0.3f, 0.04f}, 0.32f},   {{0.0f, 0.6f}, 0.3f}};
+    return Pile(p, kCoins);
+}
+
 }  // namespace
 
 namespace icon_shapes {
@@ -158,14 +198,19 @@ const engine::IconShape kAll[kCount] = {
     {"check", CheckShape},
     {"volume", VolumeShape},
     {"tilt", TiltShape},
+    {"coin pile 2", CoinPile2Shape},
+    {"coin pile 3", CoinPile3Shape},
+    {"coin pile 4", CoinPile4Shape},
+    {"coin pile 5", CoinPile5Shape},
 };
 
 }  // namespace icon_shapes
 
 std::span<const Icon> Icon::All() {
-    static const Icon all[] = {Coin,  Star,   NitroFlame, Brake, ArrowLeft, ArrowRight,
-                               Pause, Camera, Lock,       Gear,  Car,       Cart,
-                               Gift,  Play,   Close,      Check, Volume,    Tilt};
+    static const Icon all[] = {Coin,      Star,      NitroFlame, Brake,    ArrowLeft, ArrowRight,
+                               Pause,     Camera,    Lock,       Gear,     Car,       Cart,
+                               Gift,      Play,      Close,      Check,    Volume,    Tilt,
+                               CoinPile2, CoinPile3, CoinPile4,  CoinPile5};
     return all;
 }
 

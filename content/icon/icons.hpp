@@ -8,7 +8,7 @@
 namespace content {
 
 namespace icon_shapes {
-inline constexpr int kCount = 18;
+inline constexpr int kCount = 22;
 extern const engine::IconShape kAll[kCount];  // registered with the interface at start-up
 }  // namespace icon_shapes
 
@@ -32,6 +32,13 @@ class Icon : public engine::IconId {
     static const Icon Check;
     static const Icon Volume;
     static const Icon Tilt;
+    // Piles of two to five coins, for amounts on offer.
+    static const Icon CoinPile2;
+    static const Icon CoinPile3;
+    static const Icon CoinPile4;
+    static const Icon CoinPile5;
+    // Coin itself for one, a pile for two to five.
+    static Icon CoinPile(int coins);
 
     // Every one of them, in the order above.
     static std::span<const Icon> All();
@@ -57,5 +64,13 @@ inline constexpr Icon Icon::Close{icon_shapes::kAll[14]};
 inline constexpr Icon Icon::Check{icon_shapes::kAll[15]};
 inline constexpr Icon Icon::Volume{icon_shapes::kAll[16]};
 inline constexpr Icon Icon::Tilt{icon_shapes::kAll[17]};
+inline constexpr Icon Icon::CoinPile2{icon_shapes::kAll[18]};
+inline constexpr Icon Icon::CoinPile3{icon_shapes::kAll[19]};
+inline constexpr Icon Icon::CoinPile4{icon_shapes::kAll[20]};
+inline constexpr Icon Icon::CoinPile5{icon_shapes::kAll[21]};
+inline Icon Icon::CoinPile(int coins) {
+    constexpr const Icon* kPiles[] = {&Coin, &CoinPile2, &CoinPile3, &CoinPile4, &CoinPile5};
+    return *kPiles[coins < 1 ? 0 : (coins > 5 ? 4 : coins - 1)];
+}
 
 }  // namespace content

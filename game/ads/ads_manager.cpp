@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.hpp"
 #include "game/ads/reward_dispatch.hpp"
+#include "game/base/no_ads.hpp"
 #include "sdk/ad_runtime.hpp"
 
 namespace game {
@@ -43,7 +44,7 @@ void AdsManager::RequestBanner() {
 }
 
 void AdsManager::ShowBanner() {
-    if (banner_) banner_->Show();
+    if (banner_ && !NoAdsBought()) banner_->Show();
 }
 
 void AdsManager::HideBanner() {
@@ -59,7 +60,7 @@ void AdsManager::RequestInterstitial() {
 }
 
 void AdsManager::ShowInterstitial() {
-    if (IsInterstitialLoaded()) interstitial_->Show();
+    if (IsInterstitialLoaded() && !NoAdsBought()) interstitial_->Show();
 }
 
 void AdsManager::RequestRewardedAd() {

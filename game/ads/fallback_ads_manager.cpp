@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/ads/reward_dispatch.hpp"
+#include "game/base/no_ads.hpp"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void FallbackAdsManager::LoadRewardedAd() {
 }
 
 void FallbackAdsManager::ShowNonRewardedAd() {
-    Placements::Show(videoPlacement, this);
+    if (!NoAdsBought()) Placements::Show(videoPlacement, this);
 }
 
 void FallbackAdsManager::ShowRewardedAd() {

@@ -25,6 +25,8 @@ inline constexpr const char* GraphicsState = "GraphicsState";          // int, 0
 inline constexpr const char* ShowFps = "ShowFps";                      // int, 1 = frame rate shown
 inline constexpr const char* SteeringTilt = "SteeringTilt";            // int, 1 = tilt steers
 inline constexpr const char* TiltSensitivity = "TiltSensitivity";      // float, 0..1
+inline constexpr const char* NoAds = "NoAds";                          // int, 1 = bought
+inline constexpr const char* StoreReceipt = "StoreReceipt";  // int, last store payment granted
 
 // Bases of the indexed keys: the base followed by the index in decimal.
 inline constexpr const char* CarEqquiped = "CarEqquiped";  // int, 1 = car owned

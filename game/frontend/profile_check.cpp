@@ -66,6 +66,10 @@ std::vector<IntRule> IntRules() {
         {ProfileKeys::GraphicsState, 0, 2,
          [&] { return GraphicsController::DefaultFor(device.systemMemoryMb()); }},
         {ProfileKeys::SteeringTilt, 0, 1, [] { return 0; }},
+        // Clamped: a damaged mark of a purchase keeps the purchase.
+        {ProfileKeys::NoAds, 0, 1, nullptr},
+        // Not clamped: a receipt above every payment would refuse the next ones.
+        {ProfileKeys::StoreReceipt, 0, kMostCount, [] { return 0; }},
     };
     for (int car = 0; car < kCars; ++car) {
         rules.push_back({ProfileKeys::CarADCountKey(car), 0, kMostCount, nullptr});

@@ -13,6 +13,7 @@ struct GameOptions {
     bool fps = false;                         // show the frame rate; stored as the choice
     std::optional<int> car;                   // stored as the selected car at launch
     std::optional<std::string> ads;           // always | never | random
+    std::optional<std::string> store;         // always | never | random: payments go through
     std::optional<std::string> audition;      // a folder to write clips to, or "play"
     std::optional<std::string> gallery;       // ui | render | content
     std::optional<std::string> galleryShots;  // folder for the content gallery's pictures

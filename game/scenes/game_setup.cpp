@@ -16,6 +16,7 @@
 #include "game/base/scene_index.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/profile_check.hpp"
+#include "game/frontend/shop_purchases.hpp"
 #include "game/run/replay_player.hpp"
 #include "game/run/replay_store.hpp"
 #include "game/run/run_tally.hpp"
@@ -25,6 +26,7 @@
 #include "game/scenes/main_menu_scene.hpp"
 #include "game/scenes/replay_launch.hpp"
 #include "sdk/ad_networks_setup.hpp"
+#include "sdk/store_setup.hpp"
 
 namespace game {
 namespace {
@@ -43,14 +45,28 @@ std::optional<int> RunTool(const engine::LaunchOptions& options, const GameOptio
     return std::nullopt;
 }
 
-// Replays live in a folder beside the profile file; a profile in memory keeps
-// only its last run, in memory.
-std::optional<std::filesystem::path> ReplayFolder(const engine::LaunchOptions& options) {
+// The profile file's folder; none for a profile in memory.
+std::optional<std::filesystem::path> ProfileFolder(const engine::LaunchOptions& options) {
     if (options.profileInMemory) return std::nullopt;
     const std::optional<std::string> profile =
         options.profilePath ? options.profilePath : engine::DefaultProfilePath();
     if (!profile) return std::nullopt;
-    return std::filesystem::absolute(*profile).parent_path() / "replays";
+    return std::filesystem::absolute(*profile).parent_path();
+}
+
+// Replays live in a folder beside the profile file; a profile in memory keeps
+// only its last run, in memory.
+std::optional<std::filesystem::path> ReplayFolder(const engine::LaunchOptions& options) {
+    const std::optional<std::filesystem::path> folder = ProfileFolder(options);
+    if (!folder) return std::nullopt;
+    return *folder / "replays";
+}
+
+// The store's record of the account, beside the profile but apart from it,
+// as a store's servers outlive a phone's data; none for a profile in memory.
+std::string StoreLedgerPath(const engine::LaunchOptions& options) {
+    const std::optional<std::filesystem::path> folder = ProfileFolder(options);
+    return folder ? (*folder / "store-account.txt").string() : std::string();
 }
 
 }  // namespace
@@ -81,6 +97,10 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
     const LaunchChoices choices = LaunchChoices::From(options, game);
     choices.Apply();
     const GameplaySettings settings = GameplaySettings::Load(options, game);
+    ShopPurchases::Install(
+        engine,
+        sdk::store::InstallStore(engine, game.store, options.seed, StoreLedgerPath(options)),
+        LoadShopOffers());
     RegisterBootScene(engine, choices);
     RegisterMainMenuScene(engine, settings);
     RegisterGameplayScene(engine, settings);

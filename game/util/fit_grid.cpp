@@ -15,6 +15,7 @@ struct Fit {
 };
 
 Fit FitFor(int cells, int columns, engine::Vec2 cell, engine::Vec2 gap, engine::Vec2 room) {
+    columns = std::min(columns, cells);  // a column with nothing in it is no column
     const int rows = (cells + columns - 1) / columns;
     const engine::Vec2 need{columns * cell.x + (columns - 1) * gap.x,
                             rows * cell.y + (rows - 1) * gap.y};
@@ -54,11 +55,13 @@ void FitGrid::Arrange() {
         engine::Transform& child = transform().GetChild(i);
         const float column = static_cast<float>(i % best.columns);
         const float row = static_cast<float>(i / best.columns);
+        // A last row that is not full is centred under the others.
+        const int inRow = std::min(best.columns, cells - (i / best.columns) * best.columns);
         auto* place = child.gameObject().GetComponent<engine::RectTransform>();
         if (!place) continue;  // not an interface element: nothing to place
         place->anchorMin = place->anchorMax = place->pivot = engine::Vec2{0.5f};
         place->sizeDelta = cellSize;
-        place->anchoredPosition = {(column - (best.columns - 1) * 0.5f) * pitch.x,
+        place->anchoredPosition = {(column - static_cast<float>(inRow - 1) * 0.5f) * pitch.x,
                                    ((best.rows - 1) * 0.5f - row) * pitch.y};
         child.SetLocalScale({best.scale, best.scale, 1.0f});
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Lays its children out as a centred grid of equal cells, in child order, row
-// by row. Of the allowed column counts it takes the one that lets the cells be
-// largest in its rectangle (say five across in landscape and three in
+// by row, a last row that is not full centred too. Of the allowed column counts it takes the one
+// that lets the cells be largest in its rectangle (say five across in landscape and three in
 // portrait), and shrinks the cells when even that does not fit.
 #include <vector>
 

@@ -87,6 +87,8 @@ TEST(DataFiles, EachFileMissingMalformedOrOfTheWrongKindStopsTheLaunchNamingTheL
          "--scene 1"},
         {"links.toml", "moreGames = \"https", "moreGames = 7 #", "--scene 1"},
         {"pickups.toml", "coin = 6", "coin = \"six\"", "--scene 2"},
+        {"shop.toml", "stack = 5", "stack = \"many\"", "--scene 1"},
+        {"store.toml", "declineProbability = 0.25", "declineProbability = \"often\"", "--scene 1"},
         {"sounds.toml", "clip = \"MainMenu\"", "clip = 3", "--scene 1"},
         {"traffic.toml", "speed = 22.0", "speed = \"fast\"", "--scene 2"},
         {"tuning.toml", "minSpeed = 16.0", "minSpeed = \"fast\"", "--scene 1"},

@@ -107,6 +107,7 @@ TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
         {"--fps=1", "--fps takes no value"},
         {"--car 12", "--car expects a number from 0 to 9, got \"12\""},
         {"--ads sometimes", "--ads expects always|never|random"},
+        {"--store sometimes", "--store expects always|never|random"},
         {"--audition ''", "--audition expects a value"},
         {"--gallery menu", "--gallery expects ui|render|content"},
         {"--gallery-shots", "--gallery-shots needs a value (DIR)"},

@@ -1,7 +1,7 @@
 // The shop overlay: a segmented control for offers, gold coins and bundles,
-// each tab a row of offer cards with a coin stack, an amount and a price label.
-// Nothing is sold here: the price labels are the store's, and the free-coins
-// offer is left for the rewarded advertisement to bind.
+// each tab a row of offer cards (assets/data/shop.toml) with a coin pile, an
+// amount and the store's price; the priced ones buy through the store, and the
+// free-coins offer is left for the rewarded advertisement to bind.
 #include <array>
 #include <vector>
 
@@ -10,6 +10,8 @@
 #include "game/frontend/back_key_target.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/frontend/shop.hpp"
+#include "game/frontend/shop_card.hpp"
+#include "game/frontend/shop_purchases.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"
 #include "game/util/orientation_layout.hpp"
@@ -26,57 +28,8 @@ constexpr Vec2 kCardSize{1440, 900};
 constexpr Vec2 kPortraitCardSize{1000, 1560};
 constexpr Vec2 kOfferSize{300, 520};
 
-struct Offer {
-    const char* amount;
-    const char* caption;
-    const char* price;  // empty: the free offer, watched rather than paid
-    int coinStack;      // coins drawn in the stack, 1..5
-};
-
-constexpr std::array<Offer, 3> kOffers{{
-    {"1,000", "FREE COINS", "", 1},
-    {"STARTER", "5,000 COINS + NO ADS", "$2.99", 3},
-    {"WEEKEND", "12,000 COINS", "$4.99", 4},
-}};
-constexpr std::array<Offer, 4> kGoldCoins{{
-    {"2,000", "HANDFUL", "$0.99", 1},
-    {"11,000", "POUCH", "$4.99", 2},
-    {"25,000", "CHEST", "$9.99", 4},
-    {"60,000", "VAULT", "$19.99", 5},
-}};
-constexpr std::array<Offer, 3> kBundles{{
-    {"RACER", "3 CARS + 10,000 COINS", "$7.99", 3},
-    {"PRO", "6 CARS + 30,000 COINS", "$14.99", 4},
-    {"LEGEND", "ALL CARS + 80,000 COINS", "$29.99", 5},
-}};
-
-// Where each coin of a stack sits, as a pile seen from the front: the bottom
-// row first, drawn first, so the coins above overlap it.
-constexpr std::array<Vec2, 5> kPile{{{0, -96}, {-44, -96}, {44, -96}, {-22, -58}, {22, -58}}};
-constexpr std::array<std::array<int, 5>, 5> kPileOrder{{
-    {0, -1, -1, -1, -1},
-    {1, 2, -1, -1, -1},
-    {1, 2, 0, -1, -1},
-    {1, 2, 0, 3, -1},
-    {1, 2, 0, 3, 4},
-}};
-
-void CoinStack(GameObject& card, int coins) {
-    for (int slot : kPileOrder[static_cast<size_t>(coins - 1)]) {
-        if (slot < 0) break;
-        const Vec2 at = kPile[static_cast<size_t>(slot)];
-        // A dark disc under each coin keeps the overlapping edges apart.
-        auto& disc =
-            Element("Coin", card, UiPlace::At({0.5f, 1}, {92, 92}, at)).AddComponent<Image>();
-        disc.sprite = Sprite::MakeCircle(5.0f, UiTheme::kAccent);
-        disc.color = {0.16f, 0.11f, 0.04f, 1.0f};
-        disc.raycastTarget = false;
-        IconImage(disc.gameObject(), UiPlace::Fill({6, 6}, {6, 6}), Icon::Coin, UiTheme::kAccent);
-    }
-}
-
-// One offer card; returns its buy button.
-Button& OfferCard(GameObject& content, const Offer& offer, std::vector<Text*>& prices) {
+// One offer card; returns its button.
+Button& OfferCard(GameObject& content, const ShopOffer& offer, std::vector<Text*>& prices) {
     const float width = kOfferSize.x;
     Image& face = Panel(content, UiPlace::At({0.5f, 0.5f}, kOfferSize),
                         std::string(offer.caption) + " Offer");
@@ -84,19 +37,31 @@ Button& OfferCard(GameObject& content, const Offer& offer, std::vector<Text*>& p
     face.sprite = Sprite::Rounded(28.0f, 2.0f, Color{1, 1, 1, 0.16f});
     face.raycastTarget = false;
     GameObject& o = face.gameObject();
-    CoinStack(o, offer.coinStack);
+    // A lone coin is drawn the size of a pile's coins, not of the whole pile.
+    const float pile = offer.stack > 1 ? 180.0f : 124.0f;
+    IconImage(o, UiPlace::At({0.5f, 1}, Vec2{pile}, {0, -120 + pile * 0.5f}),
+              Icon::CoinPile(offer.stack), UiTheme::kAccent)
+        .raycastTarget = false;
     Text& amount = Label(o, UiPlace::At({0.5f, 1}, {width - 24, 86}, {0, -206}), offer.amount,
                          FontFace::Display, 80.0f);
     amount.settings.bestFit = true;
     amount.settings.minSize = 40.0f;
+    // One line, shrunk to fit: "NO ADS" never breaks in two.
     Text& caption = Label(o, UiPlace::At({0.5f, 1}, {width - 32, 64}, {0, -290}), offer.caption,
                           FontFace::BodyBold, 24.0f, UiTheme::kTextDim);
-    caption.settings.wrap = true;
-    const bool free = *offer.price == '\0';
+    caption.settings.bestFit = true;
+    caption.settings.minSize = 14.0f;
     Button& buy = TextButton(o, UiPlace::At({0.5f, 0}, {width - 48, 96}, {0, 28}),
-                             free ? "WATCH" : offer.price, true,
-                             free ? std::optional<Icon>(Icon::Play) : std::nullopt);
-    if (!free) prices.push_back(buy.GetComponentInChildren<Text>());
+                             offer.free() ? "WATCH" : "", true,
+                             offer.free() ? std::optional<Icon>(Icon::Play) : std::nullopt);
+    if (offer.free()) return buy;
+    Text& price = *buy.GetComponentInChildren<Text>();
+    prices.push_back(&price);
+    auto& card = o.AddComponent<ShopCard>();
+    card.offer = &offer;
+    card.button = &buy;
+    card.priceText = &price;
+    OnClick(buy, [&offer] { ShopPurchases::Find()->Buy(offer); });
     return buy;
 }
 
@@ -158,15 +123,23 @@ Canvas& BuildShopPanel(MenuBuild& menu) {
         shop.*kTabs[i].text = tab.caption;
     }
 
-    GameObject& offers = TabContent(o, "Offers");
-    for (const Offer& offer : kOffers) {
-        Button& b = OfferCard(offers, offer, shop.offerPrices);
-        if (!menu.freeCoinsOffer) menu.freeCoinsOffer = &b;
+    const std::array tabs{&TabContent(o, "Offers"), &TabContent(o, "Gold Coins"),
+                          &TabContent(o, "Bundles")};
+    const std::array prices{&shop.offerPrices, &shop.goldCoinPrices, &shop.bundlePrices};
+    // The service's own list: the cards keep pointing into it.
+    for (const ShopOffer& offer : ShopPurchases::Find()->offers()) {
+        Button& b = OfferCard(*tabs[offer.tab], offer, *prices[offer.tab]);
+        if (offer.free() && !menu.freeCoinsOffer) menu.freeCoinsOffer = &b;
     }
-    GameObject& gold = TabContent(o, "Gold Coins");
-    for (const Offer& offer : kGoldCoins) OfferCard(gold, offer, shop.goldCoinPrices);
-    GameObject& bundles = TabContent(o, "Bundles");
-    for (const Offer& offer : kBundles) OfferCard(bundles, offer, shop.bundlePrices);
+    GameObject& offers = *tabs[ShopOffer::kOffers];
+    GameObject& gold = *tabs[ShopOffer::kCoins];
+    GameObject& bundles = *tabs[ShopOffer::kBundles];
+    // A new phone, or a profile lost: what was bought once comes back.
+    Button& restore = OnClick(
+        TextButton(o, UiPlace::At({1, 1}, {380, 72}, {-136, -36}), "RESTORE PURCHASES", false),
+        [] { ShopPurchases::Find()->Restore(); });
+    restore.gameObject().SetName("Restore Purchases");
+    restore.GetComponentInChildren<Text>()->settings.size = 28.0f;
     shop.offers = &offers;
     shop.goldCoins = &gold;
     shop.bundles = &bundles;

@@ -3,6 +3,7 @@
 
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/tap_point.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -266,6 +267,39 @@ TEST(Shop, EveryCoinBalanceReadsWithTheThousandsSeparatedFromTheFirstFrame) {
     for (double seconds : {0.0, 1.5}) {
         game.Run(seconds);
         for (CurrencyUpdate* b : balances) EXPECT_EQ(b->currencyText->text, "12,450") << seconds;
+    }
+}
+
+TEST(Shop, EachTabsCardsSitCentredAndEveryCaptionStaysOnOneLine) {
+    for (const engine::Vec2 screen : {engine::Vec2{1920, 1080}, engine::Vec2{1080, 1920}}) {
+        GameDriver game({.scene = SceneIndex::kMainMenu, .screen = screen});
+        game.Frames(2);
+        game.menu()._FreeCash();
+        Shop& shop = *game.engine.FindObjectOfType<Shop>();
+        for (auto select : {&Shop::_Offers, &Shop::_GolsCoins, &Shop::_Bundles}) {
+            (shop.*select)();
+            game.Frames(2);
+            engine::UiSystem::Find()->Layout();
+            for (engine::GameObject* tab : {shop.offers, shop.goldCoins, shop.bundles}) {
+                if (!tab->activeSelf()) continue;
+                const engine::UiRect area = tab->GetComponent<engine::RectTransform>()->rect();
+                float left = 1e9f, right = -1e9f;
+                for (engine::Transform* card : tab->transform().children()) {
+                    const engine::UiRect r =
+                        card->gameObject().GetComponent<engine::RectTransform>()->rect();
+                    left = std::min(left, r.min.x);
+                    right = std::max(right, r.max.x);
+                    for (engine::Text* t :
+                         card->gameObject().GetComponentsInChildren<engine::Text>()) {
+                        const engine::Vec2 size =
+                            t->GetComponent<engine::RectTransform>()->rect().size();
+                        EXPECT_EQ(t->Layout(size).lines, 1) << t->text;
+                    }
+                }
+                EXPECT_NEAR(left - area.min.x, area.max.x - right, 2.0f)
+                    << tab->name() << " at " << screen.x << "x" << screen.y;
+            }
+        }
     }
 }
 

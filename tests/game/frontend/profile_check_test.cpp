@@ -124,6 +124,12 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::TiltSensitivity, 1.5f, 1.0f},
         {Keys::TiltSensitivity, -0.2f, 0.0f},
         {Keys::TiltSensitivity, 0.3f, 0.3f},
+        {Keys::NoAds, 1, 1},
+        {Keys::NoAds, 2, 1},  // a damaged mark of a purchase keeps the purchase
+        {Keys::NoAds, -1, 0},
+        {Keys::StoreReceipt, 1'000'000, 1'000'000},
+        {Keys::StoreReceipt, 1'000'001, 0},  // above every payment it would refuse the next
+        {Keys::StoreReceipt, -2, 0},
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();

@@ -107,4 +107,39 @@ TEST_F(PanelLayoutTest, TheGridTakesTheColumnsThatFitTheCellsLargest) {
     }
 }
 
+TEST_F(PanelLayoutTest, FewerCellsThanColumnsAndAShortLastRowSitCentred) {
+    Canvas& canvas = UiKit::CreateCanvas("Panel");
+    const struct {
+        int cells;
+        std::vector<float> x;  // pitch 320
+    } kCases[] = {
+        {3, {-320, 0, 320}},  // one row of three, not three of four
+        {1, {0}},
+        {6, {-480, -160, 160, 480, -160, 160}},  // the two left over, under the middle
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.cells);
+        GameObject& area = UiKit::Element("Grid", canvas.gameObject(), UiPlace::Fill());
+        for (int i = 0; i < c.cells; ++i)
+            UiKit::Element("Cell", area, UiPlace::At({0, 0}, {10, 10}));
+        auto& grid = area.AddComponent<FitGrid>();
+        grid.cellSize = Vec2{300.0f, 200.0f};
+        grid.gap = Vec2{20.0f};
+        grid.columnChoices = {4};
+        grid.SetEnabled(false);
+        grid.SetEnabled(true);  // arranges again with these fields
+        e->RunFrame();
+        ASSERT_EQ(area.transform().childCount(), c.cells);
+        for (int i = 0; i < c.cells; ++i) {
+            const float x = area.transform()
+                                .GetChild(i)
+                                .gameObject()
+                                .GetComponent<RectTransform>()
+                                ->anchoredPosition.x;
+            EXPECT_NEAR(x, c.x[static_cast<size_t>(i)], 1e-3f) << i;
+        }
+        area.SetActive(false);
+    }
+}
+
 }  // namespace

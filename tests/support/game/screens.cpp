@@ -6,6 +6,7 @@
 
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/option.hpp"
+#include "game/frontend/shop.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/mode_selection.hpp"
 
@@ -43,6 +44,22 @@ const std::vector<Screen>& Screens() {
              g.Find<game::Option>()._Account();
          }},
         {"shop", SceneIndex::kMainMenu, "Shop", [](GameDriver& g) { g.menu()._FreeCash(); }},
+        // As FREE COINS opens it.
+        {"shop, offers", SceneIndex::kMainMenu, "Shop",
+         [](GameDriver& g) { g.Tap("FREE COINS Button"); }},
+        {"shop, bundles", SceneIndex::kMainMenu, "Shop",
+         [](GameDriver& g) {
+             g.menu()._FreeCash();
+             g.Find<game::Shop>()._Bundles();
+         }},
+        // The store's sheet over the shop, for a coin pack.
+        {"store sheet", SceneIndex::kMainMenu, "Store Sheet",
+         [](GameDriver& g) {
+             g.menu()._FreeCash();
+             g.Run(0.3);
+             g.Tap("$4.99");
+             g.Run(0.5);
+         }},
         {"garage", SceneIndex::kMainMenu, "Garage", [](GameDriver& g) { g.menu()._Garage(); }},
         {"garage, paint", SceneIndex::kMainMenu, "Garage",
          [](GameDriver& g) {
