@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/prefs.hpp"
 #include "sdk/ad_fixture.hpp"
 
 namespace {
@@ -14,6 +15,7 @@ using game::AdsManager;
 class AdsManagerTest : public ad_testing::AdFixture {
   protected:
     explicit AdsManagerTest(int memoryMb = 4096) : AdFixture(true, memoryMb) {
+        engine->AddService(std::make_unique<engine::Prefs>());  // "NO ADS" is a profile key
         engine->RegisterScene(0, [this] {
             manager = &engine::CreateObject("AdsManager").AddComponent<AdsManager>();
             manager->enableTestMode = false;

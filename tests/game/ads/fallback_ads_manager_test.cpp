@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/prefs.hpp"
 #include "sdk/ad_fixture.hpp"
 
 namespace {
@@ -17,6 +18,7 @@ using sdk::placement_ads::Placements;
 class FallbackAdsManagerTest : public ad_testing::AdFixture {
   protected:
     FallbackAdsManagerTest() {
+        engine->AddService(std::make_unique<engine::Prefs>());  // "NO ADS" is a profile key
         engine->RegisterScene(0, [this] {
             manager =
                 &engine::CreateObject("FallbackAdsManager").AddComponent<FallbackAdsManager>();
