@@ -64,6 +64,14 @@ class Reader {
 
 constexpr double kLongestWaitSeconds = 30.0;
 
+const engine::DataRange kStoreDataRanges[] = {
+    {"payments.declineProbability", 0, 1},
+    {"delay.sheetSeconds", 0, kLongestWaitSeconds},
+    {"delay.paymentSeconds", 0, kLongestWaitSeconds},
+    {"delay.restoreSeconds", 0, kLongestWaitSeconds},
+    {"product", 0, 100},
+};
+
 void ReadProducts(const toml::table& table, Reader& read, std::vector<Product>& out) {
     const toml::node* node = table.get("product");
     if (!node) return;
@@ -89,6 +97,10 @@ void ReadProducts(const toml::table& table, Reader& read, std::vector<Product>& 
 }
 
 }  // namespace
+
+std::span<const engine::DataRange> StoreDataRanges() {
+    return kStoreDataRanges;
+}
 
 std::optional<PaymentMode> ParsePaymentMode(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, PaymentMode>, 3> kModes{{

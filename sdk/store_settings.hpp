@@ -6,9 +6,12 @@
 #include <toml++/toml.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/data_ranges.hpp"
 
 namespace sdk::store {
 
@@ -49,5 +52,7 @@ struct StoreSettingsResult {
 // out of range, or a product without an id or a price, or named twice, is an
 // error naming its line.
 StoreSettingsResult ReadStoreSettings(const toml::table& table, std::string_view fileName);
+// The ranges of store.toml's numbers, checked as the file loads.
+std::span<const engine::DataRange> StoreDataRanges();
 
 }  // namespace sdk::store

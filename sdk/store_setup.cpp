@@ -1,6 +1,5 @@
 #include "sdk/store_setup.hpp"
 
-#include <cstdlib>
 #include <random>
 
 #include "engine/core/assets.hpp"
@@ -12,11 +11,9 @@ namespace sdk::store {
 Store& InstallStore(engine::Engine& engine, const std::optional<std::string>& payments,
                     std::optional<uint64_t> seed, const std::string& ledgerPath) {
     const std::string path = engine::Assets::Path("data/store.toml");
-    StoreSettingsResult read = ReadStoreSettings(engine::LoadDataFile("store.toml"), path);
-    if (!read.ok()) {
-        engine::Log::Error(read.error);
-        std::exit(1);
-    }
+    StoreSettingsResult read =
+        ReadStoreSettings(engine::LoadDataFile("store.toml", StoreDataRanges()), path);
+    if (!read.ok()) engine::DataFault(read.error);
     if (payments) {
         if (const std::optional<PaymentMode> mode = ParsePaymentMode(*payments)) {
             read.settings.payments = *mode;

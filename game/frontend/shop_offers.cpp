@@ -1,16 +1,22 @@
 #include "game/frontend/shop_offers.hpp"
 
 #include <array>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/data_file.hpp"
-#include "engine/core/log.hpp"
 #include "game/base/profile_keys.hpp"
 
 namespace game {
 namespace {
+
+const engine::DataRange kShopOfferRanges[] = {
+    {"offer", 1, 60},
+    {"offer[].coins", 0, kMostCoinsInAnOffer},
+    {"offer[].stack", 1, kMostStackedCoins},
+    {"offer[].cars", 0, ProfileKeys::kCars - 1},
+    {"offer[].cars[]", 1, ProfileKeys::kCars - 1},
+};
 
 constexpr std::array<std::string_view, ShopOffer::kTabCount> kTabNames{"offers", "coins",
                                                                        "bundles"};
@@ -129,13 +135,14 @@ ShopOffersResult ReadShopOffers(const toml::table& table, std::string_view fileN
     return result;
 }
 
+std::span<const engine::DataRange> ShopOfferRanges() {
+    return kShopOfferRanges;
+}
+
 std::vector<ShopOffer> LoadShopOffers() {
-    ShopOffersResult read =
-        ReadShopOffers(engine::LoadDataFile("shop.toml"), engine::Assets::Path("data/shop.toml"));
-    if (!read.ok()) {
-        engine::Log::Error(read.error);
-        std::exit(1);
-    }
+    ShopOffersResult read = ReadShopOffers(engine::LoadDataFile("shop.toml", kShopOfferRanges),
+                                           engine::Assets::Path("data/shop.toml"));
+    if (!read.ok()) engine::DataFault(read.error);
     return std::move(read.offers);
 }
 

@@ -3,9 +3,12 @@
 // sits on, what it says, the store product it sells and what buying it grants.
 #include <toml++/toml.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/data_ranges.hpp"
 
 namespace game {
 
@@ -35,6 +38,8 @@ struct ShopOffersResult {
 // Every entry checked: a known tab, texts where they are needed, coins, cars
 // and stack in range, no product sold twice.
 ShopOffersResult ReadShopOffers(const toml::table& table, std::string_view fileName);
+// The ranges of shop.toml's numbers, checked as the file loads.
+std::span<const engine::DataRange> ShopOfferRanges();
 // assets/data/shop.toml; a bad entry stops the game naming the file, line and reason.
 std::vector<ShopOffer> LoadShopOffers();
 

@@ -1,13 +1,12 @@
 #include "game/frontend/shop_purchases.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 
+#include "engine/core/data_file.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/ads/ads_manager.hpp"
+#include "game/base/coin_sums.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/frontend/car_selection.hpp"
@@ -20,9 +19,6 @@ namespace {
 
 namespace PlayerPrefs = engine::PlayerPrefs;
 using sdk::store::Outcome;
-
-// The profile check's ceiling for coins: a purchase never pushes past it.
-constexpr int64_t kMostCoins = 1'000'000'000;
 
 const char* WhyNot(Outcome outcome) {
     switch (outcome) {
@@ -49,9 +45,8 @@ ShopPurchases& ShopPurchases::Install(engine::Engine& engine, sdk::store::Store&
                                       std::vector<ShopOffer> offers) {
     for (const ShopOffer& offer : offers) {
         if (offer.free() || store.settings().Find(offer.product)) continue;
-        engine::Log::Error("shop.toml: the store sells no product " + offer.product +
-                           " (store.toml)");
-        std::exit(1);
+        engine::DataFault("shop.toml: the store sells no product " + offer.product +
+                          " (store.toml)");
     }
     ShopPurchases& purchases =
         engine.AddService(std::make_unique<ShopPurchases>(store, std::move(offers)));
@@ -87,8 +82,7 @@ void ShopPurchases::Grant(const sdk::store::Payment& payment) {
     // Granted before the game stopped: only the store had not heard.
     if (!offer || payment.token <= PlayerPrefs::GetInt(ProfileKeys::StoreReceipt))
         return store_.Settle(payment);
-    const int64_t coins = PlayerPrefs::GetInt(ProfileKeys::Currency) + int64_t{offer->coins};
-    PlayerPrefs::SetInt(ProfileKeys::Currency, static_cast<int>(std::min(coins, kMostCoins)));
+    PayCoins(offer->coins);
     Keep(*offer);
     PlayerPrefs::SetInt(ProfileKeys::StoreReceipt, static_cast<int>(payment.token));
     // One transaction, on disk before the store forgets the payment; a disk

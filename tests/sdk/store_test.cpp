@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/data_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
@@ -229,6 +230,11 @@ once = true
 )"),
                                                        "store.toml");
     ASSERT_TRUE(good.ok()) << good.error;
+    const engine::DataFileResult shipped =
+        engine::ParseDataFile(std::string(LANESHIFT_SOURCE_DIR) + "/assets/data/store.toml");
+    ASSERT_TRUE(shipped.ok()) << shipped.error;
+    EXPECT_FALSE(engine::CheckDataRanges(shipped.table, "store.toml", StoreDataRanges()));
+    EXPECT_TRUE(ReadStoreSettings(shipped.table, "store.toml").ok());
     EXPECT_EQ(good.settings.payments, PaymentMode::Random);
     EXPECT_FALSE(good.settings.testAccount);
     ASSERT_NE(good.settings.Find("a"), nullptr);

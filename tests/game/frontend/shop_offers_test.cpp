@@ -15,6 +15,9 @@ TEST(ShopOffers, TheShippedFileHasATabOfCardsEachAndOneFreeOffer) {
     const engine::DataFileResult file =
         engine::ParseDataFile(std::string(LANESHIFT_SOURCE_DIR) + "/assets/data/shop.toml");
     ASSERT_TRUE(file.ok()) << file.error;
+    const std::optional<std::string> fault =
+        engine::CheckDataRanges(file.table, "shop.toml", game::ShopOfferRanges());
+    EXPECT_FALSE(fault) << *fault;
     const game::ShopOffersResult read = game::ReadShopOffers(file.table, "shop.toml");
     ASSERT_TRUE(read.ok()) << read.error;
     int perTab[ShopOffer::kTabCount] = {};
@@ -48,6 +51,10 @@ TEST(ShopOffers, ABadEntryNamesItsLineAndWhy) {
         const game::ShopOffersResult r = game::ReadShopOffers(toml::parse(c.text), "shop.toml");
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.text << " -> " << r.error;
     }
+    const std::optional<std::string> outside = engine::CheckDataRanges(
+        toml::parse("[[offer]]\ncars = [1, 10]"), "shop.toml", game::ShopOfferRanges());
+    EXPECT_TRUE(outside && outside->find("shop.toml:2:") != std::string::npos)
+        << outside.value_or("no fault");
     // The edges of the ranges are good.
     const game::ShopOffersResult edge = game::ReadShopOffers(
         toml::parse("[[offer]]\ntab = \"bundles\"\namount = \"A\"\ncaption = \"B\"\nstack = 5\n"
