@@ -10,9 +10,38 @@
 namespace engine {
 namespace {
 
+// SDL sets aside as many bytes as a chunk's header claims before reading it, so
+// a file of a hundred bytes claiming four gigabytes of samples would ask for them.
+// True when every chunk of a RIFF file fits in what the stream holds.
+bool ChunksFit(SDL_RWops* stream) {
+    const Sint64 size = SDL_RWsize(stream);
+    Uint8 header[12];
+    const bool read = size >= 12 && SDL_RWread(stream, header, 1, 12) == 12;
+    // SDL also takes a file that starts at its "WAVE" mark, without the RIFF header.
+    const Sint64 first = !read                                 ? -1
+                         : std::memcmp(header, "RIFF", 4) == 0 ? 12
+                         : std::memcmp(header, "WAVE", 4) == 0 ? 4
+                                                               : -1;
+    bool fits = true;
+    for (Sint64 at = first; first > 0 && fits && at + 8 <= size;) {
+        Uint8 chunk[8];
+        if (SDL_RWseek(stream, at, RW_SEEK_SET) < 0 || SDL_RWread(stream, chunk, 1, 8) != 8) break;
+        const Sint64 length = chunk[4] | chunk[5] << 8 | chunk[6] << 16 | Sint64{chunk[7]} << 24;
+        fits = length <= size - at - 8;
+        at += 8 + length + (length & 1);  // chunks are padded to whole words
+    }
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    return fits;  // anything else is not a WAV file, and SDL says so
+}
+
 AudioClip FromSdl(SDL_RWops* stream, std::string name) {
     if (!stream) {
         Log::Error("audio: cannot open '" + name + "': " + SDL_GetError());
+        return {};
+    }
+    if (!ChunksFit(stream)) {
+        SDL_RWclose(stream);
+        Log::Error("audio: '" + name + "' claims more data than the file holds");
         return {};
     }
     SDL_AudioSpec format{};
@@ -31,8 +60,9 @@ AudioClip FromSdl(SDL_RWops* stream, std::string name) {
         SDL_FreeWAV(data);
         return {};
     }
+    // A file with an empty data chunk has no buffer at all: nothing to copy from.
     std::vector<Uint8> work(static_cast<size_t>(bytes) * std::max(cvt.len_mult, 1));
-    std::memcpy(work.data(), data, bytes);
+    std::copy_n(data, bytes, work.begin());
     SDL_FreeWAV(data);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(bytes);
@@ -42,7 +72,8 @@ AudioClip FromSdl(SDL_RWops* stream, std::string name) {
     }
     const size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
     std::vector<int16_t> samples(outBytes / sizeof(int16_t));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+    std::copy_n(work.begin(), samples.size() * sizeof(int16_t),
+                reinterpret_cast<Uint8*>(samples.data()));
     samples.resize(samples.size() - samples.size() % channels);
     if (samples.empty()) Log::Warn("audio: '" + name + "' holds no samples");
     return AudioClip(std::move(name), format.freq, channels, std::move(samples));

@@ -1,8 +1,10 @@
 // Reading WAV files into clips, and the clip library's answers for missing files.
 #include "engine/audio/audio_clip.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -107,11 +109,43 @@ TEST(AudioClipLoad, ABadFileGivesAnEmptyClip) {
         {good.begin(), good.begin() + 20},                // cut off inside the header
         std::vector<uint8_t>(200, 0x41),                  // not a WAV file
         Wav({.format = 0x55}, std::vector<uint8_t>(64)),  // an encoding SDL cannot read
+        Wav({}, {}),                                      // no samples at all
     };
     for (const auto& bytes : cases) {
         EXPECT_TRUE(AudioClip::LoadWav(bytes, "bad").empty());
     }
     EXPECT_TRUE(AudioClip::LoadWav(dir.File("missing.wav")).empty());
+}
+
+// SDL's allocations, as the WAV reader makes them.
+struct LargestSdlAllocation {
+    static inline size_t largest = 0;
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    LargestSdlAllocation() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        SDL_SetMemoryFunctions(
+            [](size_t n) { return malloc_(largest = std::max(largest, n)); },
+            [](size_t n, size_t each) { return calloc_(n, each); },
+            [](void* p, size_t n) { return realloc_(p, largest = std::max(largest, n)); },
+            [](void* p) { free_(p); });
+    }
+    ~LargestSdlAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+};
+
+TEST(AudioClipLoad, AChunkClaimingMoreThanTheFileHoldsIsRefusedBeforeAnythingIsSetAside) {
+    std::vector<uint8_t> bytes = Wav({}, Bytes(std::vector<int16_t>(40, 5)));
+    const size_t sizeField = bytes.size() - 80 - 4;
+    for (int i = 0; i < 4; ++i) bytes[sizeField + i] = i == 3 ? 0xF0 : 0x00;  // 4 GB of samples
+    const LargestSdlAllocation watch;
+    EXPECT_TRUE(AudioClip::LoadWav(bytes, "huge").empty());
+    // SDL also reads a file from its "WAVE" mark on, without the RIFF header.
+    EXPECT_TRUE(AudioClip::LoadWav({bytes.begin() + 8, bytes.end()}, "headless").empty());
+    EXPECT_LT(LargestSdlAllocation::largest, 1u << 20);
+    const std::vector<uint8_t> good = Wav({}, Bytes(std::vector<int16_t>(41, 5)));
+    EXPECT_EQ(AudioClip::LoadWav(good, "odd").frames(), 41u);
 }
 
 TEST(AudioClipLoad, ReadsAFileAndNamesTheClipAfterIt) {
