@@ -23,7 +23,9 @@ inline void ExerciseProfile(const std::string& path, const std::vector<std::stri
         }
         prefs.SetInt("Currency", kMarker);
         prefs.SetFloat("TotalDistance", 2.5f);
-        if (!keys.empty()) prefs.SetInt(keys.front(), 7);
+        // One of the file's own keys written over, unless it is one checked below.
+        if (!keys.empty() && keys.front() != "Currency" && keys.front() != "TotalDistance")
+            prefs.SetInt(keys.front(), 7);
         persistent = persistent && prefs.Commit();
     }
     if (!persistent) return;

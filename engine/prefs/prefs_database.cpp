@@ -199,9 +199,12 @@ PrefsDatabase::Setup PrefsDatabase::SetJournal() {
 }
 
 // Walks every page, so a truncated or overwritten file is caught now and not on a later read.
+// The full check, not the quick one: that one passes keys stored out of order, and a write to
+// such a table is not found again, so committed coins would not read back.
 PrefsDatabase::Setup PrefsDatabase::CheckIntegrity() {
     Statement check;
-    if (const int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.handle, nullptr);
+    if (const int code =
+            sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check.handle, nullptr);
         code != SQLITE_OK) {
         return Fail(code);
     }

@@ -64,6 +64,18 @@ TEST_F(PrefsDamage, GarbageFile) {
     ExpectMovedAsideAndFresh(garbage);
 }
 
+// One key changed in place ("Key250" to "Kez250") leaves every page sound but the keys out of
+// order: a write would land beside the old row and not be read back.
+TEST_F(PrefsDamage, KeysOutOfOrder) {
+    WriteRealProfile();
+    std::string bytes = ReadBytes(path);
+    const size_t at = bytes.find("Key250");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = 'z';
+    WriteBytes(path, bytes);
+    ExpectMovedAsideAndFresh(bytes);
+}
+
 TEST_F(PrefsDamage, TextFile) {
     WriteBytes(path, "FirstTime=1\nCurrency=99999\n");
     ExpectMovedAsideAndFresh("FirstTime=1\nCurrency=99999\n");
