@@ -45,7 +45,8 @@ Steps PauseOut() {
 }
 
 // A tab and a quality in the options; a car in the garage, bought if the
-// coins allow, painted if owned and driven next if owned.
+// coins allow, painted and upgraded as far as the coins allow if owned, and
+// driven next if owned.
 Steps MenuRound() {
     return {{.key = K::kOptions},
             {.key = K::kAccountTab},
@@ -59,6 +60,9 @@ Steps MenuRound() {
             {.key = K::kPaint, .optional = true},
             {.key = K::kSwatch, .optional = true, .pick = Pick::kAny},
             {.key = K::kPaintDone, .optional = true},
+            {.key = K::kUpgrade, .optional = true},
+            {.key = K::kBuyUpgrade, .optional = true, .pick = Pick::kAffordable},
+            {.key = K::kCloseUpgrade, .optional = true},
             {.key = K::kSelectCar, .optional = true},
             {.key = K::kCloseGarage, .optional = true}};
 }

@@ -29,6 +29,9 @@ enum class RouteKey {
     kSwatch,
     kPaintDone,
     kSelectCar,
+    kUpgrade,       // the garage's UPGRADE view
+    kBuyUpgrade,    // a step of one upgrade
+    kCloseUpgrade,  // back to the browsing view
     kCloseGarage,
     kPause,
     kRevive,

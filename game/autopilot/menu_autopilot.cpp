@@ -31,7 +31,9 @@ bool ShowsLock(const engine::Button& button) {
 
 bool Affordable(const engine::Button& button) {
     const engine::Text* price = button.GetComponentInChildren<engine::Text>();
-    return price && ParseCoins(price->text) <= engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
+    // A price label with no figure (MAX) is on a button that buys nothing.
+    return price && button.interactable &&
+           ParseCoins(price->text) <= engine::PlayerPrefs::GetInt(ProfileKeys::Currency);
 }
 
 }  // namespace

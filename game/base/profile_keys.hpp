@@ -33,6 +33,11 @@ inline constexpr const char* CarEqquiped = "CarEqquiped";  // int, 1 = car owned
 inline constexpr const char* CarADCount = "CarADCount";    // int, rewarded ads watched
 inline constexpr const char* ColorIndex = "ColorIndex";    // int, chosen paint colour
 inline constexpr const char* Mode = "Mode";                // int, 1 = mode unlocked
+// A car's upgrade steps, 0..5, one key per upgrade: "UpgradeEngine3" is car 3's engine.
+inline constexpr const char* UpgradeEngine = "UpgradeEngine";
+inline constexpr const char* UpgradeNitro = "UpgradeNitro";
+inline constexpr const char* UpgradeBrakes = "UpgradeBrakes";
+inline constexpr const char* UpgradeHandling = "UpgradeHandling";
 
 // Values written at the first launch.
 inline constexpr float FirstLaunchMusic = 0.25f;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/base/mode_numbers.hpp"
+#include "game/base/upgrade_steps.hpp"
 
 namespace game {
 
@@ -18,6 +19,7 @@ struct RunSetup {
     int quality = 2;        // the graphics level: it decides which traffic meshes exist
     uint64_t seed = 0;      // the simulation's random stream starts here
     uint64_t roadSeed = 1;  // the road's scenery
+    UpgradeSteps upgrades;                             // the driven car's, "UpgradeEngine"+car...
 
     bool challenge() const { return mode == GameMode::kChallenge; }
 };

@@ -9,6 +9,7 @@
 #include "game/base/car_profile.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/frontend/car_upgrades.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/change_color.hpp"
@@ -72,6 +73,7 @@ void CarSelection::ShowButtons(bool available) {
     watchVideoButton->SetActive(!available);
     selectButton->SetActive(available);
     customizationButton->SetActive(available);
+    if (upgradeButton) upgradeButton->SetActive(available);
 }
 
 void CarSelection::SetLockedImage() {
@@ -143,9 +145,7 @@ void CarSelection::_SelectCar(int index) {
 void CarSelection::_Buy() {
     const CarData& record = carDatas[static_cast<size_t>(tempCarIndex)];
     if (PlayerPrefs::GetInt(ProfileKeys::Currency) < record.price) {
-        showShop();
-        shop->_GolsCoins();
-        Notice::Show("NOT ENOUGH COINS");
+        OpenCoinShop();
         return;
     }
     // Coins are only spent on a yes; the car asked about is the one bought.
@@ -165,6 +165,12 @@ void CarSelection::Purchase(int car) {
     SelectCar(car);
 }
 
+void CarSelection::OpenCoinShop() {
+    showShop();
+    shop->_GolsCoins();
+    Notice::Show("NOT ENOUGH COINS");
+}
+
 void CarSelection::_Select() {
     if (Owned(tempCarIndex)) PlayerPrefs::SetInt(ProfileKeys::SelectedCarIndex, tempCarIndex);
     showModeSelection();
@@ -179,6 +185,19 @@ void CarSelection::_Customize() {
 void CarSelection::_CloseCustomize() {
     PlaySound("BackButton");
     customization->SetActive(false);
+    garage->SetActive(true);
+}
+
+void CarSelection::_Upgrade() {
+    PlaySound("ForwardButton");
+    upgrades->Show(tempCarIndex);
+    garage->SetActive(false);
+    upgrading->SetActive(true);
+}
+
+void CarSelection::_CloseUpgrade() {
+    PlaySound("BackButton");
+    upgrading->SetActive(false);
     garage->SetActive(true);
 }
 

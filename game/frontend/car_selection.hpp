@@ -18,6 +18,7 @@
 
 namespace game {
 
+class CarUpgrades;
 class Shop;
 
 class CarSelection : public engine::Component {
@@ -35,6 +36,8 @@ class CarSelection : public engine::Component {
     engine::GameObject* CarCamera = nullptr;      // its z is set per car
     engine::GameObject* garage = nullptr;         // browsing view: price and the four buttons
     engine::GameObject* customization = nullptr;  // painting view with the palette
+    engine::GameObject* upgrading = nullptr;      // upgrade view with the four bars
+    CarUpgrades* upgrades = nullptr;              // shows and buys the browsed car's steps
     Shop* shop = nullptr;  // opened on its gold coins tab when coins are short
     engine::Text* priceText = nullptr;
     engine::Text* carNameText = nullptr;
@@ -43,6 +46,7 @@ class CarSelection : public engine::Component {
     engine::GameObject* watchVideoButton = nullptr;
     engine::GameObject* selectButton = nullptr;
     engine::GameObject* customizationButton = nullptr;
+    engine::GameObject* upgradeButton = nullptr;        // shown with SELECT, on owned cars
     engine::ParticleSystem* _particleSystem = nullptr;  // played after a paint change
     std::vector<engine::GameObject*> cars;              // showcase models; one active
     std::vector<CarData> carDatas;
@@ -85,6 +89,10 @@ class CarSelection : public engine::Component {
     void _Select();
     void _Customize();
     void _CloseCustomize();
+    void _Upgrade();
+    // Coins short of a car or an upgrade: the shop, on its gold coins tab.
+    void OpenCoinShop();
+    void _CloseUpgrade();
     void _SetColor(int colorIndex);
 
     int browsedCar() const { return tempCarIndex; }

@@ -11,6 +11,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/upgrade_steps.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/modes/level_data.hpp"
 
@@ -73,6 +74,9 @@ std::vector<IntRule> IntRules() {
     };
     for (int car = 0; car < kCars; ++car) {
         rules.push_back({ProfileKeys::CarADCountKey(car), 0, kMostCount, nullptr});
+        for (int u = 0; u < kUpgradeKinds; ++u) {
+            rules.push_back({UpgradeKey(static_cast<Upgrade>(u), car), 0, kUpgradeSteps, nullptr});
+        }
     }
     return rules;
 }

@@ -3,6 +3,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/car_profile.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/upgrade_steps.hpp"
 #include "game/modes/challenge_levels.hpp"
 #include "game/modes/level_data.hpp"
 
@@ -19,6 +20,7 @@ RunSetup StoredRunSetup(int carCount) {
     setup.trafficDirection = setup.challenge() ? ChallengeLevelFor(setup.level).modeType
                                                : PlayerPrefs::GetInt(ProfileKeys::ModeType);
     setup.car = StoredSelectedCar(carCount);
+    setup.upgrades = StoredUpgrades(setup.car);
     return setup;
 }
 

@@ -85,6 +85,7 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     car.acceleration = settings.AccelerationOf(settings.setup.car);
     car.nosAcceleration = settings.nosAcceleration;
     car.steerSpeed = settings.steerSpeed;
+    car.upgrades = settings.upgrades.EffectsOf(settings.setup.upgrades);
     car.skydome = &world.sky.dome->transform();
     car.playerInput = &root.AddComponent<PlayerInput>();
     root.AddComponent<Audio>();

@@ -22,6 +22,18 @@ const engine::DataRange kTuningRanges[] = {
     {"rewards.coinsPerOverspeedSecond", 0, 1000},
     {"rewards.coinsPerCollectedCoin", 0, 1000},
     {"challenge.finishLine_m", 100, 100'000},
+    // The upgrades' own reader checks them more closely (a price per car, factors
+    // that never fall); these bound what the file may hold at all.
+    {"upgrades.firstStepPrice", content::kPlayerCarCount, content::kPlayerCarCount},
+    {"upgrades.firstStepPrice[]", 10, 1'000'000},
+    {"upgrades.stepPriceFactor", 5, 5},
+    {"upgrades.stepPriceFactor[]", 1, 100},
+    {"upgrades.topSpeedPerStep", 0, 3},
+    {"upgrades.accelerationPerStep", 0, 0.2},
+    {"upgrades.nitroBurnCutPerStep", 0, 0.15},
+    {"upgrades.nitroRefillPerStep", 0, 5},
+    {"upgrades.brakesPerStep", 0, 0.3},
+    {"upgrades.handlingPerStep", 0, 0.1},
 };
 
 }  // namespace
@@ -33,7 +45,9 @@ std::span<const engine::DataRange> GameplaySettings::TuningRanges() {
 GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
                                         const GameOptions& game) {
     GameplaySettings s;
-    s.ReadTuning(engine::LoadDataFile("tuning.toml", kTuningRanges));
+    const toml::table tuning = engine::LoadDataFile("tuning.toml", kTuningRanges);
+    s.ReadTuning(tuning);
+    s.upgrades = ReadUpgradeData(tuning);
     s.links = ReadLinks(engine::LoadDataFile("links.toml", {}));  // addresses only
     s.levelDescriptions = LoadLevelData();
     s.places = LoadPlacesData();

@@ -16,6 +16,7 @@
 #include "game/scenes/traffic_data.hpp"
 #include "game/util/web_link.hpp"
 #include "game/world/places_data.hpp"
+#include "game/vehicle/upgrade_data.hpp"
 
 namespace game {
 
@@ -27,6 +28,8 @@ struct GameplaySettings {
     std::vector<float> accelerations{4.5f};
     float nosAcceleration = 14.0f;
     float steerSpeed = 7.5f;
+    // The cars' upgrades: their prices and what a step adds.
+    UpgradeData upgrades;
     // Coins per km, per close call, per overspeed second, per collected coin.
     int coinsPerKm = 30;
     int coinsPerCloseCall = 5;

@@ -32,8 +32,12 @@ void PlayerController::Awake() {
     playerInput->nosTank = &nos;
     selectedCarIndex = setup.car;
     SelectCar(selectedCarIndex);
-    maxSpeed = MaxSpeedOf(selectedCarIndex);
+    maxSpeed = MaxSpeedOf(selectedCarIndex) + upgrades.topSpeed_mps;
     maxNOSSpeed = maxSpeed + 10.0f;
+    acceleration *= 1.0f + upgrades.accelerationGain;
+    steerSpeed *= 1.0f + upgrades.steerGain;
+    NOSConsumption = kNosBurn_per_s * (1.0f - upgrades.nitroBurnCut);
+    brakeFactor = 1.0f + upgrades.brakeGain;
 }
 
 void PlayerController::SelectCar(int index) {
@@ -85,7 +89,7 @@ void PlayerController::HoldStill() {
 
 void PlayerController::UpdateSpeedAndStatistics(float dt) {
     if (useBrake) {
-        currentSpeed -= maxSpeed * dt;
+        currentSpeed -= maxSpeed * brakeFactor * dt;
         if (currentSpeed <= minSpeed) currentSpeed = minSpeed;
     } else if (useNOS) {
         currentSpeed = std::min(currentSpeed + nosAcceleration * dt, maxNOSSpeed);
@@ -155,7 +159,11 @@ void PlayerController::BurnNitro(float fdt) {
     } else {
         burn = useNOS;
     }
-    if (burn) nos -= NOSConsumption * fdt;
+    if (burn) {
+        nos -= NOSConsumption * fdt;
+    } else {
+        nos = std::min(100.0f, nos + upgrades.nitroRefill_per_s * fdt);
+    }
 }
 
 void PlayerController::UpdateGearAndRevs(float fdt) {

@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "game/base/run_setup.hpp"
+#include "game/vehicle/upgrade_data.hpp"
 
 namespace engine {
 class Transform;
@@ -28,7 +29,10 @@ class PlayerController : public engine::Component {
     float nosAcceleration = 14.0f;
     float steerSpeed = 7.5f;  // sideways m/s at full steering
     PlayerInput* playerInput = nullptr;
-    RunSetup setup;            // the mode decides the start and the damage; the car driven
+    RunSetup setup;  // the mode decides the start and the damage; the car driven
+    // What the driven car's bought upgrade steps add (setup.upgrades, priced and
+    // sized by the designer data); taken into the fields above as the car wakes.
+    UpgradeEffects upgrades;
     RunStatus* run = nullptr;  // told of the car's moves, close calls, hits and the finish line
     engine::Transform* hoodPivot = nullptr;  // of the selected car
     engine::Transform* skydome = nullptr;
@@ -37,6 +41,9 @@ class PlayerController : public engine::Component {
 
     // Each car is a little faster than the one before it.
     static float MaxSpeedOf(int car) { return 30.0f + 2.5f * static_cast<float>(car); }
+    // A full tank burns this many points a second, down to the floor where nitro stops.
+    static constexpr float kNosBurn_per_s = 25.0f;
+    static constexpr float kNosBurnFloor = 5.0f;
 
     // State read by the rest of the game.
     float currentSpeed = 0.0f;
@@ -75,7 +82,6 @@ class PlayerController : public engine::Component {
 
   private:
     static constexpr int NoOfGears = 5;
-    static constexpr float kNosBurnFloor = 5.0f;
 
     void SelectCar(int index);
     bool Wrecked() const;
@@ -89,7 +95,8 @@ class PlayerController : public engine::Component {
 
     bool useNOS = false;
     bool useBrake = false;
-    float NOSConsumption = 25.0f;  // per second
+    float NOSConsumption = kNosBurn_per_s;
+    float brakeFactor = 1.0f;  // of the top speed shed per second
     int selectedCarIndex = 0;
     float m_RevRangeBoundary = 1.0f;
     int m_GearNum = 0;

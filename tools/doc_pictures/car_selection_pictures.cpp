@@ -1,8 +1,9 @@
 // The garage in the main menu on a locked car and an owned one, the painting
-// view mid-blend, and the painted car on the road; locked and painting in
-// portrait.
+// view mid-blend, the upgrade view part-way through a car's steps, and the
+// painted car on the road; locked, painting and upgrade in portrait.
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/upgrade_steps.hpp"
 #include "game/frontend/car_selection.hpp"
 #include "pictures.hpp"
 #include "support/game/game_driver.hpp"
@@ -68,11 +69,30 @@ void PortraitLockedAndPainting(Pictures& out) {
     out.Shoot(game.engine, "garage-painting-portrait.png");
 }
 
+// Car 2 with some steps of three upgrades and every step of its brakes.
+void UpgradeView(Pictures& out, engine::Vec2 window, const char* file) {
+    GameDriver game({.scene = SceneIndex::kMainMenu, .window = window});
+    PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
+    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(2), 1);
+    PlayerPrefs::SetInt(UpgradeKey(Upgrade::kEngine, 2), 3);
+    PlayerPrefs::SetInt(UpgradeKey(Upgrade::kNitro, 2), 1);
+    PlayerPrefs::SetInt(UpgradeKey(Upgrade::kBrakes, 2), 5);
+    Run(game, 0.3);
+    game.menu()._Garage();
+    CarSelectionOf(game)._SelectCar(2);
+    Run(game, 1.2);
+    CarSelectionOf(game)._Upgrade();
+    Run(game, 0.5);
+    out.Shoot(game.engine, file);
+}
+
 }  // namespace
 
 void CarSelectionPictures(Pictures& out) {
     LockedOwnedPaintingAndThePaintOnTheRoad(out);
     PortraitLockedAndPainting(out);
+    UpgradeView(out, {1280, 720}, "garage-upgrade.png");
+    UpgradeView(out, {720, 1280}, "garage-upgrade-portrait.png");
 }
 
 }  // namespace doc_pictures

@@ -219,11 +219,31 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     MarkAutopilotStep(select, RouteKey::kSelectCar);
     place(select, true);
     garage.selectButton = &select.gameObject();
-    Button& paint = OnClick(TextButton(view, secondary, "PAINT", false, Icon::Car),
+    // An owned car's PAINT and UPGRADE share the secondary place, half each.
+    auto half = [](UiPlace p, bool left) {
+        constexpr float kGap = 16.0f;
+        p.size.x = (p.size.x - kGap) * 0.5f;
+        // From the pivot: the right edge in landscape, the middle in portrait.
+        const float rightHalfAt = (1.0f - p.pivot.x) * (p.size.x + kGap);
+        p.position.x += left ? rightHalfAt - (p.size.x + kGap) : rightHalfAt;
+        return p;
+    };
+    Button& paint = OnClick(TextButton(view, half(secondary, true), "PAINT", false, Icon::Car),
                             [&garage] { garage._Customize(); });
     MarkAutopilotStep(paint, RouteKey::kPaint);
-    place(paint, false);
+    PlaceByOrientation(paint.gameObject(), half(secondary, true), half(secondaryPortrait, true));
+    constexpr float kHalfCaption = 38.0f;  // room for the icon beside it
+    paint.GetComponentInChildren<Text>()->settings.size = kHalfCaption;
     garage.customizationButton = &paint.gameObject();
+    Button& upgrade =
+        OnClick(TextButton(view, half(secondary, false), "UPGRADE", false, Icon::Star),
+                [&garage] { garage._Upgrade(); });
+    upgrade.gameObject().SetName("Upgrade Button");
+    MarkAutopilotStep(upgrade, RouteKey::kUpgrade);
+    PlaceByOrientation(upgrade.gameObject(), half(secondary, false),
+                       half(secondaryPortrait, false));
+    upgrade.GetComponentInChildren<Text>()->settings.size = kHalfCaption;
+    garage.upgradeButton = &upgrade.gameObject();
 }
 
 void BrowseArrows(CarSelection& garage, GameObject& view) {
@@ -310,6 +330,8 @@ Canvas& BuildCarSelectionPanel(MenuBuild& menu) {
     GameObject& root = canvas.gameObject();
     garage.garage = &BrowsingView(mm, garage, root);
     garage.customization = &PaintingView(garage, root, menu.settings.garage);
+    garage.upgrading =
+        &UpgradeView(garage, root, menu.settings.upgrades, [&garage] { garage.OpenCoinShop(); });
     CoinBalance(root);
     return canvas;
 }

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class CarSelection;
 class MainMenuManager;
 class QuitConfirmation;
 class Shop;
@@ -91,6 +92,10 @@ engine::Canvas& BuildCarSelectionPanel(MenuBuild& menu);
 engine::Canvas& BuildMenuLoadingPanel(MenuBuild& menu);
 // The back key's question on the main menu, hidden until asked.
 QuitConfirmation& BuildQuitPanel();
+// The garage's upgrade view under `root`, hidden, its CarUpgrades handed to the
+// garage; `coinsShort` answers a step the coins do not reach.
+engine::GameObject& UpgradeView(CarSelection& garage, engine::GameObject& root,
+                                const UpgradeData& data, std::function<void()> coinsShort);
 
 // The showroom the main menu shows: the lit studio, the plinth (the garage
 // puts the car on it) and the main camera circling it (MainCamera and

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "content/assembly/car_body.hpp"
+#include "engine/core/data_file.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/ui_theme.hpp"
+#include "game/frontend/car_upgrades.hpp"
 #include "game/frontend/shop.hpp"
 #include "game/util/confirmation.hpp"
 #include "game/util/notice.hpp"
@@ -319,6 +322,90 @@ TEST(CarSelectionTest, AProfileWithOutOfRangeCarKeysOpensOnCarZeroInItsDesignedP
     EXPECT_EQ(cs.bodyMaterials[0]->color, cs.colors[cs.carDatas[0].colorIndex]);
     g.game.menu()._CloseCarSelection();
     EXPECT_EQ(g.ActiveCar(), 0);
+}
+
+UpgradeData ShippedUpgrades() {
+    return ReadUpgradeData(engine::LoadDataFile("tuning.toml"));
+}
+
+TEST(CarSelectionTest, UpgradesBuyStepByStepForTheBrowsedCarAndStopAtTheLast) {
+    const UpgradeData data = ShippedUpgrades();
+    int engineSteps = 0;
+    for (int step = 0; step < kUpgradeSteps; ++step) engineSteps += data.PriceOf(0, step);
+    const int coins = engineSteps + data.PriceOf(0, 0) - 1;
+    CarSelectionScreen g([coins](engine::Prefs& p) {
+        p.SetInt(Keys::Currency, coins);
+        p.SetInt(Keys::CarEqquipedKey(1), 1);
+        p.SetInt(UpgradeKey(Upgrade::kBrakes, 1), 2);
+    });
+    CarSelection& cs = g.cs();
+    ASSERT_TRUE(cs.upgradeButton->activeInHierarchy());
+    cs._Upgrade();
+    ASSERT_TRUE(cs.upgrading->activeInHierarchy());
+    EXPECT_FALSE(cs.garage->activeInHierarchy());
+    CarUpgrades& up = *cs.upgrades;
+    const CarUpgrades::Row& engine = up.rows[0];
+    int spent = 0;
+    for (int step = 0; step < kUpgradeSteps; ++step) {
+        EXPECT_EQ(engine.price->text, std::to_string(data.PriceOf(0, step))) << step;
+        up._Buy(Upgrade::kEngine);
+        spent += data.PriceOf(0, step);
+        EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent) << step;
+        EXPECT_EQ(g.game.prefs().GetInt(UpgradeKey(Upgrade::kEngine, 0)), step + 1);
+        EXPECT_EQ(engine.steps[static_cast<size_t>(step)]->color, UiTheme::kAccent);
+    }
+    EXPECT_EQ(engine.price->text, "MAX");
+    EXPECT_FALSE(engine.buy->interactable);
+    EXPECT_EQ(engine.effect->text, "FULLY UPGRADED");
+    up._Buy(Upgrade::kEngine);
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent) << "nothing past the last";
+    EXPECT_EQ(g.game.Sounding("Purchase"), kUpgradeSteps);
+
+    // One coin short of the handling's first step: the shop, and nothing spent.
+    up._Buy(Upgrade::kHandling);
+    EXPECT_EQ(g.game.prefs().GetInt(UpgradeKey(Upgrade::kHandling, 0)), 0);
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent);
+    EXPECT_TRUE(g.game.menu().shop->enabled());
+    EXPECT_TRUE(cs.shop->goldCoins->activeSelf());
+
+    // Another car shows its own steps.
+    cs._CloseUpgrade();
+    EXPECT_TRUE(cs.garage->activeInHierarchy());
+    cs._SelectCar(1);
+    cs._Upgrade();
+    EXPECT_EQ(up.car(), 1);
+    EXPECT_EQ(up.rows[0].steps[0]->color, UiTheme::kTrack);
+    EXPECT_EQ(up.rows[2].steps[1]->color, UiTheme::kAccent);
+    EXPECT_EQ(up.rows[2].steps[2]->color, UiTheme::kTrack);
+    EXPECT_EQ(up.rows[2].price->text, std::to_string(data.PriceOf(1, 2)));
+    cs._CloseUpgrade();
+    cs._SelectCar(2);
+    EXPECT_FALSE(cs.upgradeButton->activeInHierarchy()) << "a locked car has no upgrades";
+}
+
+TEST(CarSelectionTest, EachUpgradeSaysWhatItsNextStepAdds) {
+    const UpgradeData data = ShippedUpgrades();
+    EXPECT_EQ(UpgradeEffectLabel(Upgrade::kEngine, data, 0), "+5 KM/H, +5% PULL");
+    EXPECT_EQ(UpgradeEffectLabel(Upgrade::kNitro, data, 0), "+0.3 S NITRO, REFILLS 0.8/S");
+    EXPECT_EQ(UpgradeEffectLabel(Upgrade::kNitro, data, 4), "+0.7 S NITRO, REFILLS 4.0/S");
+    EXPECT_EQ(UpgradeEffectLabel(Upgrade::kBrakes, data, 2), "+12% BRAKING");
+    EXPECT_EQ(UpgradeEffectLabel(Upgrade::kHandling, data, 0), "+5% STEERING");
+}
+
+TEST(CarSelectionTest, ABoughtUpgradeAndItsCoinsAreThereAfterARestart) {
+    testing_support::TempDir dir;
+    const std::string profile = dir.File("profile.db");
+    const int price = ShippedUpgrades().PriceOf(0, 0);
+    {
+        LaunchOnDisk first(profile);
+        first.prefs().SetInt(Keys::Currency, price + 7);
+        first.cs()._Upgrade();
+        first.cs().upgrades->_Buy(Upgrade::kNitro);
+        first.engine.RunFrame();
+    }
+    LaunchOnDisk second(profile);
+    EXPECT_EQ(second.prefs().GetInt(Keys::Currency), 7);
+    EXPECT_EQ(second.prefs().GetInt(UpgradeKey(Upgrade::kNitro, 0)), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/upgrade_steps.hpp"
 #include "support/log_warnings.hpp"
 #include "support/test_engine.hpp"
 
@@ -109,6 +110,9 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::GraphicsState, 0, 0},
         {Keys::CarADCountKey(3), -7, 0},
         {Keys::CarADCountKey(9), kMaxInt, 1'000'000},
+        {game::UpgradeKey(game::Upgrade::kEngine, 3), 9, 5},  // bought steps are kept
+        {game::UpgradeKey(game::Upgrade::kHandling, 0), -2, 0},
+        {game::UpgradeKey(game::Upgrade::kNitro, 9), 3, 3},
         {Keys::Music, 7.5f, 1.0f},
         {Keys::Music, -1.0f, 0.0f},
         {Keys::Music, 0.6f, 0.6f},

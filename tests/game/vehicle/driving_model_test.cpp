@@ -1,5 +1,6 @@
 // The driving model: the spawn, speed, nitro, brake, lean, statistics, gears,
 // revs and effects.
+#include <array>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/upgrade_steps.hpp"
 #include "game/run/run_fixture.hpp"
 
 namespace {
@@ -415,3 +417,61 @@ TEST(HoldButton, RampsClampAndFallFromWhereTheyWere) {
 }
 
 }  // namespace
+
+// The selected car's stored upgrade steps reach the driving model through the
+// run's set-up: two engine steps, every nitro and handling step, one of brakes.
+class UpgradedCar : public RunFixture {
+  protected:
+    void SetUp() override { Build(); }
+    void BeforeBuild() override {
+        prefs->SetInt(UpgradeKey(Upgrade::kEngine, 0), 2);
+        prefs->SetInt(UpgradeKey(Upgrade::kNitro, 0), 5);
+        prefs->SetInt(UpgradeKey(Upgrade::kBrakes, 0), 1);
+        prefs->SetInt(UpgradeKey(Upgrade::kHandling, 0), 5);
+        prefs->SetInt(UpgradeKey(Upgrade::kHandling, 1), 3);  // another car's
+    }
+    void FurnishScene() override {
+        UpgradeData data;
+        data.perStep = {.topSpeed_mps = 1.25f,
+                        .accelerationGain = 0.05f,
+                        .nitroBurnCut = 0.08f,
+                        .nitroRefill_per_s = 0.8f,
+                        .brakeGain = 0.12f,
+                        .steerGain = 0.05f};
+        car->upgrades = data.EffectsOf(car->setup.upgrades);
+    }
+};
+
+TEST_F(UpgradedCar, StepsRaiseTopSpeedPullSteeringAndBrakingAndStretchTheNitro) {
+    EXPECT_EQ(car->setup.upgrades.bought, (std::array<int, 4>{2, 5, 1, 5}));
+    EXPECT_FLOAT_EQ(car->maxSpeed, 32.5f);
+    EXPECT_FLOAT_EQ(car->maxNOSSpeed, 42.5f);
+    EXPECT_FLOAT_EQ(car->acceleration, 5.5f);
+    EXPECT_FLOAT_EQ(car->steerSpeed, 7.5f);
+    e.RunSeconds(8.0);
+    ASSERT_FLOAT_EQ(car->currentSpeed, 32.5f);
+
+    Hold(*playerInput->brake);
+    e->RunFrames(3);
+    const float braking = car->currentSpeed;
+    e->RunFrames(5);
+    EXPECT_NEAR(braking - car->currentSpeed, 32.5f * 1.12f * 0.1f, 1e-3f) << "over 0.1 s";
+    Release(*playerInput->brake);
+    e.RunSeconds(3.0);
+    Hold(*playerInput->nos);
+    e->RunFrames(2);
+    Release(*playerInput->nos);
+    int steps = 0;
+    while (car->usingNos() && steps < 1000) {
+        e->RunFrame();
+        ++steps;
+    }
+    // Burning 25 x (1 - 0.4) points a second, the tank lasts 95 / 15 s.
+    EXPECT_NEAR(steps * 0.02, 95.0 / 15.0, 0.1);
+    const float empty = car->nos;
+    e.RunSeconds(5.0);
+    EXPECT_NEAR(car->nos, empty + 5.0f * 4.0f, 0.1f) << "four points a second while not burning";
+    car->nos = 99.5f;
+    e.RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(car->nos, 100.0f) << "never past a full tank";
+}
