@@ -187,6 +187,15 @@ const std::vector<OneShot>& OneShots() {
          {At(Bell(0.5f), 0.0, 0.1f, C6), At(Bell(0.5f), 0.07, 0.1f, E6),
           At(Bell(0.5f), 0.14, 0.1f, G6), At(Bell(0.7f), 0.21, 0.3f, C7),
           At(Click(6000.0f, 0.02f), 0.21, 0.01f, 0.0f, 0.4f)}},
+        // A record beaten: a rising fanfare to a held chord, brighter and longer
+        // than a purchase, so it is heard as something earned.
+        {"NewRecord",
+         1.8,
+         0.75f,
+         {At(Beep(0.12f), 0.0, 0.1f, E5), At(Beep(0.12f), 0.12, 0.1f, A5),
+          At(Beep(0.12f), 0.24, 0.1f, C6), At(Bell(1.0f), 0.36, 0.8f, E6),
+          At(Bell(1.0f), 0.36, 0.8f, A6, 0.6f), At(Bell(0.8f), 0.5, 0.5f, E7, 0.4f),
+          At(Click(6000.0f, 0.02f), 0.36, 0.01f, 0.0f, 0.4f)}},
         {"Spray",
          0.75,
          0.55f,

@@ -44,25 +44,27 @@ Steps PauseOut() {
             {.key = K::kMenu}};
 }
 
-// A tab and a quality in the options; a car in the garage, bought if the
-// coins allow, painted and upgraded as far as the coins allow if owned, and
-// driven next if owned.
+// The daily reward when one waits; a tab and a quality in the options; in the
+// garage a step of the car on show's upgrades if the coins allow, then a car,
+// bought if the coins allow, painted if owned and driven next if owned.
 Steps MenuRound() {
-    return {{.key = K::kOptions},
+    return {{.key = K::kDailyReward, .optional = true},
+            {.key = K::kOptions},
             {.key = K::kAccountTab},
             {.key = K::kGraphicsTab},
             {.key = K::kQuality, .pick = Pick::kAny},
             {.key = K::kCloseOptions},
             {.key = K::kGarage},
+            {.key = K::kUpgrade, .optional = true},
+            {.key = K::kBuyUpgrade, .optional = true, .pick = Pick::kAffordable},
+            {.key = K::kConfirm, .optional = true},
+            {.key = K::kCloseUpgrade, .optional = true},
             {.key = K::kCar, .pick = Pick::kAny},
             {.key = K::kBuy, .optional = true, .pick = Pick::kAffordable},
             {.key = K::kConfirm, .optional = true},
             {.key = K::kPaint, .optional = true},
             {.key = K::kSwatch, .optional = true, .pick = Pick::kAny},
             {.key = K::kPaintDone, .optional = true},
-            {.key = K::kUpgrade, .optional = true},
-            {.key = K::kBuyUpgrade, .optional = true, .pick = Pick::kAffordable},
-            {.key = K::kCloseUpgrade, .optional = true},
             {.key = K::kSelectCar, .optional = true},
             {.key = K::kCloseGarage, .optional = true}};
 }

@@ -29,6 +29,7 @@ enum class RouteKey {
     kSwatch,
     kPaintDone,
     kSelectCar,
+    kDailyReward,   // the main menu's daily reward card
     kUpgrade,       // the garage's UPGRADE view
     kBuyUpgrade,    // a step of one upgrade
     kCloseUpgrade,  // back to the browsing view

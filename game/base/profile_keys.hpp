@@ -38,6 +38,21 @@ inline constexpr const char* UpgradeEngine = "UpgradeEngine";
 inline constexpr const char* UpgradeNitro = "UpgradeNitro";
 inline constexpr const char* UpgradeBrakes = "UpgradeBrakes";
 inline constexpr const char* UpgradeHandling = "UpgradeHandling";
+// Records. Per mode and traffic direction, indexed mode * 2 + direction ("BestDistance1" is
+// endless two-way): the best run's km and score, floats. Per challenge level, 0-based: the
+// best seconds to the finish of a race level, or the best score of any other, a float.
+inline constexpr const char* BestDistance = "BestDistance";
+inline constexpr const char* BestScore = "BestScore";
+inline constexpr const char* LevelBest = "LevelBest";
+// The daily reward: the day of the last claim (days since 1970 on the device's clock, 0 before
+// the first) and which day of the seven-day streak it paid, 1..7.
+inline constexpr const char* DailyRewardDay = "DailyRewardDay";
+inline constexpr const char* DailyRewardStreak = "DailyRewardStreak";
+// Missions: how many have been handed out (int), and per slot 0..2 the mission held, an index
+// into missions.toml ("Mission1", int), and its best run so far ("MissionBest1", float).
+inline constexpr const char* MissionsHanded = "MissionsHanded";
+inline constexpr const char* Mission = "Mission";
+inline constexpr const char* MissionBest = "MissionBest";
 
 // Values written at the first launch.
 inline constexpr float FirstLaunchMusic = 0.25f;

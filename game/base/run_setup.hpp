@@ -10,6 +10,15 @@
 
 namespace game {
 
+// How close calls chain: each within `window_ms` scaled milliseconds of the
+// last pays one time more than it, up to `cap` times (assets/data/tuning.toml).
+// Whole numbers, as a replay stores the set-up.
+struct CloseCallChainRules {
+    int window_ms = 3000;
+    int cap = 5;
+    float window_s() const { return static_cast<float>(window_ms) / 1000.0f; }
+};
+
 struct RunSetup {
     int mode = GameMode::kEndless;                     // "CurrentMode"
     int trafficDirection = TrafficDirection::kOneWay;  // "ModeType", or a challenge level's own
@@ -19,7 +28,8 @@ struct RunSetup {
     int quality = 2;        // the graphics level: it decides which traffic meshes exist
     uint64_t seed = 0;      // the simulation's random stream starts here
     uint64_t roadSeed = 1;  // the road's scenery
-    UpgradeSteps upgrades;                             // the driven car's, "UpgradeEngine"+car...
+    UpgradeSteps upgrades;  // the driven car's, "UpgradeEngine"+car...
+    CloseCallChainRules closeCallChain;  // the designer's, not the profile's
 
     bool challenge() const { return mode == GameMode::kChallenge; }
 };

@@ -59,6 +59,7 @@ void CarSelection::SelectCar(int index) {
     carAdCountText->text = FormatCount(watched, record.adCount);
     ShowOnly(cars, *cars[static_cast<size_t>(index)]);
     const bool available = Owned(index) || watched >= record.adCount;
+    if (!Owned(index)) lastLockedBrowsed = index;
     if (!available) priceText->text = FormatCoins(record.price);
     ShowButtons(available);
     ShowOnly(carSelectedImages, *carSelectedImages[static_cast<size_t>(index)]);
@@ -117,14 +118,26 @@ engine::Routine CarSelection::LerpFunction(std::shared_ptr<engine::Material> mat
 }
 
 void CarSelection::OnCarUnlock() {
-    const std::string key = ProfileKeys::CarADCountKey(tempCarIndex);
+    AddUnlockStep(tempCarIndex);
+    SelectCar(tempCarIndex);
+}
+
+void CarSelection::AddUnlockStep(int car) {
+    const std::string key = ProfileKeys::CarADCountKey(car);
     const int watched = PlayerPrefs::GetInt(key) + 1;
     PlayerPrefs::SetInt(key, watched);
-    if (watched >= carDatas[static_cast<size_t>(tempCarIndex)].adCount) {
+    if (watched >= carDatas[static_cast<size_t>(car)].adCount) {
         PlaySound("Purchase");
-        PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(tempCarIndex), 1);
+        PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(car), 1);
     }
-    SelectCar(tempCarIndex);
+}
+
+int CarSelection::StepCar() const {
+    if (lastLockedBrowsed >= 0 && !Owned(lastLockedBrowsed)) return lastLockedBrowsed;
+    for (int car = 0; car < carCount(); ++car) {
+        if (!Owned(car)) return car;  // the cars are listed cheapest first
+    }
+    return -1;
 }
 
 void CarSelection::_Next() {

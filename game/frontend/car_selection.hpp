@@ -73,6 +73,12 @@ class CarSelection : public engine::Component {
     void SelectCar(int index);
     // Counts one watched car-unlock advertisement for the browsed car.
     void OnCarUnlock();
+    // One step towards unlocking `car`, as a watched advertisement counts; the
+    // last step makes it owned.
+    void AddUnlockStep(int car);
+    // The car a step of the daily reward goes to: the locked car browsed last,
+    // else the cheapest locked one; -1 when every car is owned.
+    int StepCar() const;
     // Reads the chosen paints from the profile into the records.
     void GetColors();
     // Shows a car's paint: palette mark, a one-second blend, and the burst.
@@ -108,6 +114,7 @@ class CarSelection : public engine::Component {
 
     int selectedCarIndex = 0;
     int tempCarIndex = 0;
+    int lastLockedBrowsed = -1;
     double originalOffset = 0.0;
 };
 

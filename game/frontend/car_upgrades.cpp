@@ -7,6 +7,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/confirmation.hpp"
 #include "game/vehicle/player_controller.hpp"
 
 namespace game {
@@ -25,6 +26,11 @@ float NitroSeconds(float cut) {
 }
 
 }  // namespace
+
+const char* UpgradeName(Upgrade upgrade) {
+    constexpr const char* kNames[kUpgradeKinds] = {"ENGINE", "NITRO", "BRAKES", "HANDLING"};
+    return kNames[static_cast<size_t>(upgrade)];
+}
 
 std::string UpgradeEffectLabel(Upgrade upgrade, const UpgradeData& data, int bought) {
     if (bought >= kUpgradeSteps) return "FULLY UPGRADED";
@@ -62,27 +68,37 @@ void CarUpgrades::ShowRow(Upgrade upgrade, int bought) {
     }
     if (row.effect) row.effect->text = UpgradeEffectLabel(upgrade, data, bought);
     const bool maxed = bought >= kUpgradeSteps;
-    if (row.price) row.price->text = maxed ? "MAX" : std::to_string(data.PriceOf(car_, bought));
+    if (row.price) row.price->text = maxed ? "MAX" : FormatCoins(data.PriceOf(car_, bought));
     if (row.buy) row.buy->interactable = !maxed;
 }
 
 void CarUpgrades::_Buy(Upgrade upgrade) {
-    const std::string key = UpgradeKey(upgrade, car_);
     const int bought = StoredUpgrades(car_)[upgrade];
     if (bought >= kUpgradeSteps) {
         PlaySound("NullButton");
         return;
     }
     const int price = data.PriceOf(car_, bought);
-    const int coins = PlayerPrefs::GetInt(ProfileKeys::Currency);
-    if (coins < price) {
+    if (PlayerPrefs::GetInt(ProfileKeys::Currency) < price) {
         if (coinsShort) coinsShort();
         return;
     }
+    // Coins are only spent on a yes, for the car and step asked about.
+    const int car = car_;
+    Confirmation::Instance->Ask("UPGRADE " + std::string(UpgradeName(upgrade)) + "?",
+                                FormatCoins(price) + " COINS",
+                                [this, car, upgrade, bought] { Purchase(car, upgrade, bought); });
+}
+
+void CarUpgrades::Purchase(int car, Upgrade upgrade, int bought) {
+    const int price = data.PriceOf(car, bought);
+    const int coins = PlayerPrefs::GetInt(ProfileKeys::Currency);
+    // The balance or the steps may have changed while the question was up.
+    if (coins < price || StoredUpgrades(car)[upgrade] != bought) return;
     PlaySound("Purchase");
     PlayerPrefs::SetInt(ProfileKeys::Currency, coins - price);
-    PlayerPrefs::SetInt(key, bought + 1);
-    ShowRow(upgrade, bought + 1);
+    PlayerPrefs::SetInt(UpgradeKey(upgrade, car), bought + 1);
+    if (car == car_) ShowRow(upgrade, bought + 1);
 }
 
 }  // namespace game

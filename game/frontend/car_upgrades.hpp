@@ -32,18 +32,21 @@ class CarUpgrades : public engine::Component {
 
     // Shows `car`'s steps; the buttons then buy for it.
     void Show(int car);
-    // Buys the next step of `upgrade`: coins and step change together, in the
-    // same frame, so the profile commits both or neither.
+    // Asks before buying the next step of `upgrade`; on a yes coins and step
+    // change together, in the same frame, so the profile commits both or neither.
     void _Buy(Upgrade upgrade);
 
     int car() const { return car_; }
 
   private:
     void ShowRow(Upgrade upgrade, int bought);
+    void Purchase(int car, Upgrade upgrade, int bought);
 
     int car_ = 0;
 };
 
+// "ENGINE", as the view and its question name it.
+const char* UpgradeName(Upgrade upgrade);
 // What the step after `bought` adds, as the view says it: "+5 KM/H, +5% PULL".
 std::string UpgradeEffectLabel(Upgrade upgrade, const UpgradeData& data, int bought);
 

@@ -11,9 +11,12 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/records.hpp"
 #include "game/base/upgrade_steps.hpp"
+#include "game/frontend/daily_streak.hpp"
 #include "game/frontend/graphics_controller.hpp"
 #include "game/modes/level_data.hpp"
+#include "game/modes/missions.hpp"
 
 namespace game {
 namespace {
@@ -27,6 +30,7 @@ constexpr int kMostCoins = 1'000'000'000;
 constexpr int kMostCount = 1'000'000;
 constexpr int kLargestScreenSide = 8192;  // the widest screens sold are 7680 pixels
 constexpr float kMostKilometres = 1.0e7f;
+constexpr float kMostScore = 1.0e9f;  // points, or seconds for a race level's record
 
 // What a value out of range becomes: nothing clamps it into the range, so earned coins
 // and levels stay as high as they may; a function gives the key's default.
@@ -39,7 +43,7 @@ struct IntRule {
 };
 
 struct FloatRule {
-    const char* key;
+    std::string key;
     float lo, hi;
     float notANumber;  // what a stored NaN becomes
 };
@@ -71,7 +75,15 @@ std::vector<IntRule> IntRules() {
         {ProfileKeys::NoAds, 0, 1, nullptr},
         // Not clamped: a receipt above every payment would refuse the next ones.
         {ProfileKeys::StoreReceipt, 0, kMostCount, [] { return 0; }},
+        // A damaged claim day or streak day starts the streak again; a claim a day is kept.
+        {ProfileKeys::DailyRewardDay, 0, kMostCount, [] { return 0; }},
+        {ProfileKeys::DailyRewardStreak, 0, kStreakDays, [] { return 0; }},
+        {ProfileKeys::MissionsHanded, 0, kMostCount, nullptr},
     };
+    for (int slot = 0; slot < kMissionSlots; ++slot) {
+        rules.push_back(
+            {ProfileKeys::IndexedKey(ProfileKeys::Mission, slot), 0, kMostCount, [] { return 0; }});
+    }
     for (int car = 0; car < kCars; ++car) {
         rules.push_back({ProfileKeys::CarADCountKey(car), 0, kMostCount, nullptr});
         for (int u = 0; u < kUpgradeKinds; ++u) {
@@ -81,12 +93,29 @@ std::vector<IntRule> IntRules() {
     return rules;
 }
 
-const FloatRule kFloatRules[] = {
-    {ProfileKeys::Music, 0.0f, 1.0f, ProfileKeys::FirstLaunchMusic},
-    {ProfileKeys::SFX, 0.0f, 1.0f, ProfileKeys::FirstLaunchSFX},
-    {ProfileKeys::TotalDistance, 0.0f, kMostKilometres, 0.0f},
-    {ProfileKeys::TiltSensitivity, 0.0f, 1.0f, ProfileKeys::DefaultTiltSensitivity},
-};
+std::vector<FloatRule> FloatRules() {
+    std::vector<FloatRule> rules = {
+        {ProfileKeys::Music, 0.0f, 1.0f, ProfileKeys::FirstLaunchMusic},
+        {ProfileKeys::SFX, 0.0f, 1.0f, ProfileKeys::FirstLaunchSFX},
+        {ProfileKeys::TotalDistance, 0.0f, kMostKilometres, 0.0f},
+        {ProfileKeys::TiltSensitivity, 0.0f, 1.0f, ProfileKeys::DefaultTiltSensitivity},
+    };
+    // A record out of range (or no number) becomes the nearest sound one, or none.
+    for (const int mode : {GameMode::kEndless, GameMode::kNoDamage}) {
+        for (const int direction : {TrafficDirection::kOneWay, TrafficDirection::kTwoWay}) {
+            rules.push_back({BestDistanceKey(mode, direction), 0.0f, kMostKilometres, 0.0f});
+            rules.push_back({BestScoreKey(mode, direction), 0.0f, kMostScore, 0.0f});
+        }
+    }
+    for (int level = 0; level < kChallengeLevelCount; ++level) {
+        rules.push_back({LevelBestKey(level), 0.0f, kMostScore, 0.0f});
+    }
+    for (int slot = 0; slot < kMissionSlots; ++slot) {
+        rules.push_back(
+            {ProfileKeys::IndexedKey(ProfileKeys::MissionBest, slot), 0.0f, kMostScore, 0.0f});
+    }
+    return rules;
+}
 
 template <typename T>
 std::string Text(T value) {
@@ -123,7 +152,7 @@ void Mend(const FloatRule& rule) {
 
 void MendProfile() {
     for (const IntRule& rule : IntRules()) Mend(rule);
-    for (const FloatRule& rule : kFloatRules) Mend(rule);
+    for (const FloatRule& rule : FloatRules()) Mend(rule);
 }
 
 }  // namespace game

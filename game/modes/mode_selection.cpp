@@ -50,6 +50,8 @@ void ModeSelection::_SelectMode(int modeIndex) {
         Notice::Show("PLAY ONE RUN FIRST");
         return;
     }
+    // Stored first: the traffic cards read the chosen mode's records as they show.
+    PlayerPrefs::SetInt(ProfileKeys::CurrentMode, modeIndex);
     if (modeIndex == GameMode::kChallenge) {
         showLevelSelection();
     } else {
@@ -57,7 +59,6 @@ void ModeSelection::_SelectMode(int modeIndex) {
         ModeType->SetActive(true);
     }
     audio.PlaySFX("ForwardButton");
-    PlayerPrefs::SetInt(ProfileKeys::CurrentMode, modeIndex);
 }
 
 void ModeSelection::_ModeType(int modeType) {

@@ -23,8 +23,11 @@
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/modes/challenge_levels.hpp"
 #include "game/modes/challenge_progress.hpp"
 #include "game/run/revive_grace.hpp"
+#include "game/modes/challenges.hpp"
+#include "game/modes/mission_list.hpp"
 #include "game/run/run_tally.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/loading_count.hpp"
@@ -123,6 +126,7 @@ void GameManager::UpdateHealth() {
     // Contacts reported after the end (before the body turns into a trigger, or
     // behind the revive offer) would push the count past its maximum.
     if (gameOver) return;
+    if (distanceAtFirstHit < 0.0f) distanceAtFirstHit = playerController->distance;
     hitCount += 1.0f;
     hitCountText->text = "HIT COUNT: " + FormatHits(hitCount, maxHitCount);
     healthBarHolder->SetActive(true);
@@ -163,6 +167,7 @@ void GameManager::OnGameOver(const std::string& reasonText) {
 
 void GameManager::OnGameOver(const std::string& reasonText, bool isLevelCompleted) {
     EndRun(reasonText);
+    levelCompleted = isLevelCompleted;
     ShowLevelEndButtons(isLevelCompleted);
     if (isLevelCompleted) {
         brokenGlass->SetActive(false);
@@ -201,6 +206,7 @@ engine::Routine GameManager::EnableGameOverPanel() {
     co_await engine::WaitSeconds(3.0f);
     ShowInterstitialOrFallback();
     EnablePanel(gameover);
+    if (newRecords_.any()) AudioManager::Instance->PlaySFX("NewRecord");
     if (RunTally* tally = RunTally::Find()) ++tally->gameOvers;
     _mainCamera->farClipPlane = kHiddenWorldFarClip;
     SetTimeScale(0.0f);
@@ -223,7 +229,9 @@ void GameManager::CalculateScore() {
 
     // Each line in 32-bit floats, floored, as the reward table has always paid.
     const int distanceReward = CoinsFor(car.distance, totalDistanceMoneyMP);
-    const int closeCallReward = MultiplyCoins(car.closeCall, totalNearMissMoneyMP);
+    // Chained close calls pay again for each step of their chain.
+    const int closeCallReward = MultiplyCoins(
+        AddCoins(car.closeCall, car.closeCallChain.bonusPays()), totalNearMissMoneyMP);
     const int overspeedReward = CoinsFor(car.highSpeed, totalOverspeedMoneyMP);
     const int coinReward = MultiplyCoins(car.collectedCoins, totalCollecCoinMoneyMP);
     rewards = {distanceReward, closeCallReward, overspeedReward, coinReward};
@@ -231,6 +239,36 @@ void GameManager::CalculateScore() {
         AddCoins(AddCoins(distanceReward, closeCallReward), AddCoins(overspeedReward, coinReward));
     ShowRewards(1);
     PayCoins(total);
+    SaveRunRecords();
+    SettleRunMissions();
+}
+
+void GameManager::SettleRunMissions() {
+    if (missions.empty()) return;
+    const PlayerController& car = *playerController;
+    const MissionRun run{
+        .trafficDirection = setup.trafficDirection,
+        .distance_km = car.distance,
+        .closeCalls = car.closeCall,
+        .coins = car.collectedCoins,
+        .nitro_s = car.nitroSeconds,
+        .cleanDistance_km = distanceAtFirstHit < 0.0f ? car.distance : distanceAtFirstHit,
+        .longestChain = car.closeCallChain.longest(),
+    };
+    const std::array<MissionLine, kMissionSlots> lines = SettleMissions(missions, run);
+    if (go_missions) go_missions->Show(lines);
+}
+
+void GameManager::SaveRunRecords() {
+    const PlayerController& car = *playerController;
+    RunFigures figures{.distance_km = car.distance, .score = car.score};
+    if (setup.challenge() && Challenges::Instance) {
+        figures.levelCompleted = levelCompleted;
+        figures.levelSeconds =
+            ChallengeLevelFor(setup.level).time - Challenges::Instance->timeLeft();
+    }
+    newRecords_ = SaveRecords(setup, figures);
+    if (go_newRecord) go_newRecord->SetActive(newRecords_.any());
 }
 
 void GameManager::ShowRewards(int times) {

@@ -9,6 +9,8 @@
 #include "game/base/run_setup.hpp"
 #include "game/base/run_status.hpp"
 #include "game/run/run_event.hpp"
+#include "game/modes/missions.hpp"
+#include "game/run/run_records.hpp"
 #include "game/util/web_link.hpp"
 
 namespace engine {
@@ -25,6 +27,7 @@ class GameObject;
 namespace game {
 
 class CameraController;
+class MissionList;
 class PlayerController;
 
 // The parts below the run see it as its RunStatus; it answers their moments,
@@ -37,6 +40,7 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     WebLinks links;  // the game-over card's
     // Told of the player's pauses, resumes and revives, which a replay keeps.
     std::function<void(RunEvent)> onRunEvent;
+    std::vector<Mission> missions;  // settled at each game over
 
     // The seven panels: shown by enabling their canvas, their objects stay active.
     engine::Canvas* gameplay = nullptr;
@@ -83,6 +87,8 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     engine::Text* go_OverSpeedRewardText = nullptr;
     engine::Text* go_CollectedCoinsRewardText = nullptr;
     engine::Text* go_TotalText = nullptr;
+    engine::GameObject* go_newRecord = nullptr;  // shown when the run beat a record
+    MissionList* go_missions = nullptr;          // the held missions as the run left them
 
     // Pause panel.
     engine::Text* pause_totalCarsEquippedText = nullptr;
@@ -130,6 +136,7 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     float hits() const { return hitCount; }
     float hitLimit() const { return maxHitCount; }
     int runCoins() const { return total; }
+    const NewRecords& newRecords() const { return newRecords_; }
 
   private:
     // Registers the rewards the run pays: doubled coins, the revive, the level skip.
@@ -144,6 +151,8 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     void CalculateScore();
     // The four reward rows and the total, each paid `times` over.
     void ShowRewards(int times);
+    void SaveRunRecords();
+    void SettleRunMissions();
     void StartLoading(int sceneIndex);
 
     float hitCount = 0.0f;
@@ -153,6 +162,9 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     // The run's reward rows: distance, close calls, overspeed, coins.
     std::array<int, 4> rewards{};
     bool settled_ = false;  // the coins of this run have been paid
+    bool levelCompleted = false;
+    float distanceAtFirstHit = -1.0f;  // km; below 0 until the first hit
+    NewRecords newRecords_;
 };
 
 }  // namespace game

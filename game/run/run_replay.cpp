@@ -19,15 +19,39 @@ constexpr size_t kMaxVersionLength = 64;
 // that does not know a tag refuses the file rather than play a different run.
 using IntField = int RunSetup::*;
 using SeedField = uint64_t RunSetup::*;
+using NestedInt = int& (*)(RunSetup&);  // a whole number inside one of the set-up's parts
 struct SetupField {
     uint8_t tag;
-    std::variant<IntField, SeedField> field;
+    std::variant<IntField, SeedField, NestedInt> field;
 };
+constexpr NestedInt Steps(Upgrade u) {
+    switch (u) {
+        case Upgrade::kEngine:
+            return [](RunSetup& s) -> int& { return s.upgrades[Upgrade::kEngine]; };
+        case Upgrade::kNitro:
+            return [](RunSetup& s) -> int& { return s.upgrades[Upgrade::kNitro]; };
+        case Upgrade::kBrakes:
+            return [](RunSetup& s) -> int& { return s.upgrades[Upgrade::kBrakes]; };
+        case Upgrade::kHandling:
+            return [](RunSetup& s) -> int& { return s.upgrades[Upgrade::kHandling]; };
+    }
+    return nullptr;
+}
 constexpr std::array kSetupFields{
-    SetupField{1, &RunSetup::mode},  SetupField{2, &RunSetup::trafficDirection},
-    SetupField{3, &RunSetup::level}, SetupField{4, &RunSetup::car},
-    SetupField{5, &RunSetup::paint}, SetupField{6, &RunSetup::quality},
-    SetupField{7, &RunSetup::seed},  SetupField{8, &RunSetup::roadSeed},
+    SetupField{1, &RunSetup::mode},
+    SetupField{2, &RunSetup::trafficDirection},
+    SetupField{3, &RunSetup::level},
+    SetupField{4, &RunSetup::car},
+    SetupField{5, &RunSetup::paint},
+    SetupField{6, &RunSetup::quality},
+    SetupField{7, &RunSetup::seed},
+    SetupField{8, &RunSetup::roadSeed},
+    SetupField{9, Steps(Upgrade::kEngine)},
+    SetupField{10, Steps(Upgrade::kNitro)},
+    SetupField{11, Steps(Upgrade::kBrakes)},
+    SetupField{12, Steps(Upgrade::kHandling)},
+    SetupField{13, NestedInt{[](RunSetup& s) -> int& { return s.closeCallChain.window_ms; }}},
+    SetupField{14, NestedInt{[](RunSetup& s) -> int& { return s.closeCallChain.cap; }}},
 };
 
 uint32_t Crc32(std::string_view bytes) {
@@ -133,12 +157,14 @@ class Reader {
     std::string error_;
 };
 
-void WriteSetup(Writer& w, const RunSetup& setup) {
+void WriteSetup(Writer& w, RunSetup setup) {
     w.Varint(kSetupFields.size());
     for (const SetupField& f : kSetupFields) {
         w.Byte(f.tag);
         if (const IntField* i = std::get_if<IntField>(&f.field)) {
             w.Signed(setup.**i);
+        } else if (const NestedInt* n = std::get_if<NestedInt>(&f.field)) {
+            w.Signed((*n)(setup));
         } else {
             w.Varint(setup.*std::get<SeedField>(f.field));
         }
@@ -156,12 +182,16 @@ void ReadSetup(Reader& r, RunSetup& setup) {
         if (!known)
             return r.Fail("the set-up has a field this version does not know (tag " +
                           std::to_string(tag) + ")");
-        if (const IntField* i = std::get_if<IntField>(&known->field)) {
+        if (std::holds_alternative<SeedField>(known->field)) {
+            setup.*std::get<SeedField>(known->field) = r.Varint();
+        } else {
             const int64_t v = r.Signed();
             if (v < -(1 << 20) || v > (1 << 20)) return r.Fail("a set-up field is out of range");
-            setup.** i = static_cast<int>(v);
-        } else {
-            setup.*std::get<SeedField>(known->field) = r.Varint();
+            if (const IntField* i = std::get_if<IntField>(&known->field)) {
+                setup.** i = static_cast<int>(v);
+            } else {
+                std::get<NestedInt>(known->field)(setup) = static_cast<int>(v);
+            }
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "content/assembly/car_body.hpp"
+#include "content/assembly/record_marker_object.hpp"
 #include "content/cars/player_cars.hpp"
 #include "content/road/road_layout.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/base/car_profile.hpp"
+#include "game/base/records.hpp"
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/util/destroy_after_time.hpp"
@@ -66,6 +68,15 @@ void AddSpawnPoints(PlayerController& car) {
     }
 }
 
+void PlaceRecordMarker(const RunSetup& setup) {
+    if (setup.challenge()) return;
+    const float best_km = StoredModeRecord(setup.mode, setup.trafficDirection).distance_km;
+    if (best_km <= 0.0f) return;
+    // Every spawn point stands at the same z; the run's distance is measured from there.
+    content::BuildRecordMarkerObject().transform().SetPosition(
+        {0.0, 0.0, kSpawnZ_m + static_cast<double>(best_km) * 1000.0});
+}
+
 }  // namespace
 
 int StoredPaintOf(int car, const GarageData& garage) {
@@ -107,6 +118,7 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     box.center = collider.center;
     root.AddComponent<engine::Rigidbody>();
     AddSpawnPoints(car);
+    PlaceRecordMarker(settings.setup);
     return car;
 }
 

@@ -79,6 +79,7 @@ GameManager& BuildGameManager(const GameplaySettings& settings, PlayerController
     gm.totalNearMissMoneyMP = settings.coinsPerCloseCall;
     gm.totalOverspeedMoneyMP = settings.coinsPerOverspeedSecond;
     gm.totalCollecCoinMoneyMP = settings.coinsPerCollectedCoin;
+    gm.missions = settings.missions;
     gm.setup = settings.setup;
     gm.playerController = &car;
     car.run = &gm;
@@ -111,6 +112,7 @@ RunSetup StoredSetup(const GameplaySettings& settings) {
     setup.quality = settings.quality;
     setup.roadSeed = settings.roadSeed;
     setup.seed = engine::Random::NextSeed();
+    setup.closeCallChain = settings.closeCallChain;
     return setup;
 }
 

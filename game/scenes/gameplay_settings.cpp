@@ -5,6 +5,8 @@
 
 #include "content/cars/player_cars.hpp"
 #include "engine/core/data_file.hpp"
+#include "game/frontend/daily_reward.hpp"
+#include "game/vehicle/close_call_chain.hpp"
 
 namespace game {
 namespace {
@@ -34,6 +36,18 @@ const engine::DataRange kTuningRanges[] = {
     {"upgrades.nitroRefillPerStep", 0, 5},
     {"upgrades.brakesPerStep", 0, 0.3},
     {"upgrades.handlingPerStep", 0, 0.1},
+    {"rewards.closeCallChainSeconds", 0.5, 10},
+    {"rewards.closeCallChainCap", 1, 10},
+};
+
+const engine::DataRange kDailyRanges[] = {
+    {"coins", 7, 7},
+    {"coins[]", 1, 100'000},
+};
+
+const engine::DataRange kMissionRanges[] = {
+    {"mission[].goal", 0.1, 1'000'000},
+    {"mission[].coins", 1, 100'000},
 };
 
 }  // namespace
@@ -48,12 +62,15 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     const toml::table tuning = engine::LoadDataFile("tuning.toml", kTuningRanges);
     s.ReadTuning(tuning);
     s.upgrades = ReadUpgradeData(tuning);
+    s.closeCallChain = ReadCloseCallChain(tuning);
     s.links = ReadLinks(engine::LoadDataFile("links.toml", {}));  // addresses only
     s.levelDescriptions = LoadLevelData();
     s.places = LoadPlacesData();
     s.traffic = LoadTrafficData();
     s.pickups = LoadPickupData();
     s.garage = LoadGarageData();
+    s.dailyCoins = ReadDailyCoins(engine::LoadDataFile("daily.toml", kDailyRanges));
+    s.missions = ReadMissions(engine::LoadDataFile(kMissionDataFile, kMissionRanges));
     s.autopilot = game.autopilot;
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);

@@ -11,6 +11,7 @@
 #include "game/base/run_setup.hpp"
 #include "game/frontend/car_data.hpp"
 #include "game/modes/level_data.hpp"
+#include "game/modes/missions.hpp"
 #include "game/scenes/game_options.hpp"
 #include "game/scenes/pickup_data.hpp"
 #include "game/scenes/traffic_data.hpp"
@@ -35,6 +36,7 @@ struct GameplaySettings {
     int coinsPerCloseCall = 5;
     int coinsPerOverspeedSecond = 1;
     int coinsPerCollectedCoin = 3;
+    CloseCallChainRules closeCallChain;
     // How far ahead of the car's start the race level's finish line stands.
     double finishLine_m = 1100.0;
     // The challenge levels' descriptions, by level number.
@@ -46,6 +48,10 @@ struct GameplaySettings {
     // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml).
     TrafficData traffic;
     PickupData pickups;
+    // The missions, in the order they are handed out (assets/data/missions.toml).
+    std::vector<Mission> missions;
+    // The daily reward's coins by streak day (assets/data/daily.toml).
+    std::vector<int> dailyCoins;
     // The cars' records and the paint palette (assets/data/cars.toml).
     GarageData garage;
     // Launch.

@@ -22,6 +22,7 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
     if (other.CompareTag(Tags::kCloseCall) && currentSpeed >= minSpeed && !Wrecked()) {
         PlaySound("CloseCall");
         ++closeCall;
+        closeCallChain.Count();
         score += kCloseCallScore;
         if (run) Notify(run->onCloseCall);
     }

@@ -38,6 +38,7 @@ void PlayerController::Awake() {
     steerSpeed *= 1.0f + upgrades.steerGain;
     NOSConsumption = kNosBurn_per_s * (1.0f - upgrades.nitroBurnCut);
     brakeFactor = 1.0f + upgrades.brakeGain;
+    closeCallChain.rules = setup.closeCallChain;
 }
 
 void PlayerController::SelectCar(int index) {
@@ -55,6 +56,7 @@ void PlayerController::NextCar() {
 void PlayerController::Update() {
     if (Wrecked()) return HoldStill();
     const float dt = engine::Time::deltaTime();
+    closeCallChain.Tick(dt);
     UpdateSpeedAndStatistics(dt);
     Move(dt);
     if (playerInput->brakeInput > 0.0f) {
@@ -161,6 +163,7 @@ void PlayerController::BurnNitro(float fdt) {
     }
     if (burn) {
         nos -= NOSConsumption * fdt;
+        nitroSeconds += fdt;
     } else {
         nos = std::min(100.0f, nos + upgrades.nitroRefill_per_s * fdt);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "game/base/run_setup.hpp"
+#include "game/vehicle/close_call_chain.hpp"
 #include "game/vehicle/upgrade_data.hpp"
 
 namespace engine {
@@ -49,12 +50,14 @@ class PlayerController : public engine::Component {
     float currentSpeed = 0.0f;
     float nos = 100.0f;  // tank, 0..100
     bool playerCarHit = false;
-    float distance = 0.0f;   // km this run
-    float score = 0.0f;      // points
-    float highSpeed = 0.0f;  // seconds above minSpeed + 10
+    float distance = 0.0f;      // km this run
+    float score = 0.0f;         // points
+    float highSpeed = 0.0f;     // seconds above minSpeed + 10
+    float nitroSeconds = 0.0f;  // burning, this run
     // Kept by the chase camera: from its high view only the nitro flames show.
     bool seenFromAbove = false;
     int closeCall = 0;
+    CloseCallChain closeCallChain;  // its rules from setup.closeCallChain
     int collectedCoins = 0;
     int collectedStars = 0;
     engine::DVec3 previousPosition{0.0};

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "content/cars/player_cars.hpp"
-#include "engine/core/log.hpp"
+#include "game/vehicle/data_range.hpp"
 
 namespace game {
 namespace {
@@ -31,19 +30,14 @@ constexpr float kMostFactor = 100.0f;
 class Reader {
   public:
     Reader(const toml::table& table, const std::string& fileName)
-        : table_(table), fileName_(fileName) {}
+        : fileName_(fileName), table_(table) {}
 
     [[noreturn]] void Fail(const toml::node& where, const std::string& reason) const {
-        const uint32_t line = where.source().begin.line > 0 ? where.source().begin.line : 1;
-        engine::Log::Error(fileName_ + ":" + std::to_string(line) + ": upgrades." + reason);
-        std::exit(1);
+        DataFault(fileName_, where, "upgrades." + reason);
     }
 
     double Number(const toml::node& node, const std::string& what, double lo, double hi) const {
-        const std::optional<double> value = node.value<double>();
-        if (!value || !(*value >= lo && *value <= hi))
-            Fail(node, what + " should be a number from " + Text(lo) + " to " + Text(hi));
-        return *value;
+        return RangedNumber(fileName_, node, "upgrades." + what, lo, hi);
     }
 
     const toml::array& List(const char* key, size_t count) const {
@@ -58,14 +52,8 @@ class Reader {
     const toml::table& table() const { return table_; }
 
   private:
-    static std::string Text(double v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
-        return s;
-    }
-    const toml::table& table_;
     const std::string& fileName_;
+    const toml::table& table_;
 };
 
 float Scaled(float perStep, int steps) {

@@ -1,6 +1,6 @@
 // doc_pictures [--out FOLDER] [SET...]: draws the pictures under docs/ (or
-// into FOLDER) offscreen in software. The sets are screens, play, garage and
-// run; with none named, all of them. Exits 1 if a picture was not written.
+// into FOLDER) offscreen in software. The sets are screens, play, garage, run
+// and progress; with none named, all of them. Exits 1 if a picture was not written.
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -15,14 +15,14 @@ struct Set {
     void (*draw)(doc_pictures::Pictures&);
 };
 constexpr Set kSets[] = {
-    {"screens", doc_pictures::ScreenPictures},
-    {"play", doc_pictures::PlayPictures},
-    {"garage", doc_pictures::CarSelectionPictures},
-    {"run", doc_pictures::RunPanelPictures},
+    {"screens", doc_pictures::ScreenPictures},      {"play", doc_pictures::PlayPictures},
+    {"garage", doc_pictures::CarSelectionPictures}, {"run", doc_pictures::RunPanelPictures},
+    {"progress", doc_pictures::ProgressPictures},
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: doc_pictures [--out FOLDER] [screens|play|garage|run]...\n");
+    std::fprintf(stderr,
+                 "usage: doc_pictures [--out FOLDER] [screens|play|garage|run|progress]...\n");
     return 2;
 }
 

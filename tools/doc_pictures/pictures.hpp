@@ -31,5 +31,6 @@ void ScreenPictures(Pictures& out);        // front-, phone-, modes-, levels-
 void PlayPictures(Pictures& out);          // play-: runs as they play
 void CarSelectionPictures(Pictures& out);  // garage-
 void RunPanelPictures(Pictures& out);      // run-: the run's panels on their own
+void ProgressPictures(Pictures& out);      // records-: records and upgrades' companions
 
 }  // namespace doc_pictures

@@ -6,6 +6,7 @@
 #include "game/frontend/back_key_target.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/level_selection.hpp"
+#include "game/modes/record_label.hpp"
 #include "game/modes/text_type_writer.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"
@@ -62,6 +63,14 @@ void LevelTile(GameObject& grid, int level) {
     Decoration(check.gameObject(), "Tick", UiPlace::Fill({14, 14}, {14, 14})).sprite =
         Sprite::MakeIcon(Icon::Check);
     check.gameObject().SetActive(false);
+
+    // The level's record along the tile's foot, under the number.
+    Text& best = Label(tile, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-16, 36}}, "", FontFace::Display,
+                       30.0f, UiTheme::kInk);
+    auto& record = best.gameObject().AddComponent<RecordLabel>();
+    record.of = RecordLabel::Of::kLevel;
+    record.level = level;
+    record.text = &best;
 }
 
 // The dark card that types the level's description, with the level number large.

@@ -4,9 +4,12 @@
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/frontend/back_key.hpp"
+#include "game/frontend/car_selection.hpp"
+#include "game/frontend/daily_reward.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/scenes/confirmation_panel.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/scenes/mission_list_card.hpp"
 #include "game/scenes/persistent_managers.hpp"
 
 namespace game {
@@ -27,6 +30,12 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.modeselection = &menu_ui::BuildModeSelectionPanel(menu);
     mm.levelselection = &menu_ui::BuildLevelSelectionPanel(menu);
     mm.carselection = &menu_ui::BuildCarSelectionPanel(menu);
+    menu_ui::BuildDailyRewardCard(mm.mainmenu->gameObject(), settings.dailyCoins).garage =
+        mm.GetComponent<CarSelection>();
+    // Under the daily reward in landscape; under the promotion card in portrait.
+    panel_parts::MissionListCard(
+        mm.mainmenu->gameObject(), {{0, 1}, {0, 1}, {0, 1}, {48, -472}, {520, 270}},
+        {{0, 1}, {0, 1}, {0, 1}, {48, -496}, {560, 270}}, settings.missions, true);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
     panel_parts::ConfirmationPanel(menu_ui::kConfirmationOrder);
     menu_ui::BindMenuRewards(menu);

@@ -6,6 +6,7 @@
 // buttons the autopilot taps.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/ui_kit.hpp"
 #include "game/scenes/gameplay_settings.hpp"
@@ -14,6 +15,7 @@
 namespace game {
 
 class CarSelection;
+class DailyReward;
 class MainMenuManager;
 class QuitConfirmation;
 class Shop;
@@ -96,6 +98,9 @@ QuitConfirmation& BuildQuitPanel();
 // garage; `coinsShort` answers a step the coins do not reach.
 engine::GameObject& UpgradeView(CarSelection& garage, engine::GameObject& root,
                                 const UpgradeData& data, std::function<void()> coinsShort);
+
+// The daily reward's card on the main menu panel; its garage is set by the scene.
+DailyReward& BuildDailyRewardCard(engine::GameObject& menuRoot, const std::vector<int>& coins);
 
 // The showroom the main menu shows: the lit studio, the plinth (the garage
 // puts the car on it) and the main camera circling it (MainCamera and

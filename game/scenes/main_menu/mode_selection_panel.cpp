@@ -8,6 +8,7 @@
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/mode_selection.hpp"
+#include "game/modes/record_label.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/util/fit_grid.hpp"
 #include "game/util/panel_intro.hpp"
@@ -94,6 +95,23 @@ GameObject& LockImage(GameObject& card) {
     return lock;
 }
 
+struct RecordChoice {
+    RecordLabel::Of of;
+    int mode = 0;
+    int direction = 0;
+};
+
+// The card's record, in the accent along its top edge; empty until there is one.
+void RecordOnCard(GameObject& card, RecordChoice choice) {
+    Text& text = Label(card, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-60, 50}}, "",
+                       FontFace::Display, 44.0f, UiTheme::kAccent);
+    auto& label = text.gameObject().AddComponent<RecordLabel>();
+    label.of = choice.of;
+    label.mode = choice.mode;
+    label.direction = choice.direction;
+    label.text = &text;
+}
+
 Button& ModeButton(GameObject& parent, const ModeCard& mode, ModeSelection& selection) {
     Button& card = Card(parent, std::string(mode.name) + " Card", kModeCardSize);
     GameObject& o = card.gameObject();
@@ -105,6 +123,9 @@ Button& ModeButton(GameObject& parent, const ModeCard& mode, ModeSelection& sele
     go.color = Color{1.0f};
     go.raycastTarget = false;
     Label(go.gameObject(), UiPlace::Fill(), "SELECT", FontFace::Display, 48.0f, UiTheme::kInk);
+    if (mode.mode != GameMode::kChallenge) {
+        RecordOnCard(o, {.of = RecordLabel::Of::kMode, .mode = mode.mode});
+    }
     selection.lockImages[static_cast<size_t>(mode.mode)] = &LockImage(o);
     const int index = mode.mode;
     MarkAutopilotStep(card, mode.route);
@@ -160,6 +181,7 @@ GameObject& TrafficDirectionPanel(GameObject& content, ModeSelection& selection)
         Road(o, d.upperLane, Icon::ArrowRight);
         Label(o, UiPlace::At({0.5f, 1}, {520, 100}, {0, -300}), d.name, FontFace::Display, 92.0f);
         CardLine(o, d.line, -400, UiTheme::kTextDim);
+        RecordOnCard(o, {.of = RecordLabel::Of::kChosenMode, .direction = d.value});
         const int value = d.value;
         OnClick(card, [&selection, value] { selection._ModeType(value); });
         MarkAutopilotStep(card, d.route);

@@ -28,16 +28,8 @@ constexpr float kCardGap = 20.0f;
 constexpr Vec2 kSegment{72, 20};
 constexpr float kSegmentStep = 82.0f;
 
-struct UpgradeLook {
-    const char* name;
-    Icon icon;
-};
-constexpr std::array<UpgradeLook, kUpgradeKinds> kLooks{{
-    {"ENGINE", Icon::Gear},
-    {"NITRO", Icon::NitroFlame},
-    {"BRAKES", Icon::Brake},
-    {"HANDLING", Icon::Tilt},
-}};
+constexpr std::array<Icon, kUpgradeKinds> kIcons{Icon::Gear, Icon::NitroFlame, Icon::Brake,
+                                                 Icon::Tilt};
 
 UiPlace CardPlace(int index, bool portrait) {
     if (portrait) {
@@ -52,14 +44,15 @@ UiPlace CardPlace(int index, bool portrait) {
 
 void UpgradeCard(CarUpgrades& upgrades, GameObject& view, Upgrade upgrade) {
     const int index = static_cast<int>(upgrade);
-    const UpgradeLook& look = kLooks[static_cast<size_t>(index)];
-    Image& card = Panel(view, CardPlace(index, false), std::string("Upgrade ") + look.name);
+    const std::string name = UpgradeName(upgrade);
+    Image& card = Panel(view, CardPlace(index, false), "Upgrade " + name);
     PlaceByOrientation(card.gameObject(), CardPlace(index, false), CardPlace(index, true));
     card.raycastTarget = false;
     GameObject& o = card.gameObject();
     CarUpgrades::Row& row = upgrades.rows[static_cast<size_t>(index)];
-    IconImage(o, {{0, 1}, {0, 1}, {0, 1}, {28, -22}, {56, 56}}, look.icon, UiTheme::kAccent);
-    Label(o, {{0, 1}, {0, 1}, {0, 1}, {100, -14}, {380, 72}}, look.name, FontFace::Display, 60.0f,
+    IconImage(o, {{0, 1}, {0, 1}, {0, 1}, {28, -22}, {56, 56}}, kIcons[static_cast<size_t>(index)],
+              UiTheme::kAccent);
+    Label(o, {{0, 1}, {0, 1}, {0, 1}, {100, -14}, {380, 72}}, name, FontFace::Display, 60.0f,
           UiTheme::kText, TextAnchor::MiddleLeft);
     for (int s = 0; s < kUpgradeSteps; ++s) {
         const float x = 28.0f + kSegmentStep * static_cast<float>(s);
@@ -76,7 +69,7 @@ void UpgradeCard(CarUpgrades& upgrades, GameObject& view, Upgrade upgrade) {
     Button& buy = OnClick(TextButton(o, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {300, 130}},
                                      "0", true, Icon::Coin),
                           [&upgrades, upgrade] { upgrades._Buy(upgrade); });
-    buy.gameObject().SetName(std::string("Buy ") + look.name);
+    buy.gameObject().SetName("Buy " + name);
     MarkAutopilotStep(buy, RouteKey::kBuyUpgrade);
     row.buy = &buy;
     row.price = buy.GetComponentInChildren<Text>();

@@ -5,8 +5,10 @@
 #include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/scenes/mission_list_card.hpp"
 #include "game/scenes/run/run_interface.hpp"
 #include "game/scenes/run/run_parts.hpp"
+#include "game/util/pulse.hpp"
 
 namespace game::run_ui {
 
@@ -147,6 +149,20 @@ void Links(GameManager& gm, GameObject& card) {
     }
 }
 
+// A pill over the title's rule, breathing, when the run beat a record: inside
+// the card, so it stays clear of a short landscape screen's top.
+void NewRecordBadge(GameManager& gm, GameObject& card) {
+    Image& badge = Panel(card, UiPlace::At({0.5f, 1}, {196, 42}, {0, -118}), "New Record");
+    badge.sprite = Sprite::Rounded(21.0f, 2.0f, UiTheme::kText);
+    badge.color = UiTheme::kAccent;
+    badge.raycastTarget = false;
+    Label(badge.gameObject(), UiPlace::Fill(), "NEW RECORD", FontFace::Display, 34.0f,
+          UiTheme::kInk);
+    badge.gameObject().AddComponent<Pulse>();
+    badge.gameObject().SetActive(false);
+    gm.go_newRecord = &badge.gameObject();
+}
+
 }  // namespace
 
 void BuildGameOverPanel(GameManager& gm, RunInterface& out) {
@@ -160,6 +176,11 @@ void BuildGameOverPanel(GameManager& gm, RunInterface& out) {
     Lifetime(gm, card);
     EndButtons(gm, card, out);
     Links(gm, card);
+    NewRecordBadge(gm, card);
+    // Beside the card in landscape, under it in portrait.
+    gm.go_missions = &panel_parts::MissionListCard(
+        root, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-60, 0}, {420, 270}},
+        {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {kCardWidth, 270}}, gm.missions, false);
 }
 
 }  // namespace game::run_ui

@@ -6,6 +6,7 @@
 #include "content/icon/icons.hpp"
 #include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
+#include "game/run/close_call_combo.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/nitro_gauge.hpp"
 #include "game/scenes/run/run_parts.hpp"
@@ -127,6 +128,23 @@ void CloseCallFlash(GameManager& gm, GameObject& canvas) {
     o.SetActive(false);
 }
 
+// Under the close-call flash: the chain's multiplier and the time left to keep it.
+void ChainCounter(GameManager& gm, GameObject& canvas) {
+    GameObject& holder = Element("Close Call Chain", canvas, UiPlace::Fill());
+    auto& combo = holder.AddComponent<CloseCallCombo>();
+    combo.car = gm.playerController;
+    Image& pill = Panel(holder, UiPlace::At({0.5f, 0.5f}, {260, 120}, {0, 60}), "Chain");
+    pill.sprite = Sprite::Rounded(40.0f, 3.0f, UiTheme::kAccent);
+    pill.raycastTarget = false;
+    GameObject& o = pill.gameObject();
+    combo.multiplierText =
+        &Label(o, UiPlace::Fill({0, 26}, {0, 4}), "x2", FontFace::Display, 84.0f, UiTheme::kAccent);
+    o.AddComponent<PopOnChange>().label = combo.multiplierText;
+    combo.windowFill = &Bar(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-60, 12}}, 1.0f);
+    combo.counter = &o;
+    o.SetActive(false);
+}
+
 }  // namespace
 
 void BuildHudPanel(GameManager& gm, PlayerInput& input) {
@@ -137,6 +155,7 @@ void BuildHudPanel(GameManager& gm, PlayerInput& input) {
     HealthBar(gm, root);
     Speedometer(gm, root);
     CloseCallFlash(gm, root);
+    ChainCounter(gm, root);
     HoldButtons(root, input);
     BuildChallengePanel(gm, root);
 }

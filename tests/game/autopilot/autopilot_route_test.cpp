@@ -1,6 +1,7 @@
 // One `--autopilot` launch plays on past its first run: lost, revived, lost
 // again, played again, out to the menu, round the options and the garage,
-// and into the next mode, all through taps on what is on screen; and an
+// and into the next mode, all through taps on what is on screen, claiming the
+// daily reward and buying an upgrade on the way; and an
 // advertisement over a run never holds it up.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "game/autopilot/menu_autopilot.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/upgrade_steps.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/run_tally.hpp"
 #include "sdk/ad_runtime.hpp"
@@ -59,6 +61,9 @@ TEST(AutopilotRoute, OneLaunchGoesThroughGameOverReviveTheMenuOptionsAndGarageIn
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::ModeType), TrafficDirection::kTwoWay)
         << "the next mode on the route";
     EXPECT_GT(game.engine.FindObjectOfType<MenuAutopilot>()->stepsTaken(), 20u);
+    // The menu round claims the day's reward, whose coins buy car 0's first engine step.
+    EXPECT_EQ(game.prefs().GetInt(ProfileKeys::DailyRewardStreak), 1);
+    EXPECT_EQ(game.prefs().GetInt(UpgradeKey(Upgrade::kEngine, 0)), 1);
 }
 
 // Headless runs never stall behind an advertisement: the autopilot closes it.

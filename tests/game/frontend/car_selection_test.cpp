@@ -346,9 +346,16 @@ TEST(CarSelectionTest, UpgradesBuyStepByStepForTheBrowsedCarAndStopAtTheLast) {
     CarUpgrades& up = *cs.upgrades;
     const CarUpgrades::Row& engine = up.rows[0];
     int spent = 0;
+    Confirmation& question = *Confirmation::Instance;
     for (int step = 0; step < kUpgradeSteps; ++step) {
-        EXPECT_EQ(engine.price->text, std::to_string(data.PriceOf(0, step))) << step;
+        EXPECT_EQ(engine.price->text, FormatCoins(data.PriceOf(0, step))) << step;
         up._Buy(Upgrade::kEngine);
+        ASSERT_TRUE(question.asking());
+        EXPECT_EQ(question.questionText->text, "UPGRADE ENGINE?");
+        EXPECT_EQ(question.detailText->text, FormatCoins(data.PriceOf(0, step)) + " COINS");
+        EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent) << "nothing before a yes";
+        question._Confirm();
+        g.game.Frames(1);
         spent += data.PriceOf(0, step);
         EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent) << step;
         EXPECT_EQ(g.game.prefs().GetInt(UpgradeKey(Upgrade::kEngine, 0)), step + 1);
@@ -358,11 +365,14 @@ TEST(CarSelectionTest, UpgradesBuyStepByStepForTheBrowsedCarAndStopAtTheLast) {
     EXPECT_FALSE(engine.buy->interactable);
     EXPECT_EQ(engine.effect->text, "FULLY UPGRADED");
     up._Buy(Upgrade::kEngine);
-    EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent) << "nothing past the last";
-    EXPECT_EQ(g.game.Sounding("Purchase"), kUpgradeSteps);
+    EXPECT_FALSE(question.asking()) << "nothing past the last";
+    EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent);
+    EXPECT_EQ(g.game.Played("Purchase"), kUpgradeSteps);
 
     // One coin short of the handling's first step: the shop, and nothing spent.
     up._Buy(Upgrade::kHandling);
+    EXPECT_FALSE(question.asking());
+    EXPECT_EQ(Notice::Showing(), "NOT ENOUGH COINS");
     EXPECT_EQ(g.game.prefs().GetInt(UpgradeKey(Upgrade::kHandling, 0)), 0);
     EXPECT_EQ(g.game.prefs().GetInt(Keys::Currency), coins - spent);
     EXPECT_TRUE(g.game.menu().shop->enabled());
@@ -377,7 +387,17 @@ TEST(CarSelectionTest, UpgradesBuyStepByStepForTheBrowsedCarAndStopAtTheLast) {
     EXPECT_EQ(up.rows[0].steps[0]->color, UiTheme::kTrack);
     EXPECT_EQ(up.rows[2].steps[1]->color, UiTheme::kAccent);
     EXPECT_EQ(up.rows[2].steps[2]->color, UiTheme::kTrack);
-    EXPECT_EQ(up.rows[2].price->text, std::to_string(data.PriceOf(1, 2)));
+    EXPECT_EQ(up.rows[2].price->text, FormatCoins(data.PriceOf(1, 2)));
+    // A yes after the view moved on to another car pays for the car asked about.
+    g.game.prefs().SetInt(Keys::Currency, 10'000);
+    up._Buy(Upgrade::kBrakes);
+    cs._CloseUpgrade();
+    cs._SelectCar(0);
+    cs._Upgrade();
+    question._Confirm();
+    EXPECT_EQ(g.game.prefs().GetInt(UpgradeKey(Upgrade::kBrakes, 1)), 3);
+    EXPECT_EQ(g.game.prefs().GetInt(UpgradeKey(Upgrade::kBrakes, 0)), 0);
+    EXPECT_EQ(up.rows[2].steps[0]->color, UiTheme::kTrack) << "car 0's view is not car 1's";
     cs._CloseUpgrade();
     cs._SelectCar(2);
     EXPECT_FALSE(cs.upgradeButton->activeInHierarchy()) << "a locked car has no upgrades";
@@ -401,6 +421,7 @@ TEST(CarSelectionTest, ABoughtUpgradeAndItsCoinsAreThereAfterARestart) {
         first.prefs().SetInt(Keys::Currency, price + 7);
         first.cs()._Upgrade();
         first.cs().upgrades->_Buy(Upgrade::kNitro);
+        Confirmation::Instance->_Confirm();
         first.engine.RunFrame();
     }
     LaunchOnDisk second(profile);

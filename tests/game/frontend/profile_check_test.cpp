@@ -13,6 +13,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/base/records.hpp"
 #include "game/base/upgrade_steps.hpp"
 #include "support/log_warnings.hpp"
 #include "support/test_engine.hpp"
@@ -134,6 +135,13 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::StoreReceipt, 1'000'000, 1'000'000},
         {Keys::StoreReceipt, 1'000'001, 0},  // above every payment it would refuse the next
         {Keys::StoreReceipt, -2, 0},
+        {game::BestDistanceKey(0, 1), -2.0f, 0.0f},
+        {game::BestDistanceKey(2, 0), kInf, 1.0e7f},
+        {game::BestScoreKey(0, 0), 812.0f, 812.0f},
+        {game::LevelBestKey(14), -1.0f, 0.0f},
+        {Keys::DailyRewardStreak, 9, 0},  // a new streak
+        {Keys::DailyRewardStreak, 4, 4},
+        {Keys::DailyRewardDay, -3, 0},
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();

@@ -7,6 +7,10 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/base/label_formats.hpp"
+#include "game/run/close_call_combo.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -136,6 +140,46 @@ TEST_F(PlayerContacts, ACollisionWithAnythingButTrafficSparksAndNeverCostsHealth
     for (int i = 0; i < 4; ++i) Hit(barrier, point);
     EXPECT_FLOAT_EQ(gm->hits(), hits);
     EXPECT_EQ(LastSound(), sound);
+}
+
+// With the shipped tuning: a chain keeps within 3 s and pays at most five times.
+TEST_F(PlayerContacts, CloseCallsInQuickSuccessionChainOnTheHudAndPayTheirMultiples) {
+    // Out of the traffic's way: no hit and no close call of its own meddles.
+    car->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    engine::BoxCollider& volume = Volume("CloseCall", true);
+    CloseCallCombo& combo = *game.engine.FindObjectOfType<CloseCallCombo>();
+    struct Step {
+        double gap_s;  // since the close call before
+        const char* shown;
+    };
+    const Step steps[] = {
+        {0.0, nullptr}, {1.0, "x2"}, {2.9, "x3"},   {0.5, "x4"},
+        {0.5, "x5"},    {0.5, "x5"}, {3.2, nullptr}};  // the last starts a new chain
+    const int before = car->closeCall;
+    for (const Step& s : steps) {
+        game.engine.RunFrames(static_cast<int>(s.gap_s * 60.0));
+        car->currentSpeed = car->minSpeed + 5.0f;
+        car->OnTriggerExit(volume);
+        game.engine.RunFrame();
+        SCOPED_TRACE(s.gap_s);
+        EXPECT_EQ(combo.counter->activeSelf(), s.shown != nullptr);
+        if (s.shown) {
+            EXPECT_EQ(combo.multiplierText->text, s.shown);
+        }
+    }
+    EXPECT_EQ(car->closeCall, before + 7);
+    EXPECT_EQ(car->closeCallChain.bonusPays(), 1 + 2 + 3 + 4 + 4);
+    car->OnTriggerExit(volume);  // x2 again
+    game.engine.RunFrames(90);
+    EXPECT_NEAR(combo.windowFill->fillAmount, 0.5f, 0.02f) << "half the window left";
+    game.engine.RunFrames(95);
+    EXPECT_FALSE(combo.counter->activeSelf()) << "the chain broke";
+
+    gm->OnGameOver("WRECKED!");
+    gm->EnableCrashedPanel();
+    EXPECT_EQ(gm->go_CloseCallText->text, std::to_string(car->closeCall));
+    EXPECT_EQ(gm->go_CloseCallRewardText->text,
+              FormatCoins((car->closeCall + car->closeCallChain.bonusPays()) * 5));
 }
 
 }  // namespace

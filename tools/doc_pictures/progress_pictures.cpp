@@ -1,0 +1,126 @@
+// What keeps a player coming back: the records on the mode cards, the traffic
+// cards and the level tiles, NEW RECORD on the game-over card, the gate on the
+// road at the mode's best distance, the daily reward on the main menu and a
+// chain of close calls on the HUD; landscape and portrait.
+#include <ctime>
+
+#include "engine/prefs/player_prefs.hpp"
+#include "game/base/mode_numbers.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/base/records.hpp"
+#include "game/frontend/daily_reward.hpp"
+#include "game/frontend/daily_streak.hpp"
+#include "game/frontend/main_menu_manager.hpp"
+#include "game/modes/mode_selection.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/vehicle/player_controller.hpp"
+#include "pictures.hpp"
+#include "support/game/game_driver.hpp"
+
+namespace doc_pictures {
+
+namespace {
+
+using namespace game;
+using testing_support::GameDriver;
+using testing_support::Launch;
+
+constexpr engine::Vec2 kLandscape{1280, 720};
+constexpr engine::Vec2 kPortrait{720, 1280};
+
+void Run(GameDriver& game, double seconds) {
+    game.engine.RunFrames(static_cast<int>(seconds * 60.0));
+}
+
+void SomeRecords(engine::Prefs& p) {
+    testing_support::PlayerSomeWayIn(p);
+    p.SetFloat(BestDistanceKey(GameMode::kEndless, TrafficDirection::kOneWay), 6.42f);
+    p.SetFloat(BestDistanceKey(GameMode::kEndless, TrafficDirection::kTwoWay), 3.18f);
+    p.SetFloat(BestDistanceKey(GameMode::kNoDamage, TrafficDirection::kTwoWay), 11.05f);
+    p.SetFloat(LevelBestKey(0), 820.0f);
+    p.SetFloat(LevelBestKey(1), 455.0f);
+    p.SetFloat(LevelBestKey(2), 38.4f);
+    p.SetFloat(LevelBestKey(3), 312.0f);
+}
+
+void MenuRecords(Pictures& out, engine::Vec2 window, const std::string& suffix) {
+    GameDriver game(
+        Launch{.scene = SceneIndex::kMainMenu, .profile = SomeRecords, .window = window});
+    Run(game, 0.3);
+    game.menu()._Play();
+    Run(game, 0.6);
+    out.Shoot(game.engine, "records-modes" + suffix + ".png");
+    game.Find<ModeSelection>(game.menu().modeselection)._SelectMode(GameMode::kEndless);
+    Run(game, 0.6);
+    out.Shoot(game.engine, "records-traffic" + suffix + ".png");
+    game.menu()._LevelSelection();
+    Run(game, 0.6);
+    out.Shoot(game.engine, "records-levels" + suffix + ".png");
+}
+
+void GameOverRecord(Pictures& out, engine::Vec2 window, const std::string& suffix) {
+    GameDriver game(Launch{.scene = SceneIndex::kGameplay, .window = window});
+    Run(game, 7.0);
+    if (!game.ReachGameOver()) return out.Note("records-gameover" + suffix + ".png", false);
+    Run(game, 0.3);
+    out.Shoot(game.engine, "records-gameover" + suffix + ".png");
+}
+
+// The gate ahead of the car, a short way before the best run's distance.
+void RoadMarker(Pictures& out) {
+    GameDriver game(Launch{
+        .scene = SceneIndex::kGameplay,
+        .autopilot = true,
+        .profile =
+            [](engine::Prefs& p) { p.SetFloat(BestDistanceKey(GameMode::kEndless, 0), 0.32f); },
+        .window = kLandscape});
+    Run(game, 9.5);
+    out.Shoot(game.engine, "records-road-marker.png");
+}
+
+}  // namespace
+
+// The daily reward waiting on the main menu, on day three of a streak.
+void DailyRewardCard(Pictures& out, engine::Vec2 window, const std::string& suffix) {
+    GameDriver game(Launch{.scene = SceneIndex::kMainMenu,
+                           .profile =
+                               [](engine::Prefs& p) {
+                                   testing_support::PlayerSomeWayIn(p);
+                                   p.SetInt(ProfileKeys::DailyRewardDay,
+                                            LocalDayNumber(std::time(nullptr)) - 1);
+                                   p.SetInt(ProfileKeys::DailyRewardStreak, 2);
+                               },
+                           .window = window});
+    Run(game, 1.0);
+    out.Shoot(game.engine, "daily-reward" + suffix + ".png");
+    game.Find<DailyReward>()._Claim();
+    Run(game, 0.4);
+    out.Shoot(game.engine, "daily-reward-claimed" + suffix + ".png");
+}
+
+// A chain of close calls on the HUD, at x3 with its window half run out.
+void ChainOnTheHud(Pictures& out) {
+    GameDriver game(
+        Launch{.scene = SceneIndex::kGameplay, .autopilot = true, .window = kLandscape});
+    Run(game, 7.0);
+    PlayerController& car = *game.run().playerController;
+    for (int i = 0; i < 3; ++i) {
+        car.closeCallChain.Count();
+        Run(game, 0.4);
+    }
+    Run(game, 1.0);
+    out.Shoot(game.engine, "play-close-call-chain.png");
+}
+
+void ProgressPictures(Pictures& out) {
+    MenuRecords(out, kLandscape, "");
+    MenuRecords(out, kPortrait, "-portrait");
+    GameOverRecord(out, kLandscape, "");
+    GameOverRecord(out, kPortrait, "-portrait");
+    RoadMarker(out);
+    DailyRewardCard(out, kLandscape, "");
+    DailyRewardCard(out, kPortrait, "-portrait");
+    ChainOnTheHud(out);
+}
+
+}  // namespace doc_pictures
