@@ -160,7 +160,7 @@ TEST(DataFiles, ANumberOutsideItsRangeStopsTheLaunchNamingFileLineKeyAndRange) {
         {"ads.toml", "rewardedSeconds = 10.0", "rewardedSeconds = 1e9",
          "show.rewardedSeconds is 1000000000, outside 0 to 60"},
         {"sounds.toml", "clip = \"Gear\"", "clip = \"Gear\", volume = 2",
-         "sfx[15].volume is a number the game does not read"},
+         "sfx[16].volume is a number the game does not read"},
         {"places.toml", "fog_scale = 1.15", "fog_scale = 1e30",
          "air.coast.fog_scale is 1e+30, outside 0.3 to 2"},
         {"places.toml", "chunks = 30", "chunks = 30\nlength = 2",

@@ -15,6 +15,7 @@
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/car_upgrades.hpp"
 #include "game/frontend/shop.hpp"
+#include "game/scenes/gameplay_settings.hpp"
 #include "game/util/confirmation.hpp"
 #include "game/util/notice.hpp"
 #include "support/game/game_driver.hpp"
@@ -325,7 +326,7 @@ TEST(CarSelectionTest, AProfileWithOutOfRangeCarKeysOpensOnCarZeroInItsDesignedP
 }
 
 UpgradeData ShippedUpgrades() {
-    return ReadUpgradeData(engine::LoadDataFile("tuning.toml"));
+    return ReadUpgradeData(engine::LoadDataFile("tuning.toml", GameplaySettings::TuningRanges()));
 }
 
 TEST(CarSelectionTest, UpgradesBuyStepByStepForTheBrowsedCarAndStopAtTheLast) {

@@ -87,7 +87,8 @@ TEST_F(MissionsTest, ARunKeepsEachBestPaysWhatItMeetsAndHandsOnTheNext) {
 
 TEST_F(MissionsTest, TheShippedTableReadsAndFaultsStopTheGameNamingTheLine) {
     engine::Assets::SetRoot(LANESHIFT_TEST_ASSETS);
-    const std::vector<Mission> shipped = ReadMissions(engine::LoadDataFile(kMissionDataFile));
+    const std::vector<Mission> shipped = ReadMissions(
+        engine::ParseDataFile(engine::Assets::Path(std::string("data/") + kMissionDataFile)).table);
     EXPECT_GE(shipped.size(), 10u);
     struct Case {
         std::string text;

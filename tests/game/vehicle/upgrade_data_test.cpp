@@ -9,6 +9,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/data_file.hpp"
 #include "game/frontend/car_data.hpp"
+#include "game/scenes/gameplay_settings.hpp"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr int kGoodRunCoins = 400;
 
 UpgradeData Shipped() {
     engine::Assets::SetRoot(LANESHIFT_TEST_ASSETS);
-    return game::ReadUpgradeData(engine::LoadDataFile("tuning.toml"));
+    return game::ReadUpgradeData(
+        engine::LoadDataFile("tuning.toml", game::GameplaySettings::TuningRanges()));
 }
 
 TEST(UpgradeDataTest, TheShippedPricesRiseStepByStepAndCostAboutWhatTheCarsDo) {
