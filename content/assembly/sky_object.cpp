@@ -17,8 +17,8 @@ constexpr int kSkyWidth[] = {256, 512, 1024};
 
 using PhaseMaterials = std::array<MaterialList, kDayPhaseCount>;
 
-// The looks bake side by side in the background; the first frame waits only
-// for the look it shows, and the others are ready long before a phase change.
+// A look bakes when the time of day asks for it (the one on show, then the
+// next phase's ahead of time), so only those hold pixels.
 std::shared_ptr<engine::Material> MaterialFor(const SkyMaterial& look, int width) {
     auto material = MakeMaterial(look.name, engine::Shader::Sky);
     // The texture carries the whole look. It is seen about five times its

@@ -28,7 +28,6 @@ Texture::Texture(int width, int height, Bake bake, Wrap wrap, Filter filter)
     : width_(width),
       height_(height),
       bake_(std::move(bake)),
-      pending_(std::async(std::launch::async, bake_)),
       wrap_(wrap),
       filter_(filter),
       id_(nextTextureId++) {}
@@ -36,6 +35,19 @@ Texture::Texture(int width, int height, Bake bake, Wrap wrap, Filter filter)
 std::shared_ptr<Texture> Texture::CreateBaked(int width, int height, Bake bake, Wrap wrap,
                                               Filter filter) {
     return std::shared_ptr<Texture>(new Texture(width, height, std::move(bake), wrap, filter));
+}
+
+void Texture::Prepare() const {
+    if (!bake_ || pending_.valid() || !rgba_.empty() || handle_ != 0) return;
+    pending_ = std::async(std::launch::async, bake_);
+}
+
+void Texture::Release() const {
+    if (!bake_) return;
+    if (pending_.valid()) pending_.get();
+    std::vector<uint8_t>().swap(rgba_);
+    if (handle_ != 0 && context_ == GlContext::LiveId()) glDeleteTextures(1, &handle_);
+    handle_ = 0;
 }
 
 const std::vector<uint8_t>& Texture::PixelsForUpload() const {

@@ -27,12 +27,21 @@ class Texture {
                                            Filter filter = Filter::Linear);
 
     using Bake = std::function<std::vector<uint8_t>()>;
-    // A texture whose pixels `bake` makes, on a thread of its own from now on:
-    // the first use waits only for what is not done yet, and the pixels go
-    // once the driver has its copy (another context bakes them again).
+    // A texture whose pixels `bake` makes when they are first wanted: Prepare
+    // starts it on a thread of its own, and the first use waits only for what
+    // is not done yet (or bakes there and then). The pixels go once the driver
+    // has its copy (another context bakes them again), so a texture that is
+    // not on show holds nothing once Released.
     static std::shared_ptr<Texture> CreateBaked(int width, int height, Bake bake,
                                                 Wrap wrap = Wrap::Repeat,
                                                 Filter filter = Filter::Linear);
+    // Starts the bake in the background unless its pixels are had or under way.
+    void Prepare() const;
+    // Lets the pixels and the driver's copy go; the next use bakes again. A
+    // texture made from pixels keeps them.
+    void Release() const;
+    // Pixels or a driver copy are held, or a bake is under way.
+    bool held() const { return pending_.valid() || !rgba_.empty() || handle_ != 0; }
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,11 +1,15 @@
 #include "game/world/skybox_blender.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/render/texture.hpp"
 
 namespace game {
 
@@ -14,31 +18,38 @@ void SkyboxBlender::Start() {
     ChangeSkybox();
 }
 
+void SkyboxBlender::Update() {
+    if (prepareNextIn_ < 0.0f) return;
+    prepareNextIn_ -= engine::Time::unscaledDeltaTime();
+    if (prepareNextIn_ >= 0.0f) return;
+    const int next = index + 1 < static_cast<int>(_materials.size()) ? index + 1 : 0;
+    for (const auto& material : CandidatesOf(PhaseOfSlot(next))) {
+        if (material->mainTexture) material->mainTexture->Prepare();
+    }
+}
+
 void SkyboxBlender::ChangeSkybox() {
     if (_materials.empty()) {
         engine::Log::Warn("SkyboxBlender has no sky slots; the sky stays as it is");
         return;
     }
-    const int old = index;
-    index = old + 1;
-    if (index >= static_cast<int>(_materials.size())) {
-        index = 0;
-        Apply(kDay, 0);
-    } else if (old == -1) {
-        Apply(kDay, 0);
-    } else if (old == 0) {
-        Apply(kEvening, 1);
-    } else if (old == 1) {
-        Apply(kNight, 2);
-    } else {
-        Apply(kDay, index);
-    }
+    index = index + 1 < static_cast<int>(_materials.size()) ? index + 1 : 0;
+    Apply(PhaseOfSlot(index), index);
+}
+
+// Slots past the night are daytime again.
+SkyboxBlender::Phase SkyboxBlender::PhaseOfSlot(int slot) {
+    return slot == 1 ? kEvening : slot == 2 ? kNight : kDay;
+}
+
+const SkyboxBlender::Materials& SkyboxBlender::CandidatesOf(Phase phase) const {
+    const Materials* sets[] = {&dayMaterials, &eveningMaterials, &nightMaterials};
+    return *sets[phase];
 }
 
 void SkyboxBlender::Apply(Phase phase, int slot) {
-    const Materials* sets[] = {&dayMaterials, &eveningMaterials, &nightMaterials};
     const engine::Color colors[] = {dayColor, eveningColor, nightColor};
-    const Materials& candidates = *sets[phase];
+    const Materials& candidates = CandidatesOf(phase);
     const engine::Color& color = colors[phase];
     // An empty set keeps the slot's last sky rather than reading past the end.
     if (candidates.empty()) {
@@ -52,10 +63,26 @@ void SkyboxBlender::Apply(Phase phase, int slot) {
     directionalLight->color = color;
     for (const auto& material : _environmentMaterials) material->color = color;
     _renderer->sharedMaterial = _materials[index];
+    if (_materials[index] && _materials[index]->mainTexture) {
+        _materials[index]->mainTexture->Prepare();
+    }
+    ReleaseSkiesBut({_materials[index]});
+    prepareNextIn_ = kPrepareNextAfterSeconds;
     const std::optional<PhaseLook>* looks[] = {&dayLook, &eveningLook, &nightLook};
     const std::optional<PhaseLook>& look = *looks[phase];
     currentLook_ = look ? &*look : nullptr;
     if (look) ApplyLook(*look);
+}
+
+void SkyboxBlender::ReleaseSkiesBut(const Materials& kept) const {
+    for (const Materials* set : {&dayMaterials, &eveningMaterials, &nightMaterials}) {
+        for (const auto& material : *set) {
+            if (!material || !material->mainTexture ||
+                std::ranges::find(kept, material) != kept.end())
+                continue;
+            material->mainTexture->Release();
+        }
+    }
 }
 
 void SkyboxBlender::ApplyLook(const PhaseLook& look) {

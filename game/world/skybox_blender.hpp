@@ -4,7 +4,8 @@
 // of the phase and tints the light, the ambient horizon band and the
 // environment materials with the phase's colour, at once; a phase that has a
 // look also sets the rest of the ambient light, the light's strength and
-// direction, and the fog with it.
+// direction, and the fog with it. Only the sky on show and, once it has
+// settled, the next phase's skies hold their baked pixels.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,8 +52,13 @@ class SkyboxBlender : public engine::Component {
     // colours as they were.
     std::optional<PhaseLook> dayLook, eveningLook, nightLook;
 
+    // The next phase's skies start baking this long after a change, so the
+    // first frames of a run do not share the processor with them.
+    static constexpr float kPrepareNextAfterSeconds = 3.0f;
+
     // The run starts in daytime.
     void Start() override;
+    void Update() override;
     // Moves on to the next phase; called by the player car on each "SkyboxTrigger".
     void ChangeSkybox();
     // The look of the phase shown now; none before the first phase or for a
@@ -61,11 +67,16 @@ class SkyboxBlender : public engine::Component {
 
   private:
     enum Phase { kDay, kEvening, kNight };
+    static Phase PhaseOfSlot(int slot);
+    const Materials& CandidatesOf(Phase phase) const;
     void Apply(Phase phase, int slot);
     void ApplyLook(const PhaseLook& look);
+    // Lets go of every sky's pixels but the one on show and those of `kept`.
+    void ReleaseSkiesBut(const Materials& kept) const;
 
     int index = -1;  // the current slot
     const PhaseLook* currentLook_ = nullptr;
+    float prepareNextIn_ = -1.0f;  // seconds; below 0 when nothing is due
 };
 
 }  // namespace game

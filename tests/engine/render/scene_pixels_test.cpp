@@ -271,18 +271,27 @@ TEST_F(RenderFixture, TexturedMaterialShowsItsTexture) {
 TEST_F(RenderFixture, ABakedTextureShowsWhatItsBakeMadeAndBakesOnce) {
     AddCamera();
     std::atomic<int> bakes{0};
-    AddTexturedQuad(*engine, Texture::CreateBaked(
-                                 2, 1,
-                                 [&] {
-                                     ++bakes;
-                                     return kRedGreen;
-                                 },
-                                 Texture::Wrap::Clamp, Texture::Filter::Nearest));
+    const auto texture = Texture::CreateBaked(
+        2, 1,
+        [&] {
+            ++bakes;
+            return kRedGreen;
+        },
+        Texture::Wrap::Clamp, Texture::Filter::Nearest);
+    AddTexturedQuad(*engine, texture);
+    EXPECT_EQ(bakes, 0) << "nothing bakes before it is wanted";
     Frame();
     const FrameImage frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kCenterX - 20, kCenterY), kRed));
     EXPECT_TRUE(Near(frame.Pixel(kCenterX + 20, kCenterY), kGreen));
     EXPECT_EQ(bakes, 1);  // the pixels went after the upload; the driver's copy serves
+
+    texture->Release();
+    EXPECT_FALSE(texture->held());
+    const FrameImage again = Frame();
+    EXPECT_EQ(bakes, 2) << "a released texture bakes again when next drawn";
+    EXPECT_TRUE(Near(again.Pixel(kCenterX - 20, kCenterY), kRed));
+    EXPECT_TRUE(texture->held());
 }
 
 std::vector<uint8_t> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b) {

@@ -10,6 +10,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/render/texture.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -192,6 +193,58 @@ TEST_F(SkyboxBlenderTest, APhaseWithoutALookLeavesTheFogAsItIs) {
     EXPECT_EQ(settings.fogColor, kColors[E]) << "evening has no look";
     blender->ChangeSkybox();
     EXPECT_EQ(settings.fogColor, kColors[N]);
+}
+
+// A baked sky holds about 2 MB: only the one on show, and the next phase's
+// once the sky has settled, may hold pixels.
+TEST_F(SkyboxBlenderTest, OnlyTheSkyOnShowAndTheNextPhasesHoldPixels) {
+    Build(3);
+    for (const SkyboxBlender::Materials* set :
+         {&blender->dayMaterials, &blender->eveningMaterials, &blender->nightMaterials}) {
+        for (const auto& m : *set) {
+            m->mainTexture =
+                engine::Texture::CreateBaked(2, 1, [] { return std::vector<uint8_t>(8, 200); });
+        }
+    }
+    // Which of day 0, day 1, evening 0, evening 1, night 0, night 1 hold pixels.
+    const auto held = [&] {
+        std::vector<bool> out;
+        for (const SkyboxBlender::Materials* set :
+             {&blender->dayMaterials, &blender->eveningMaterials, &blender->nightMaterials}) {
+            for (const auto& m : *set) out.push_back(m->mainTexture->held());
+        }
+        return out;
+    };
+    const auto only = [&](std::initializer_list<size_t> shown) {
+        std::vector<bool> out(6, false);
+        for (size_t i : shown) out[i] = true;
+        return out;
+    };
+    const auto onShow = [&](const SkyboxBlender::Materials& set, size_t first) {
+        return first + (sky->sharedMaterial == set[0] ? 0 : 1);
+    };
+    // Every sky baked already, as a finished phase would have left them.
+    for (const SkyboxBlender::Materials* set :
+         {&blender->dayMaterials, &blender->eveningMaterials, &blender->nightMaterials}) {
+        for (const auto& m : *set) m->mainTexture->Prepare();
+    }
+    e->RunFrame();
+    const size_t day = onShow(blender->dayMaterials, 0);
+    EXPECT_EQ(held(), only({day})) << "the first frame bakes the day sky on show alone";
+    const int frames = static_cast<int>(SkyboxBlender::kPrepareNextAfterSeconds * 60.0f);
+    e->RunFrames(frames - 10);
+    EXPECT_EQ(held(), only({day})) << "the next phase waits until the sky has settled";
+    e->RunFrames(20);
+    EXPECT_EQ(held(), only({day, 2, 3})) << "then both evening skies bake ahead";
+    blender->ChangeSkybox();
+    const size_t evening = onShow(blender->eveningMaterials, 2);
+    EXPECT_EQ(held(), only({evening})) << "the day sky and the other evening sky let go";
+    e->RunFrames(frames + 10);
+    EXPECT_EQ(held(), only({evening, 4, 5}));
+    blender->ChangeSkybox();
+    blender->ChangeSkybox();
+    e->RunFrames(frames + 10);
+    EXPECT_EQ(held(), only({onShow(blender->dayMaterials, 0), 2, 3})) << "the cycle wraps";
 }
 
 }  // namespace
