@@ -18,6 +18,7 @@
 #include "engine/platform/platform_bridge.hpp"
 #include "engine/platform/run_report.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/ui/ui_atlas.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -78,12 +79,15 @@ bool AddEngineServices(Engine& engine, const LaunchOptions& o) {
     Prefs& prefs = engine.AddService(std::make_unique<Prefs>());
     if (!o.profileInMemory) o.profilePath ? prefs.Open(*o.profilePath) : prefs.OpenDefault();
 
+    // The interface's fonts and icons are made while the window and driver start.
+    ui::PrepareSharedUiAtlas();
     Window* window = nullptr;
     if (!AddDisplayIfShown(engine, o, &window)) return false;
     InputSystem& input = engine.AddService(std::make_unique<InputSystem>(engine));
     if (o.tilt) input.accelerometer().Play(*o.tilt);
     engine.AddService(std::make_unique<PlatformBridge>(engine, window));
-    engine.AddService(std::make_unique<UiSystem>(UiSystem::Options{.draw = window != nullptr}));
+    engine.AddService(std::make_unique<UiSystem>(UiSystem::Options{
+        .draw = window != nullptr, .releaseAtlasTexels = window != nullptr && !o.headless}));
     engine.AddService(std::make_unique<PhysicsWorld>());
     engine.AddService(std::make_unique<AudioSystem>(AudioSettings{.openDevice = !o.headless}));
     // Frames on the wall clock are timed and paced; headless runs step a fixed

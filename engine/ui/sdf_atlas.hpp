@@ -36,6 +36,8 @@ class SdfAtlas {
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<uint8_t>& texels() const { return texels_; }
+    // Lets the texels go (the driver has its copy); the regions stay.
+    void ReleaseTexels() { std::vector<uint8_t>().swap(texels_); }
 
   private:
     struct Placed {

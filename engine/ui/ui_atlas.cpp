@@ -1,8 +1,10 @@
 #include "engine/ui/ui_atlas.hpp"
 
+#include <array>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/asset_file.hpp"
 #include "engine/core/log.hpp"
@@ -50,12 +52,18 @@ FontFace Substitute(FontFace face) {
     return face == FontFace::Display ? FontFace::BodyBold : FontFace::Display;
 }
 
-std::unique_ptr<UiAtlas> Build() {
+using FontFiles = std::array<std::vector<FontFile>, kFontFaceCount>;
+
+FontFiles ReadAllCandidates() {
+    FontFiles files;
+    for (int f = 0; f < kFontFaceCount; ++f) files[f] = ReadCandidates(static_cast<FontFace>(f));
+    return files;
+}
+
+std::unique_ptr<UiAtlas> Build(const FontFiles& files) {
     auto result = std::make_unique<UiAtlas>();
-    std::vector<FontFile> files[kFontFaceCount];
     std::future<FaceBuild> faces[kFontFaceCount];
     for (int f = 0; f < kFontFaceCount; ++f) {
-        files[f] = ReadCandidates(static_cast<FontFace>(f));
         faces[f] = std::async(std::launch::async, BuildFace, std::cref(files[f]));
     }
     std::vector<SdfCell> icons;
@@ -103,11 +111,56 @@ std::unique_ptr<UiAtlas> Build() {
     return result;
 }
 
+struct Shared {
+    std::mutex mutex;
+    std::future<std::unique_ptr<UiAtlas>> pending;
+    std::unique_ptr<UiAtlas> atlas;
+};
+
+Shared& TheShared() {
+    static Shared shared;
+    return shared;
+}
+
+void PrepareLocked(Shared& shared) {
+    if (shared.atlas || shared.pending.valid()) return;
+    shared.pending =
+        std::async(std::launch::async, [files = ReadAllCandidates()] { return Build(files); });
+}
+
+UiAtlas& AtlasLocked(Shared& shared) {
+    PrepareLocked(shared);
+    if (!shared.atlas) shared.atlas = shared.pending.get();
+    return *shared.atlas;
+}
+
 }  // namespace
 
 const UiAtlas& SharedUiAtlas() {
-    static const std::unique_ptr<UiAtlas> atlas = Build();
-    return *atlas;
+    Shared& shared = TheShared();
+    std::lock_guard lock(shared.mutex);
+    return AtlasLocked(shared);
+}
+
+void PrepareSharedUiAtlas() {
+    Shared& shared = TheShared();
+    std::lock_guard lock(shared.mutex);
+    PrepareLocked(shared);
+}
+
+const SdfAtlas& SharedUiAtlasForUpload() {
+    Shared& shared = TheShared();
+    std::lock_guard lock(shared.mutex);
+    UiAtlas& atlas = AtlasLocked(shared);
+    // The same fonts and icons pack the same way, so every region still holds.
+    if (atlas.atlas.texels().empty()) atlas.atlas = std::move(Build(ReadAllCandidates())->atlas);
+    return atlas.atlas;
+}
+
+void ReleaseSharedUiAtlasTexels() {
+    Shared& shared = TheShared();
+    std::lock_guard lock(shared.mutex);
+    AtlasLocked(shared).atlas.ReleaseTexels();
 }
 
 }  // namespace engine::ui

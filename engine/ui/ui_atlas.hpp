@@ -26,5 +26,13 @@ struct UiAtlas {
 // The process's atlas. A face whose file is missing warns once and borrows the
 // other face; with no usable file at all, text is drawn as boxes.
 const UiAtlas& SharedUiAtlas();
+// Starts making the atlas on other threads (the font files are read here),
+// so a window can open meanwhile; SharedUiAtlas waits for what is not done.
+void PrepareSharedUiAtlas();
+// The atlas with its texels, for an upload: made again from the fonts if
+// they were released.
+const SdfAtlas& SharedUiAtlasForUpload();
+// Lets the atlas's 2-3 MB of texels go once the only interface has its copy.
+void ReleaseSharedUiAtlasTexels();
 
 }  // namespace engine::ui

@@ -17,14 +17,15 @@ UiSystem::UiSystem() : UiSystem(Options{}) {}
 UiSystem::UiSystem(Options options)
     : engine_(&Engine::Current()), router_([this]() -> const UiLayout& { return Layout(); }) {
     // Fonts and icons are made now, not on the first frame that needs them.
-    const ui::UiAtlas& atlas = ui::SharedUiAtlas();
+    ui::SharedUiAtlas();
     if (!options.draw) return;
     if (!SDL_GL_GetCurrentContext()) {
         Log::Warn("ui: no GL context is current; the interface is laid out but not drawn");
         return;
     }
-    renderer_ = std::make_unique<ui::UiRenderer>(atlas.atlas);
+    renderer_ = std::make_unique<ui::UiRenderer>(ui::SharedUiAtlasForUpload());
     if (!renderer_->ok()) renderer_.reset();
+    if (options.releaseAtlasTexels) ui::ReleaseSharedUiAtlasTexels();
 }
 
 UiSystem::~UiSystem() = default;

@@ -27,6 +27,9 @@ class UiSystem : public Subsystem {
   public:
     struct Options {
         bool draw = true;  // false for headless runs: no GL calls at all
+        // The process's only interface: the atlas's texels go once the driver
+        // has them (another interface would make them again).
+        bool releaseAtlasTexels = false;
     };
     UiSystem();
     explicit UiSystem(Options options);

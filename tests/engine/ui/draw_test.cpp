@@ -5,6 +5,7 @@
 #include "engine/ui/icons.hpp"
 #include "engine/ui/sdf_shapes.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_atlas.hpp"
 #include "engine/ui/ui_kit.hpp"
 #include "support/offscreen_gl.hpp"
 #include "ui_scene.hpp"
@@ -129,6 +130,33 @@ TEST_F(Drawing, ARegisteredIconDrawsItsShapeInTheImagesColourAndAnUnregisteredOn
     for (const float x : {0.0f, 0.7f}) {
         ExpectColor(At({1300 + x * 200, 300}), {0, 0, 0, 1}, "an icon the atlas never baked");
     }
+}
+
+// The game's one interface lets the atlas's texels go after the upload; an
+// interface made later in the same process makes the same texels again.
+TEST_F(Drawing, AnAtlasLetGoAfterItsUploadStillDrawsAndIsMadeAgainForTheNextInterface) {
+    const std::vector<uint8_t> texels = ui::SharedUiAtlasForUpload().texels();
+    ASSERT_FALSE(texels.empty());
+    const Color red{1, 0, 0, 1};
+    const auto drawRing = [&] {
+        Canvas& canvas = UiKit::CreateCanvas("icons");
+        UiKit::IconImage(canvas.gameObject(), UiPlace::At({0, 0}, {400, 400}, {100, 100}), kRing,
+                         red);
+        Draw();
+        ExpectColor(At({300 + 0.7f * 200, 300}), red, "on the ring");
+    };
+    world.reset();
+    world = std::make_unique<ui_test::UiWorld>(
+        UiSystem::Options{.draw = true, .releaseAtlasTexels = true});
+    world->ui.SetScreenSize({kWidth, kHeight});
+    EXPECT_TRUE(ui::SharedUiAtlas().atlas.texels().empty());
+    drawRing();
+
+    world.reset();
+    world = std::make_unique<ui_test::UiWorld>(UiSystem::Options{.draw = true});
+    world->ui.SetScreenSize({kWidth, kHeight});
+    EXPECT_EQ(ui::SharedUiAtlas().atlas.texels(), texels);
+    drawRing();
 }
 
 struct CornerLabel : Component {
