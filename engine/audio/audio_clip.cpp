@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "engine/core/log.hpp"
 
@@ -79,6 +81,53 @@ AudioClip FromSdl(SDL_RWops* stream, std::string name) {
     return AudioClip(std::move(name), format.freq, channels, std::move(samples));
 }
 
+// The layout of a plain 16-bit PCM WAV file, read from its chunks; nothing
+// for any other kind (those load whole through SDL).
+struct PcmLayout {
+    int sampleRate = 0;
+    int channels = 0;
+    size_t dataOffset = 0;
+    size_t dataBytes = 0;
+};
+
+uint32_t Le32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::optional<PcmLayout> ReadPcmLayout(std::ifstream& file) {
+    uint8_t riff[12];
+    if (!file.read(reinterpret_cast<char*>(riff), sizeof riff) ||
+        std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    PcmLayout layout;
+    bool pcm16 = false;
+    uint8_t header[8];
+    while (file.read(reinterpret_cast<char*>(header), sizeof header)) {
+        const uint32_t size = Le32(header + 4);
+        const std::streamoff body = file.tellg();
+        if (std::memcmp(header, "fmt ", 4) == 0 && size >= 16) {
+            uint8_t fmt[16];
+            if (!file.read(reinterpret_cast<char*>(fmt), sizeof fmt)) return std::nullopt;
+            layout.channels = Le16(fmt + 2);
+            layout.sampleRate = static_cast<int>(Le32(fmt + 4));
+            pcm16 = Le16(fmt) == 1 && Le16(fmt + 14) == 16;
+        } else if (std::memcmp(header, "data", 4) == 0) {
+            layout.dataOffset = static_cast<size_t>(body);
+            layout.dataBytes = size;
+            const bool usable =
+                pcm16 && (layout.channels == 1 || layout.channels == 2) && layout.sampleRate > 0;
+            return usable ? std::optional(layout) : std::nullopt;
+        }
+        file.seekg(body + size + (size & 1));  // chunks are padded to even sizes
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
@@ -109,6 +158,57 @@ AudioClip AudioClip::LoadWav(const std::filesystem::path& path) {
 AudioClip AudioClip::LoadWav(std::span<const uint8_t> bytes, std::string name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromSdl(stream, std::move(name));
+}
+
+AudioClip AudioClip::Load(const std::filesystem::path& path, double streamAfterSeconds) {
+    std::ifstream file(path, std::ios::binary);
+    const std::optional<PcmLayout> layout = file ? ReadPcmLayout(file) : std::nullopt;
+    if (!layout) return LoadWav(path);
+    file.seekg(0, std::ios::end);
+    // A file cut short streams what it holds.
+    const size_t held =
+        std::min(layout->dataBytes, static_cast<size_t>(file.tellg()) - layout->dataOffset);
+    const size_t frames = held / (2 * static_cast<size_t>(layout->channels));
+    if (static_cast<double>(frames) <= streamAfterSeconds * layout->sampleRate) {
+        return LoadWav(path);
+    }
+    AudioClip clip;
+    clip.name_ = path.stem().string();
+    clip.sampleRate_ = layout->sampleRate;
+    clip.channels_ = layout->channels;
+    clip.stream_ = std::make_shared<const Stream>(
+        Stream{.path = path, .dataOffset = layout->dataOffset, .frames = frames});
+    return clip;
+}
+
+void AudioClip::ReadFrames(size_t first, size_t count, int16_t* out) const {
+    const size_t total = frames();
+    const auto width = static_cast<size_t>(channels_);
+    if (total == 0) {
+        std::fill_n(out, count * width, int16_t{0});
+        return;
+    }
+    std::ifstream file;
+    if (stream_) file.open(stream_->path, std::ios::binary);
+    size_t at = first % total;
+    while (count > 0) {
+        const size_t run = std::min(count, total - at);
+        if (!stream_) {
+            std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(at * width), run * width,
+                        out);
+        } else {
+            // Samples are little-endian in the file, as on every platform the game runs on.
+            file.seekg(static_cast<std::streamoff>(stream_->dataOffset + at * width * 2));
+            const auto bytes = static_cast<std::streamsize>(run * width * 2);
+            if (!file.read(reinterpret_cast<char*>(out), bytes)) {
+                std::fill_n(out, run * width, int16_t{0});
+                file.clear();
+            }
+        }
+        out += run * width;
+        count -= run;
+        at = 0;
+    }
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ namespace engine {
 
 class AudioClipLibrary {
   public:
+    // Longer clips (the music) are read as they play: held whole, each would
+    // take 8 MB and a tenth of a second to load.
+    static constexpr double kStreamAfterSeconds = 10.0;
+
     explicit AudioClipLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     // Never null: a clip that is missing or unreadable logs once and comes back

@@ -42,6 +42,7 @@ void AudioSystem::Advance(double realSeconds) {
 
 void AudioSystem::EndFrame() {
     Advance(Time::unscaledDeltaTime());
+    if (output_) output_->FeedStreams();
 }
 
 void AudioSystem::Shutdown() {

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/log.hpp"
@@ -63,9 +64,10 @@ OpenALOutput::OpenALOutput(std::shared_ptr<Device> device) : device_(std::move(d
 
 OpenALOutput::~OpenALOutput() {
     alcMakeContextCurrent(device_->context);
-    for (ALuint source : sources_) {
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, 0);
+    for (size_t channel = 0; channel < sources_.size(); ++channel) {
+        alSourceStop(sources_[channel]);
+        alSourcei(sources_[channel], AL_BUFFER, 0);
+        EndStream(static_cast<int>(channel));
     }
     alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
     for (ALuint buffer : device_->buffers) alDeleteBuffers(1, &buffer);
@@ -83,6 +85,7 @@ int OpenALOutput::CreateChannel() {
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     sources_.push_back(source);
+    streams_.emplace_back();
     return static_cast<int>(sources_.size()) - 1;
 }
 
@@ -115,26 +118,107 @@ void OpenALOutput::Start(int channel, const AudioClip& clip, float gain, float p
                          bool paused) {
     const ALuint source = sources_[channel];
     alSourceStop(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+    alSourcei(source, AL_BUFFER, 0);
+    EndStream(channel);
+    if (clip.streamed()) {
+        StartStream(channel, clip, loop, paused);
+    } else {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+    }
     SetParams(channel, gain, pitch, loop);
     if (!paused) alSourcePlay(source);
     ReportError("starting a sound");
+}
+
+void OpenALOutput::StartStream(int channel, const AudioClip& clip, bool loop, bool paused) {
+    auto stream = std::make_unique<Stream>();
+    stream->clip = clip;
+    stream->loop = loop;
+    stream->held = paused;
+    alGenBuffers(kStreamBuffers, stream->buffers);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Warn("audio: no buffers to stream clip '" + clip.name() + "'; it plays as silence");
+        return;
+    }
+    int queued = 0;
+    while (queued < kStreamBuffers && Fill(*stream, stream->buffers[queued])) ++queued;
+    alSourceQueueBuffers(sources_[channel], queued, stream->buffers);
+    streams_[channel] = std::move(stream);
+}
+
+bool OpenALOutput::Fill(Stream& stream, unsigned buffer) {
+    const AudioClip& clip = stream.clip;
+    const size_t total = clip.frames();
+    if (total == 0 || stream.ended || (!stream.loop && stream.nextFrame >= total)) return false;
+    size_t frames = static_cast<size_t>(kStreamBufferSeconds * clip.sampleRate());
+    if (!stream.loop) frames = std::min(frames, total - stream.nextFrame);
+    fillBuffer_.resize(frames * static_cast<size_t>(clip.channels()));
+    clip.ReadFrames(stream.nextFrame, frames, fillBuffer_.data());
+    stream.queuedFrom.push_back(stream.nextFrame);
+    stream.nextFrame = (stream.nextFrame + frames) % total;
+    if (!stream.loop && stream.nextFrame == 0) stream.ended = true;
+    const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(buffer, format, fillBuffer_.data(),
+                 static_cast<ALsizei>(fillBuffer_.size() * sizeof(int16_t)), clip.sampleRate());
+    return true;
+}
+
+void OpenALOutput::FeedStreams() {
+    for (size_t channel = 0; channel < streams_.size(); ++channel) {
+        Stream* stream = streams_[channel].get();
+        if (!stream) continue;
+        const ALuint source = sources_[channel];
+        ALint processed = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+        bool queuedMore = false;
+        for (; processed > 0; --processed) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            if (!stream->queuedFrom.empty()) stream->queuedFrom.pop_front();
+            if (!Fill(*stream, buffer)) continue;
+            alSourceQueueBuffers(source, 1, &buffer);
+            queuedMore = true;
+        }
+        // A stall longer than the queue stops the source; it goes on where it ran dry.
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (queuedMore && state == AL_STOPPED && !stream->held) alSourcePlay(source);
+    }
+    ReportError("streaming a sound");
+}
+
+void OpenALOutput::EndStream(int channel) {
+    if (!streams_[channel]) return;
+    alDeleteBuffers(kStreamBuffers, streams_[channel]->buffers);
+    streams_[channel].reset();
 }
 
 void OpenALOutput::SetParams(int channel, float gain, float pitch, bool loop) {
     const ALuint source = sources_[channel];
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, pitch);
+    // A streamed clip loops by reading on from its start; looping the queue would repeat it.
+    if (Stream* stream = streams_[channel].get()) {
+        // Once the queue holds the loop's start again, the sound ends with what is queued.
+        if (stream->loop && !loop && !stream->queuedFrom.empty() &&
+            stream->nextFrame < stream->queuedFrom.front()) {
+            stream->ended = true;
+        }
+        stream->loop = loop;
+        loop = false;
+    }
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenALOutput::Pause(int channel) {
+    if (streams_[channel]) streams_[channel]->held = true;
     ALint state = 0;
     alGetSourcei(sources_[channel], AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING) alSourcePause(sources_[channel]);
 }
 
 void OpenALOutput::Resume(int channel) {
+    if (streams_[channel]) streams_[channel]->held = false;
     ALint state = 0;
     alGetSourcei(sources_[channel], AL_SOURCE_STATE, &state);
     // A source that already ran out stays stopped: playing it again would restart it.
@@ -144,6 +228,7 @@ void OpenALOutput::Resume(int channel) {
 void OpenALOutput::Stop(int channel) {
     alSourceStop(sources_[channel]);
     alSourcei(sources_[channel], AL_BUFFER, 0);
+    EndStream(channel);
 }
 
 unsigned OpenALOutput::sourceName(int channel) const {

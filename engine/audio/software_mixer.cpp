@@ -5,11 +5,10 @@
 namespace engine {
 namespace {
 
-// One frame of a clip, its channels averaged, -1..1.
-float FrameAt(const AudioClip& clip, size_t frame) {
-    const int channels = clip.channels();
+// One frame of interleaved samples, its channels averaged, -1..1.
+float FrameAt(const int16_t* samples, int channels, size_t frame) {
     float sum = 0.0f;
-    for (int c = 0; c < channels; ++c) sum += clip.samples()[frame * channels + c];
+    for (int c = 0; c < channels; ++c) sum += samples[frame * channels + c];
     return sum / (32768.0f * static_cast<float>(channels));
 }
 
@@ -30,18 +29,26 @@ void SoftwareMixer::AddVoice(const AudioClip& clip, double startSeconds, float p
     const size_t clipFrames = clip.frames();
     if (frames == 0 || clipFrames == 0) return;
     const double step = pitch * static_cast<double>(clip.sampleRate()) / sampleRate_;
-    double at = startSeconds * clip.sampleRate();
+    double start = startSeconds * clip.sampleRate();
+    if (loop) {
+        start = std::fmod(start, static_cast<double>(clipFrames));
+    } else if (start >= static_cast<double>(clipFrames - 1)) {
+        return;
+    }
+    // The frames this interval reads, read once (a streamed clip from its
+    // file); a loop's last frame runs on into its first.
+    const auto first = static_cast<size_t>(start);
+    const auto span = static_cast<size_t>(step * static_cast<double>(frames)) + 3;
+    window_.resize(span * static_cast<size_t>(clip.channels()));
+    clip.ReadFrames(first, span, window_.data());
+    double at = start - static_cast<double>(first);
     for (size_t i = 0; i < frames; ++i, at += step) {
-        if (loop) {
-            at = std::fmod(at, static_cast<double>(clipFrames));
-        } else if (at >= static_cast<double>(clipFrames - 1)) {
-            break;
-        }
-        // Linear interpolation; a loop's last frame runs on into its first.
+        if (!loop && static_cast<double>(first) + at >= static_cast<double>(clipFrames - 1)) break;
+        // Linear interpolation.
         const auto whole = static_cast<size_t>(at);
         const auto part = static_cast<float>(at - static_cast<double>(whole));
-        const size_t next = whole + 1 < clipFrames ? whole + 1 : 0;
-        const float sample = FrameAt(clip, whole) * (1.0f - part) + FrameAt(clip, next) * part;
+        const float sample = FrameAt(window_.data(), clip.channels(), whole) * (1.0f - part) +
+                             FrameAt(window_.data(), clip.channels(), whole + 1) * part;
         const float gain =
             gainFrom + (gainTo - gainFrom) * static_cast<float>(i + 1) / static_cast<float>(frames);
         mix_[intervalStart_ + i] += gain * sample;

@@ -33,6 +33,7 @@ class SoftwareMixer {
     double carry_ = 0.0;
     size_t intervalStart_ = 0;
     std::vector<float> mix_;
+    std::vector<int16_t> window_;  // the frames one voice reads in an interval
 };
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 namespace game {
 namespace {
 
-// Music pieces are long: each loads when it starts (AudioManager::PlayMusic).
-// Short sounds load at once, so none waits for the disk in the middle of a run.
+// Music pieces are long: each opens when it starts (AudioManager::PlayMusic)
+// and streams from its file. Short sounds load at once, so none waits for the
+// disk in the middle of a run.
 std::vector<Sound> ReadList(const toml::table& sounds, std::string_view channel,
                             engine::AudioClipLibrary& clips) {
     const bool loadOnPlay = channel == "music";
@@ -19,10 +20,11 @@ std::vector<Sound> ReadList(const toml::table& sounds, std::string_view channel,
             list.push_back({entry.name, clips.Get(entry.clip)});
             continue;
         }
-        list.push_back({entry.name, nullptr, [path = clips.folder() / (entry.clip + ".wav")] {
-                            return std::make_shared<const engine::AudioClip>(
-                                engine::AudioClip::LoadWav(path));
-                        }});
+        list.push_back(
+            {entry.name, nullptr, [path = clips.folder() / (entry.clip + ".wav")] {
+                 return std::make_shared<const engine::AudioClip>(
+                     engine::AudioClip::Load(path, engine::AudioClipLibrary::kStreamAfterSeconds));
+             }});
     }
     return list;
 }

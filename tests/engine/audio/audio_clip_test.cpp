@@ -156,6 +156,55 @@ TEST(AudioClipLoad, ReadsAFileAndNamesTheClipAfterIt) {
     EXPECT_DOUBLE_EQ(clip.lengthSeconds(), 0.1);
 }
 
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// A long 16-bit file streams, and gives the frames it would hold whole; any
+// other loads whole.
+TEST(AudioClipLoad, ALong16BitFileStreamsTheFramesItWouldHoldWhole) {
+    testing_support::TempDir dir;
+    std::vector<int16_t> ramp(2 * 3000);  // 3 s of stereo at 1 kHz
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(i * 5 - 15000);
+    const std::vector<uint8_t> stereo = Wav({.channels = 2, .rate = 1000}, Bytes(ramp));
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        double streamAfter;
+        bool streamed;
+        size_t frames;
+    } cases[] = {
+        {"longer than the limit", stereo, 2.5, true, 3000},
+        {"shorter than the limit", stereo, 3.5, false, 3000},
+        {"cut short: streams what it holds", {stereo.begin(), stereo.end() - 400}, 2.5, true, 2900},
+        {"8-bit", Wav({.rate = 1000, .bits = 8}, std::vector<uint8_t>(3000, 200)), 1.0, false,
+         3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.File("Music.wav");
+        WriteBytes(path, c.bytes);
+        const AudioClip clip = AudioClip::Load(path, c.streamAfter);
+        EXPECT_EQ(clip.streamed(), c.streamed);
+        EXPECT_EQ(clip.frames(), c.frames);
+        EXPECT_EQ(clip.name(), "Music");
+        const AudioClip whole = AudioClip::LoadWav(path);
+        ASSERT_EQ(whole.frames(), c.frames);
+        // Across the end, on into the start, as a loop plays it.
+        const size_t channels = static_cast<size_t>(whole.channels());
+        std::vector<int16_t> read(30 * channels), expected;
+        clip.ReadFrames(c.frames - 10, 30, read.data());
+        for (size_t f = c.frames - 10; f < c.frames + 20; ++f) {
+            for (size_t ch = 0; ch < channels; ++ch) {
+                expected.push_back(whole.samples()[(f % c.frames) * channels + ch]);
+            }
+        }
+        EXPECT_EQ(read, expected);
+    }
+}
+
 TEST(AudioClip, RejectsLayoutsItCannotPlay) {
     EXPECT_TRUE(AudioClip("three", 44100, 3, std::vector<int16_t>(9)).empty());
     EXPECT_TRUE(AudioClip("no rate", 0, 1, std::vector<int16_t>(9)).empty());

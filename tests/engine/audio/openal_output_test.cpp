@@ -1,14 +1,19 @@
 // The device side, on OpenAL Soft's null output (the tests run with
 // ALSOFT_DRIVERS=null): settings reach the OpenAL sources, and the listener
 // pause pauses them.
+#include "engine/audio/openal_output.hpp"
+
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "support/test_engine.hpp"
+#include "wav_file.hpp"
 
 using engine::AudioSource;
 
@@ -115,6 +120,42 @@ TEST_F(OpenALOutputTest, StopAndDestructionFadeTheSourcesOutThenStopThem) {
     engine::Destroy(source->gameObject());
     engine->RunFrame(engine::AudioSource::kStopFadeSeconds + 0.01);
     EXPECT_EQ(State(again), AL_STOPPED);
+}
+
+// Runs frames against the wall clock: the null output plays in real time.
+void PlayFor(testing_support::TestEngine& engine, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    auto last = Clock::now();
+    while (Clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto now = Clock::now();
+        engine->RunFrame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+// A streamed clip queues about a second; the frames top it up, so it plays on
+// long past that, round its loop, and still ends where it should.
+TEST_F(OpenALOutputTest, AStreamedClipPlaysOnPastItsQueueAndRoundItsLoop) {
+    testing_support::TempDir dir;
+    const std::string path = dir.File("Music.wav");
+    audio_test::WriteWav(
+        path, engine::AudioClip("Music", 22050, 1, std::vector<int16_t>(22050 * 3 / 2, 3000)));
+    const auto clip = std::make_shared<const engine::AudioClip>(engine::AudioClip::Load(path, 1.0));
+    ASSERT_TRUE(clip->streamed());
+    source->clip = clip;
+    source->Play();
+    const unsigned native = Native(source->mainVoice());
+    PlayFor(engine, 2.5);
+    EXPECT_EQ(State(native), AL_PLAYING) << "1.5 s of loop, played 2.5 s";
+    ALint queued = 0;
+    alGetSourcei(native, AL_BUFFERS_QUEUED, &queued);
+    EXPECT_EQ(queued, engine::OpenALOutput::kStreamBuffers);
+
+    source->loop = false;
+    PlayFor(engine, 2.0);
+    EXPECT_EQ(State(native), AL_STOPPED) << "without the loop it ends within its length";
 }
 
 }  // namespace

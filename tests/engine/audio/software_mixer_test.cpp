@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "support/test_engine.hpp"
+#include "wav_file.hpp"
 
 namespace {
 
@@ -104,6 +105,34 @@ TEST_F(SoftwareMixerTest, CuttingAVoiceOffAtOnceLeavesAStep) {
     const std::vector<float> mix = Mix();
     EXPECT_GT(LargestStep(mix, stoppedAt - 1, stoppedAt + 1),
               10.0f * LargestStep(mix, 0, stoppedAt));
+}
+
+// The music streams from its file: it mixes the same as held whole, round
+// its loop and at another pitch.
+TEST_F(SoftwareMixerTest, AStreamedClipMixesAsItWouldHeldWhole) {
+    testing_support::TempDir dir;
+    const std::string path = dir.File("Hum.wav");
+    audio_test::WriteWav(path, *Hum(50.0));
+    const auto streamed = std::make_shared<const AudioClip>(AudioClip::Load(path, 0.5));
+    ASSERT_TRUE(streamed->streamed());
+    std::vector<float> mixes[2];
+    for (int i = 0; i < 2; ++i) {
+        source->clip = i == 0 ? Hum(50.0) : streamed;
+        source->loop = true;
+        source->pitch = 1.5f;
+        source->Play();
+        engine.RunSeconds(1.6);
+        source->Stop();
+        engine.RunSeconds(0.1);
+        mixes[i] = Mix();
+    }
+    ASSERT_EQ(mixes[0].size(), mixes[1].size());
+    float largest = 0.0f;
+    for (size_t i = 0; i < mixes[0].size(); ++i) {
+        largest = std::max(largest, std::fabs(mixes[0][i] - mixes[1][i]));
+    }
+    EXPECT_LT(largest, 1e-4f);
+    EXPECT_GT(LargestStep(mixes[1], kRate, kRate * 2), 0.001f) << "it is sound, not silence";
 }
 
 }  // namespace
