@@ -146,4 +146,14 @@ void UiBatch::AddAtlasQuad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, const Color&
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+std::vector<UiDrawRun> UiBatch::DrawRuns() const {
+    std::vector<UiDrawRun> runs;
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const bool atlas = vertices_[indices_[i]].shape.w < 0.0f;
+        if (runs.empty() || runs.back().atlas != atlas) runs.push_back({atlas, i, 0});
+        runs.back().indexCount += 3;
+    }
+    return runs;
+}
+
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
-// The interface's geometry for one draw call: every shape and glyph of a frame
-// goes into one vertex list, coloured per vertex, drawn with one shader and one
-// atlas texture. Shapes are signed-distance functions evaluated per pixel, so
-// rounded corners, borders and circles need no texture.
+// The interface's geometry for a frame: every shape and glyph goes into one
+// vertex list, coloured per vertex, drawn in order by two programs (shapes,
+// and quads of the atlas texture). Shapes are signed-distance functions
+// evaluated per pixel, so rounded corners, borders and circles need no texture.
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +40,13 @@ struct ShapeFill {
 
 uint32_t PackColor(const Color& straightAlpha);
 
+// A stretch of the batch's indices that one program draws.
+struct UiDrawRun {
+    bool atlas = false;  // quads of the atlas (glyphs, icons); else shapes
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+};
+
 class UiBatch {
   public:
     void Clear();
@@ -56,6 +63,9 @@ class UiBatch {
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     bool empty() const { return indices_.empty(); }
+    // The batch in drawing order, cut where it changes between shapes and
+    // atlas quads: one program each, so neither pays for the other's pixels.
+    std::vector<UiDrawRun> DrawRuns() const;
 
   private:
     UiVertex ShapeVertex(Vec2 p, const UiRect& shapeRect, const ShapeStyle& style) const;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 
@@ -30,11 +32,10 @@ void main() {
 }
 )";
 
-// Shapes are rounded boxes measured in pixels from their centre; atlas quads
-// are distance fields whose edge sits at 0.5. Output is premultiplied.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Shapes are rounded boxes measured in pixels from their centre, with an
+// optional border. Output is premultiplied.
+constexpr const char* kShapeFragment = R"(#version 300 es
 precision highp float;
-uniform sampler2D uAtlas;
 in vec2 vUv;
 in vec4 vShape;
 in vec4 vColor;
@@ -45,16 +46,24 @@ float roundedBox(vec2 p, vec2 halfSize, float r) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 void main() {
-    if (vShape.w < 0.0) {
-        float d = texture(uAtlas, vUv).r;
-        float w = max(fwidth(d), 1e-4);
-        oColor = vColor * clamp((d - 0.5) / w + 0.5, 0.0, 1.0);
-        return;
-    }
     float d = roundedBox(vUv, vShape.xy, vShape.z);
     vec4 c = vColor;
     if (vShape.w > 0.0) c = mix(vColor2, vColor, clamp(0.5 - (d + vShape.w), 0.0, 1.0));
     oColor = c * clamp(0.5 - d, 0.0, 1.0);
+}
+)";
+
+// Atlas quads are distance fields whose edge sits at 0.5.
+constexpr const char* kAtlasFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    float d = texture(uAtlas, vUv).r;
+    float w = max(fwidth(d), 1e-4);
+    oColor = vColor * clamp((d - 0.5) / w + 0.5, 0.0, 1.0);
 }
 )";
 
@@ -84,14 +93,15 @@ struct SavedState {
 
 UiRenderer::UiRenderer(const SdfAtlas& atlas) {
     std::string error;
-    if (!program_.Build(kVertexShader, kFragmentShader, &error)) {
+    if (!shapes_.Build(kVertexShader, kShapeFragment, &error) ||
+        !atlas_.Build(kVertexShader, kAtlasFragment, &error)) {
         Log::Error("ui: shader program does not build: " + error);
         return;
     }
-    const GLuint program = program_.handle();
-    screenUniform_ = glGetUniformLocation(program, "uScreen");
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "uAtlas"), 0);
+    shapesScreen_ = glGetUniformLocation(shapes_.handle(), "uScreen");
+    atlasScreen_ = glGetUniformLocation(atlas_.handle(), "uScreen");
+    glUseProgram(atlas_.handle());
+    glUniform1i(glGetUniformLocation(atlas_.handle(), "uAtlas"), 0);
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -134,8 +144,11 @@ int UiRenderer::Draw(const UiBatch& batch, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.handle());
-    glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
+    for (const auto& [program, uniform] :
+         {std::pair{&shapes_, shapesScreen_}, std::pair{&atlas_, atlasScreen_}}) {
+        glUseProgram(program->handle());
+        glUniform2f(uniform, static_cast<float>(width), static_cast<float>(height));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
@@ -147,9 +160,13 @@ int UiRenderer::Draw(const UiBatch& batch, int width, int height) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
                  batch.indices().data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT,
-                   nullptr);
-    return 1;
+    const std::vector<UiDrawRun> runs = batch.DrawRuns();
+    for (const UiDrawRun& run : runs) {
+        glUseProgram(run.atlas ? atlas_.handle() : shapes_.handle());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
+    }
+    return static_cast<int>(runs.size());
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a batch with OpenGL ES 3.0: one program, one vertex buffer, the atlas
-// texture, one draw call per batch. Needs the GL context current when made,
-// used and destroyed.
+// Draws a batch with OpenGL ES 3.0: one vertex buffer, the atlas texture, and
+// a draw call for each stretch of shapes or of atlas quads, each with its own
+// program. Needs the GL context current when made, used and destroyed.
 #include <cstdint>
 
 #include "engine/render/gpu_program.hpp"
@@ -17,14 +17,15 @@ class UiRenderer {
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    bool ok() const { return program_.handle() != 0; }
+    bool ok() const { return shapes_.handle() != 0 && atlas_.handle() != 0; }
     // Draws over whatever is in the bound framebuffer; returns the draw calls made.
     int Draw(const UiBatch& batch, int framebufferWidth, int framebufferHeight);
 
   private:
-    GpuProgram program_;
+    GpuProgram shapes_;
+    GpuProgram atlas_;
     uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, texture_ = 0;
-    int screenUniform_ = -1;
+    int shapesScreen_ = -1, atlasScreen_ = -1;
 };
 
 }  // namespace engine::ui

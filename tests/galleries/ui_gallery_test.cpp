@@ -52,7 +52,10 @@ TEST_F(UiGallery, EveryWidgetAndIconIsDrawn) {
     world.ui.SubmitPointer({1, ScreenPoint(*pressed, {0.5f, 0.5f}), PointerPhase::Down});
     Draw();
     EXPECT_TRUE(pressed->GetComponent<Button>()->isPressed());
-    EXPECT_LE(world.ui.drawCalls(), 2) << "canvases in one call, the OnGUI label in another";
+    EXPECT_LE(world.ui.drawCalls(),
+              static_cast<int>(world.ui.BuildCanvasBatch().DrawRuns().size()) + 1)
+        << "every canvas in one batch, a call for each stretch of shapes or of text, the OnGUI "
+           "label in another";
     const char* out = std::getenv("LANESHIFT_UI_GALLERY_PNG");
     if (out && *out) {
         EXPECT_TRUE(gl.WritePng(out));

@@ -93,7 +93,9 @@ TEST_F(Drawing, SamplePanelShowsTextFilledBarButtonAndSliderWhereTheyBelong) {
     ExpectColor(At({sliderLeft + sliderWidth * 0.3f, midY}), accentMiddle, "slider fill", 0.08f);
     EXPECT_LT(At({sliderLeft + sliderWidth * 0.9f, midY}).g, 0.5f) << "slider track";
     ExpectColor(At({sliderLeft + sliderWidth * 0.75f, midY}), {1, 1, 1, 1}, "slider handle");
-    EXPECT_EQ(world->ui.drawCalls(), 1);
+    // One call for each stretch of shapes or of text: the panel, its title, the
+    // bar and the button, the caption, the slider.
+    EXPECT_EQ(world->ui.drawCalls(), 5);
 
     // A new value moves the handle on the next frame.
     slider.SetValue(0.25f);
