@@ -165,10 +165,11 @@ AudioClip AudioClip::Load(const std::filesystem::path& path, double streamAfterS
     const std::optional<PcmLayout> layout = file ? ReadPcmLayout(file) : std::nullopt;
     if (!layout) return LoadWav(path);
     file.seekg(0, std::ios::end);
-    // A file cut short streams what it holds.
-    const size_t held =
-        std::min(layout->dataBytes, static_cast<size_t>(file.tellg()) - layout->dataOffset);
-    const size_t frames = held / (2 * static_cast<size_t>(layout->channels));
+    // A file cut short is refused, as a whole load refuses it.
+    if (layout->dataBytes > static_cast<size_t>(file.tellg()) - layout->dataOffset) {
+        return LoadWav(path);
+    }
+    const size_t frames = layout->dataBytes / (2 * static_cast<size_t>(layout->channels));
     if (static_cast<double>(frames) <= streamAfterSeconds * layout->sampleRate) {
         return LoadWav(path);
     }

@@ -178,7 +178,7 @@ TEST(AudioClipLoad, ALong16BitFileStreamsTheFramesItWouldHoldWhole) {
     } cases[] = {
         {"longer than the limit", stereo, 2.5, true, 3000},
         {"shorter than the limit", stereo, 3.5, false, 3000},
-        {"cut short: streams what it holds", {stereo.begin(), stereo.end() - 400}, 2.5, true, 2900},
+        {"cut short: refused, as held whole", {stereo.begin(), stereo.end() - 400}, 2.5, false, 0},
         {"8-bit", Wav({.rate = 1000, .bits = 8}, std::vector<uint8_t>(3000, 200)), 1.0, false,
          3000},
     };
@@ -192,6 +192,7 @@ TEST(AudioClipLoad, ALong16BitFileStreamsTheFramesItWouldHoldWhole) {
         EXPECT_EQ(clip.name(), "Music");
         const AudioClip whole = AudioClip::LoadWav(path);
         ASSERT_EQ(whole.frames(), c.frames);
+        if (c.frames == 0) continue;
         // Across the end, on into the start, as a loop plays it.
         const size_t channels = static_cast<size_t>(whole.channels());
         std::vector<int16_t> read(30 * channels), expected;
