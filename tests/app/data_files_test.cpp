@@ -95,7 +95,7 @@ TEST(DataFiles, EachFileMissingMalformedOrOfTheWrongKindStopsTheLaunchNamingTheL
     };
     const AssetCopy assets;
     const std::string launch = "LANESHIFT_ASSETS=" + assets.root().string() + " " +
-                               LANESHIFT_BINARY + " --headless --profile " +
+                               LANESHIFT_GAME_COMMAND + " --headless --profile " +
                                (assets.root() / "profile.db").string() + " ";
     for (const auto& f : files) {
         const std::string good = assets.Read(f.file);

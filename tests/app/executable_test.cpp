@@ -12,7 +12,8 @@ namespace {
 using Outcome = testing_support::CommandOutcome;
 
 Outcome Launch(const std::string& args) {
-    return testing_support::RunCommand(std::string(LANESHIFT_BINARY) + " " + args + " 2>/dev/null");
+    return testing_support::RunCommand(std::string(LANESHIFT_GAME_COMMAND) + " " + args +
+                                       " 2>/dev/null");
 }
 
 TEST(Executable, HeadlessReportCountsFramesAndSimulatedSeconds) {
@@ -119,8 +120,8 @@ TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
     };
     std::string tried;
     for (const auto& c : cases) {
-        const Outcome r = testing_support::RunCommand(std::string(LANESHIFT_BINARY) + " " + c.args +
-                                                      " 2>&1 >/dev/null");
+        const Outcome r = testing_support::RunCommand(std::string(LANESHIFT_GAME_COMMAND) + " " +
+                                                      c.args + " 2>&1 >/dev/null");
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.out.find(std::string("laneshift: ") + c.says), std::string::npos)
             << c.args << ": " << r.out;
@@ -153,9 +154,9 @@ TEST(Executable, AMissingDeviceIsNamedAndEndsOrPlaysOnAsTheGameCan) {
          "no audio output device could be opened; the game runs silent"},
     };
     for (const auto& c : cases) {
-        const Outcome r = testing_support::RunCommand(std::string("env ") + c.environment + " " +
-                                                      LANESHIFT_BINARY + " --frames 3 --profile " +
-                                                      profile + " 2>&1 >/dev/null");
+        const Outcome r = testing_support::RunCommand(
+            std::string("env ") + c.environment + " " + LANESHIFT_GAME_COMMAND +
+            " --frames 3 --profile " + profile + " 2>&1 >/dev/null");
         EXPECT_EQ(r.status, c.status) << c.environment << ": " << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.environment << ": " << r.out;
     }
