@@ -14,6 +14,7 @@
 #include "engine/input/input_buttons.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/input/pointer.hpp"
+#include "engine/input/vibration.hpp"
 
 namespace engine {
 
@@ -56,6 +57,9 @@ class InputSystem : public Subsystem {
     // The tilt sensor, read and fed (by the platform or a script) through it.
     const Accelerometer& accelerometer() const { return accelerometer_; }
     Accelerometer& accelerometer() { return accelerometer_; }
+    // The controllers' and the phone's vibration motors, asked through it.
+    Vibration& vibration() { return vibration_; }
+    const Vibration& vibration() const { return vibration_; }
 
     Vec2 mousePosition() const { return mousePosition_; }  // pixels, bottom-left origin
     Vec2 mouseDelta() const { return mouseDelta_; }
@@ -124,6 +128,7 @@ class InputSystem : public Subsystem {
     Vec2 mouseDelta_{0.0f};
     float scrollDelta_ = 0.0f;
     Accelerometer accelerometer_;
+    Vibration vibration_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/input/input_system.hpp"
@@ -109,6 +110,28 @@ Vec2 FingerPixels(float x, float y, const PixelMapping& m) {
 SdlInputFeed::~SdlInputFeed() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
     if (accelerometer_) SDL_SensorClose(accelerometer_);
+    if (vibrator_) SDL_HapticClose(vibrator_);
+}
+
+void SdlInputFeed::Vibrate(const VibrationPulse& pulse) {
+    const auto ms = static_cast<Uint32>(std::lround(pulse.seconds * 1000.0f));
+    const auto force = static_cast<Uint16>(std::lround(pulse.strength * 0xFFFF));
+    for (SDL_GameController* c : controllers_) SDL_GameControllerRumble(c, force, force, ms);
+#ifdef __ANDROID__
+    // SDL offers the phone's vibrator as a haptic device; on a desktop the
+    // haptic devices are the controllers again, rumbled above.
+    if (!vibratorTried_) {
+        vibratorTried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+            vibrator_ = SDL_HapticOpen(0);
+            if (vibrator_ && SDL_HapticRumbleInit(vibrator_) != 0) {
+                SDL_HapticClose(vibrator_);
+                vibrator_ = nullptr;
+            }
+        }
+    }
+    if (vibrator_) SDL_HapticRumblePlay(vibrator_, pulse.strength, ms);
+#endif
 }
 
 void SdlInputFeed::OpenAccelerometer(InputSystem& input) {

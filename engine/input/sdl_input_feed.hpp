@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/input/vibration.hpp"
 
 union SDL_Event;
 struct _SDL_GameController;
 struct _SDL_Sensor;
+struct _SDL_Haptic;
 
 namespace engine {
 
@@ -35,6 +37,8 @@ class SdlInputFeed {
     // Opens the device's accelerometer, if it has one, and reports it and the
     // screen's orientation; later calls do nothing.
     void OpenAccelerometer(InputSystem& input);
+    // Rumbles every open game controller and, on a phone, its vibrator.
+    void Vibrate(const VibrationPulse& pulse);
 
   private:
     int PointerIdFor(int64_t finger, bool allocate);
@@ -46,6 +50,8 @@ class SdlInputFeed {
     std::vector<_SDL_GameController*> controllers_;
     bool accelerometerTried_ = false;
     _SDL_Sensor* accelerometer_ = nullptr;
+    bool vibratorTried_ = false;
+    _SDL_Haptic* vibrator_ = nullptr;
 };
 
 }  // namespace engine

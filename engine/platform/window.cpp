@@ -217,6 +217,10 @@ void Window::ReadFrame(FrameImage& into) const {
 }
 
 void Window::Present() {
+    // The frame's contacts and updates are over: what they asked the motors for is felt now.
+    if (InputSystem* input = engine_.FindService<InputSystem>()) {
+        if (const auto pulse = input->vibration().TakePending()) inputFeed_.Vibrate(*pulse);
+    }
     if (ScreenshotDue()) {
         FrameImage frame;
         ReadFrame(frame);

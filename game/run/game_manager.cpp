@@ -32,6 +32,7 @@
 #include "game/util/audio_manager.hpp"
 #include "game/util/loading_count.hpp"
 #include "game/util/panel_set.hpp"
+#include "game/util/vibration_moments.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 
@@ -135,9 +136,11 @@ void GameManager::UpdateHealth() {
     AudioManager::Instance->engineSource->Stop();
     switch (setup.mode) {
         case GameMode::kEndless:
+            Vibrate(FeltMoment::Wreck);
             OnGameOver("WRECKED!");
             break;
         case GameMode::kChallenge:
+            Vibrate(FeltMoment::Wreck);
             OnGameOver("LEVEL FAILED!", false);
             break;
         default:

@@ -7,6 +7,7 @@
 #include "game/base/run_status.hpp"
 #include "game/base/tags.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/vibration_moments.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
 
@@ -21,6 +22,7 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
     // Traffic passing through a wrecked car is no close call.
     if (other.CompareTag(Tags::kCloseCall) && currentSpeed >= minSpeed && !Wrecked()) {
         PlaySound("CloseCall");
+        Vibrate(FeltMoment::CloseCall);
         ++closeCall;
         closeCallChain.Count();
         score += kCloseCallScore;
@@ -37,6 +39,7 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
         return;
     }
     PlaySound("Hit0");
+    Vibrate(FeltMoment::Hit);
     if (fx) {
         fx->DisableAllNosParticles();
         if (fx->collisionEffect.build) {
