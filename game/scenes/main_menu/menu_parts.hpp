@@ -76,8 +76,19 @@ struct Segment {
 Segment SegmentButton(engine::GameObject& bar, float x0, float x1, const std::string& caption,
                       float captionSize, std::function<void()> handler);
 
-// The options' switch for the frame-rate label, in a row of the toggles.
+// An on/off switch of the options, its caption "LABEL: ON" or "LABEL: OFF".
+struct OnOffSetting {
+    const char* name;  // of the button's object: "NAME Toggle"
+    const char* label;
+    bool (*get)();
+    void (*set)(bool);
+    engine::IconId icon;
+};
+engine::Button& OnOffToggle(engine::GameObject& parent, const engine::UiPlace& place,
+                            const OnOffSetting& setting);
+// The options' switches for the frame-rate label and for vibration, rows of the toggles.
 void FrameRateToggle(engine::GameObject& toggles);
+void VibrationToggle(engine::GameObject& toggles);
 // The options' steering switch (arrows or tilt) and tilt sensitivity, two rows
 // under the top of `section`.
 void SteeringRows(engine::GameObject& section);

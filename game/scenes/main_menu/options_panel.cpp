@@ -165,8 +165,10 @@ void AccountTab(MainMenuManager& mm, Canvas& canvas, GameObject& content) {
     summary.carsText = &SummaryRow(rows, 2, Icon::Car, "CARS OWNED");
     summary.challengesText = &SummaryRow(rows, 3, Icon::Star, "CHALLENGES");
     // Rows of toggles go here, under the summary.
-    FrameRateToggle(
-        Element("Toggles", account, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {0, -400}}));
+    GameObject& toggles =
+        Element("Toggles", account, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {0, -400}});
+    FrameRateToggle(toggles);
+    VibrationToggle(toggles);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/render/particle_system.hpp"
@@ -13,6 +14,7 @@
 #include "game/run/close_call_combo.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/util/audio_manager.hpp"
+#include "game/util/vibration_moments.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
 #include "support/headless_game.hpp"
@@ -183,3 +185,35 @@ TEST_F(PlayerContacts, CloseCallsInQuickSuccessionChainOnTheHudAndPayTheirMultip
 }
 
 }  // namespace
+
+// What the hand feels: a hit pulses, a close call ticks shorter and lighter,
+// and the hit that wrecks the run pulses longest of all; with VIBRATION OFF
+// nothing is felt.
+TEST_F(PlayerContacts, HitsCloseCallsAndTheWreckAreFeltUnlessVibrationIsOff) {
+    const engine::Vibration& felt = engine::InputSystem::Current()->vibration();
+    engine::BoxCollider& volume = Volume("CloseCall", true);
+    engine::BoxCollider& traffic = Volume("TrafficCar", false);
+    car->currentSpeed = car->minSpeed + 5.0f;
+    ASSERT_TRUE(VibrationOn()) << "a new profile vibrates";
+
+    car->OnTriggerExit(volume);
+    ASSERT_EQ(felt.count(), 1);
+    const engine::VibrationPulse tick = *felt.latest();
+    Hit(traffic, {0.0, 0.5, 40.0});
+    ASSERT_EQ(felt.count(), 2);
+    const engine::VibrationPulse hit = *felt.latest();
+    EXPECT_LT(tick.seconds, hit.seconds);
+    EXPECT_LT(tick.strength, hit.strength);
+
+    Hit(traffic, {0.0, 0.5, 41.0});
+    Hit(traffic, {0.0, 0.5, 42.0});
+    ASSERT_TRUE(gm->gameOver);
+    EXPECT_EQ(felt.count(), 5) << "the third hit pulses, then the wreck";
+    EXPECT_GT(felt.latest()->seconds, hit.seconds);
+    EXPECT_GE(felt.latest()->strength, hit.strength);
+
+    SetVibrationOn(false);
+    car->OnTriggerExit(volume);
+    Hit(Volume("TrafficCar", false), {0.0, 0.5, 43.0});
+    EXPECT_EQ(felt.count(), 5);
+}
