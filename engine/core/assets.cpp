@@ -37,7 +37,7 @@ void SetRoot(std::string root) {
 std::string FolderFor(const std::string& executable) {
     const fs::path folder = fs::path(executable).parent_path();
     // build/<preset>/app/laneshift and build/<preset>/tests/test_x both sit one
-    // below their build's assets/; an install has bin/laneshift beside share/.
+    // below their build's assets/; an install has games/laneshift (or bin/) beside share/.
     for (const fs::path& candidate : {folder / "assets", folder.parent_path() / "assets",
                                       folder.parent_path() / "share" / "laneshift"}) {
         std::error_code ec;

@@ -23,6 +23,7 @@ TEST(Assets, FolderIsFoundBesideABuildOrInAnInstall) {
         {"build/app/assets", "build/app/laneshift", "build/app/assets"},
         {"build/assets", "build/tests/test_engine_core", "build/assets"},
         {"usr/share/laneshift", "usr/bin/laneshift", "usr/share/laneshift"},
+        {"usr/share/laneshift", "usr/games/laneshift", "usr/share/laneshift"},
         {"opt/share/other", "opt/bin/laneshift", ""},
     };
     for (const Layout& l : layouts) {
