@@ -80,6 +80,7 @@ std::vector<IntRule> IntRules() {
         {ProfileKeys::DailyRewardStreak, 0, kStreakDays, [] { return 0; }},
         {ProfileKeys::MissionsHanded, 0, kMostCount, nullptr},
         {ProfileKeys::VibrationOff, 0, 1, [] { return 0; }},
+        {ProfileKeys::ReducedMotion, 0, 1, [] { return 0; }},
     };
     for (int slot = 0; slot < kMissionSlots; ++slot) {
         rules.push_back(

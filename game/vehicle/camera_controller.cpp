@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
+#include "game/util/accessibility.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -70,7 +71,8 @@ void CameraController::LateUpdate() {
 
 // Nitro widens the view and the brake narrows it, except from above.
 void CameraController::FollowSpeedCues() {
-    if (!playerController || cameraMode == CameraMode::Top) return;
+    if (!playerController || cameraMode == CameraMode::Top || Accessibility::ReducedMotion())
+        return;
     if (playerController->usingNos()) {
         targetFieldOfView = 75.0f;
     } else if (playerController->braking()) {
@@ -116,8 +118,10 @@ void CameraController::TPS(float dt) {
     transform().SetLocalEulerAngles(euler);
     const engine::DVec3 anchor = tpsCam->position();
     engine::DVec3 target(playerCar->position().x, anchor.y, anchor.z);
-    target += engine::DVec3(engine::Random::Looks().InsideUnitSphere() *
-                            (playerController->currentSpeed * maxShakeAmount));
+    if (!Accessibility::ReducedMotion()) {
+        target += engine::DVec3(engine::Random::Looks().InsideUnitSphere() *
+                                (playerController->currentSpeed * maxShakeAmount));
+    }
     transform().SetPosition(target);
     targetFieldOfView = tpsFOV;
 }

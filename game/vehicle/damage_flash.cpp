@@ -1,12 +1,13 @@
 #include "game/vehicle/damage_flash.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/util/accessibility.hpp"
 
 namespace game {
 
 void DamageFlash::OnEnable() {
     StartRoutine(EndTimer());
-    StartRoutine(Blink());
+    if (!Accessibility::ReducedMotion()) StartRoutine(Blink());
 }
 
 void DamageFlash::OnDisable() {

@@ -2,6 +2,7 @@
 // shake and roll, the side shots, missing anchors and the culling distances.
 #include "content/assembly/layers.hpp"
 #include "game/run/run_fixture.hpp"
+#include "game/util/accessibility.hpp"
 #include "game/vehicle/camera_culling.hpp"
 
 namespace {
@@ -72,6 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldOfViewCase{"HighNitro", Mode::Top, 48.0f, true, 48.0f, false},
                       FieldOfViewCase{"HighBrake", Mode::Top, 48.0f, false, 48.0f, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ChaseCamera, ReducedMotionKeepsTheViewsFieldOfViewThroughNitroAndTheBrake) {
+    Accessibility::SetReducedMotion(true);
+    SwitchTo(Mode::TPS);
+    for (UIController* button : {playerInput->nos, playerInput->brake}) {
+        Hold(*button);
+        e.RunSeconds(2.0);
+        EXPECT_NEAR(camera->fieldOfView, 55.0f, 0.1f) << (button == playerInput->nos);
+        Release(*button);
+    }
+}
 
 TEST_F(ChaseCamera, HighViewStaysOnTheRoadsCentreLineWhateverTheSteering) {
     SwitchTo(Mode::Top);
@@ -169,11 +181,13 @@ struct ShakeCase {
     const char* name;
     float speed;
     double radius;
+    bool reducedMotion = false;
 };
 
 class Shake : public ChaseCamera, public ::testing::WithParamInterface<ShakeCase> {};
 
 TEST_P(Shake, TheThirdPersonViewShakesByTheCarsSpeedNotItsTopSpeed) {
+    Accessibility::SetReducedMotion(GetParam().reducedMotion);
     car->acceleration = 0.0f;
     SwitchTo(Mode::TPS);
     car->maxSpeed = 200.0f;  // far from the speed driven, which alone sets the shake
@@ -189,10 +203,11 @@ TEST_P(Shake, TheThirdPersonViewShakesByTheCarsSpeedNotItsTopSpeed) {
     EXPECT_GE(largest, 0.7 * GetParam().radius) << "a hundred shakes fill most of the sphere";
 }
 
-// At speed 40 the shake radius is 0.01.
+// At speed 40 the shake radius is 0.01; reduced motion holds the view still.
 INSTANTIATE_TEST_SUITE_P(Speeds, Shake,
                          ::testing::Values(ShakeCase{"Standing", 0.0f, 0.0},
-                                           ShakeCase{"At40", 40.0f, 0.01}),
+                                           ShakeCase{"At40", 40.0f, 0.01},
+                                           ShakeCase{"At40ReducedMotion", 40.0f, 0.0, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 enum class Shot { Hit, Switch, OwnView };
