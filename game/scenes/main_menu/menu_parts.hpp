@@ -5,6 +5,7 @@
 // EnablePanel shows it), fills it, binds its buttons to handlers and marks the
 // buttons the autopilot taps.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,13 +83,15 @@ struct OnOffSetting {
     const char* label;
     bool (*get)();
     void (*set)(bool);
-    engine::IconId icon;
+    std::optional<engine::IconId> icon = std::nullopt;
 };
 engine::Button& OnOffToggle(engine::GameObject& parent, const engine::UiPlace& place,
                             const OnOffSetting& setting);
-// The options' switches for the frame-rate label and for vibration, rows of the toggles.
+// The options' switches for the frame-rate label, vibration and reduced
+// motion, two rows at the top of `toggles`.
 void FrameRateToggle(engine::GameObject& toggles);
 void VibrationToggle(engine::GameObject& toggles);
+void ReducedMotionToggle(engine::GameObject& toggles);
 // The options' steering switch (arrows or tilt) and tilt sensitivity, two rows
 // under the top of `section`.
 void SteeringRows(engine::GameObject& section);

@@ -2,6 +2,7 @@
 // state, flipped by a tap and kept in the profile.
 #include "content/icon/icons.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
+#include "game/util/accessibility.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/frame_rate_switch.hpp"
 #include "game/util/vibration_moments.hpp"
@@ -31,15 +32,21 @@ Button& OnOffToggle(GameObject& parent, const UiPlace& place, const OnOffSetting
     return button;
 }
 
+// Reduced motion across the top; the frame rate and vibration share the row under it.
 void FrameRateToggle(GameObject& toggles) {
-    OnOffToggle(toggles, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 88}},
-                {"Frame Rate", "FRAME RATE", FrameRateSwitch::Shown, FrameRateSwitch::SetShown,
-                 content::Icon::Gear});
+    OnOffToggle(toggles, {{0, 1}, {0.5f, 1}, {0.5f, 1}, {-6, -100}, {-12, 88}},
+                {"Frame Rate", "FRAME RATE", FrameRateSwitch::Shown, FrameRateSwitch::SetShown});
 }
 
 void VibrationToggle(GameObject& toggles) {
-    OnOffToggle(toggles, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 88}},
-                {"Vibration", "VIBRATION", VibrationOn, SetVibrationOn, content::Icon::Tilt});
+    OnOffToggle(toggles, {{0.5f, 1}, {1, 1}, {0.5f, 1}, {6, -100}, {-12, 88}},
+                {"Vibration", "VIBRATION", VibrationOn, SetVibrationOn});
+}
+
+void ReducedMotionToggle(GameObject& toggles) {
+    OnOffToggle(toggles, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 88}},
+                {"Reduced Motion", "REDUCED MOTION", Accessibility::ReducedMotion,
+                 Accessibility::SetReducedMotion, content::Icon::Camera});
 }
 
 }  // namespace game::menu_ui

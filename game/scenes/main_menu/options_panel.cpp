@@ -133,12 +133,12 @@ Text& SummaryRow(GameObject& column, int row, Icon icon, const char* caption) {
 }
 
 // Sound and the controls on the left and the player's account on the right,
-// or one above the other in portrait. The account column leaves room under
+// or one above the other in portrait, half and half. The account column leaves room under
 // its rows for the player's other settings.
 void AccountTab(MainMenuManager& mm, Canvas& canvas, GameObject& content) {
     GameObject& sound = Element("Sound", content, UiPlace::Fill());
     PlaceByOrientation(sound, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}},
-                       {{0, 0.42f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+                       {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     Heading(sound, "SOUND");
     mm.musicSlider = &VolumeRow(sound, -70, "MUSIC");
     mm.musicSlider->onValueChanged.AddPersistentListener([&mm](float v) { mm.MusicVolume(v); });
@@ -151,7 +151,7 @@ void AccountTab(MainMenuManager& mm, Canvas& canvas, GameObject& content) {
 
     GameObject& account = Element("Account", content, UiPlace::Fill());
     PlaceByOrientation(account, {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}},
-                       {{0, 0}, {1, 0.42f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+                       {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     Heading(account, "ACCOUNT");
     // The panel is shown by its canvas, which leaves the tab's objects active:
     // the rows follow the canvas so that each showing reads the profile again.
@@ -167,6 +167,7 @@ void AccountTab(MainMenuManager& mm, Canvas& canvas, GameObject& content) {
     // Rows of toggles go here, under the summary.
     GameObject& toggles =
         Element("Toggles", account, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -200}, {0, -400}});
+    ReducedMotionToggle(toggles);
     FrameRateToggle(toggles);
     VibrationToggle(toggles);
 }
