@@ -5,8 +5,10 @@
 
 namespace game::Accessibility {
 
+// A look asked about where there is no profile (a fixture of a part alone) is the usual one.
 bool ReducedMotion() {
-    return engine::PlayerPrefs::GetInt(ProfileKeys::ReducedMotion) == 1;
+    const engine::Prefs* prefs = engine::Engine::Current().FindService<engine::Prefs>();
+    return prefs && prefs->GetInt(ProfileKeys::ReducedMotion) == 1;
 }
 
 void SetReducedMotion(bool on) {

@@ -23,7 +23,8 @@ void Vibrate(FeltMoment moment) {
 }
 
 bool VibrationOn() {
-    return engine::PlayerPrefs::GetInt(ProfileKeys::VibrationOff) != 1;
+    const engine::Prefs* prefs = engine::Engine::Current().FindService<engine::Prefs>();
+    return prefs && prefs->GetInt(ProfileKeys::VibrationOff) != 1;
 }
 
 void SetVibrationOn(bool on) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/device.hpp"
+#include "engine/prefs/prefs.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/base/tags.hpp"
+#include "game/util/accessibility.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/damage_flash.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
@@ -25,6 +27,7 @@ class CarEffects : public ::testing::Test {
   protected:
     void SetUp() override {
         e->AddService(std::make_unique<Device>(DeviceOverrides{.systemMemoryMb = 4096}));
+        e->AddService(std::make_unique<Prefs>());
     }
     testing_support::TestEngine e{1.0 / 50.0};
 };
@@ -68,21 +71,35 @@ TEST_F(CarEffects, SparkPoolBurstsWholeThenStopsAtTheFirstBusySpark) {
 }
 
 // Real seconds: a pause (time scale 0) blinks the same as normal time.
-class DamageFlashBlink : public CarEffects, public ::testing::WithParamInterface<float> {};
-
-TEST_P(DamageFlashBlink, BlinksEveryTenthsAndEndsVisible) {
-    GameObject* body = nullptr;
-    DamageFlash* flashOf = nullptr;
-    {
+class DamageFlashBlink : public CarEffects, public ::testing::WithParamInterface<float> {
+  protected:
+    DamageFlash& MakeFlash(GameObject*& body) {
         Engine::BuildScope scope(*e);
         GameObject& traffic = CreateObject("Traffic");
         body = &CreateObject("Body", &traffic);
-        flashOf = &traffic.AddComponent<DamageFlash>();
-        flashOf->playerBody = body;
-        flashOf->disableTime = 1.0f;
-        flashOf->SetEnabled(false);  // as the traffic car does when it is made
+        DamageFlash& flash = traffic.AddComponent<DamageFlash>();
+        flash.playerBody = body;
+        flash.disableTime = 1.0f;
+        flash.SetEnabled(false);  // as the traffic car does when it is made
+        return flash;
     }
-    DamageFlash& flash = *flashOf;
+};
+
+TEST_F(DamageFlashBlink, WithReducedMotionTheCarStaysShownAndTheFlashStillEnds) {
+    Accessibility::SetReducedMotion(true);
+    GameObject* body = nullptr;
+    DamageFlash& flash = MakeFlash(body);
+    flash.SetEnabled(true);
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_TRUE(body->activeSelf()) << frame;
+        e->RunFrame();
+    }
+    EXPECT_FALSE(flash.enabled());
+}
+
+TEST_P(DamageFlashBlink, BlinksEveryTenthsAndEndsVisible) {
+    GameObject* body = nullptr;
+    DamageFlash& flash = MakeFlash(body);
     Time::SetTimeScale(GetParam());
     flash.SetEnabled(true);
     // Sample the body's visibility every frame for 1.2 s (50 frames a second).
