@@ -28,7 +28,6 @@ inline constexpr const char* TiltSensitivity = "TiltSensitivity";      // float,
 inline constexpr const char* NoAds = "NoAds";                          // int, 1 = bought
 inline constexpr const char* StoreReceipt = "StoreReceipt";    // int, last store payment granted
 inline constexpr const char* VibrationOff = "VibrationOff";    // int, 1 = no vibration
-inline constexpr const char* VibrationOff = "VibrationOff";    // int, 1 = no vibration
 inline constexpr const char* ReducedMotion = "ReducedMotion";  // int, 1 = view held still
 
 // Bases of the indexed keys: the base followed by the index in decimal.
