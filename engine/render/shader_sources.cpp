@@ -155,8 +155,9 @@ void main() {
 // The sky is drawn after the opaque scene at the far plane, so it only fills
 // what nothing else covered. Its colour runs from the ground colour below the
 // horizon through the horizon colour to the main colour overhead; a textured
-// sky is its texture alone (a baked sky carries its whole look, and it covers
-// most of the screen, so every operation a pixel skips counts).
+// sky is its texture (a baked sky carries its whole look, and it covers most
+// of the screen, so every operation a pixel skips counts), veiled towards the
+// main colour by one minus its alpha, as weather greys it over.
 const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
@@ -189,7 +190,7 @@ out vec4 fragColor;
 )" TEXEL R"(
 void main() {
 #ifdef TEXTURED
-  fragColor = vec4(Texel(vUv).rgb, 1.0);
+  fragColor = vec4(mix(Texel(vUv).rgb, uColor.rgb, 1.0 - uColor.a), 1.0);
 #else
   float h = clamp(normalize(vDirection).y, -1.0, 1.0);
   vec4 sky = h >= 0.0 ? mix(uHorizonColor, uColor, sqrt(h)) : mix(uHorizonColor, uGroundColor, sqrt(-h));

@@ -33,6 +33,11 @@ engine::CommandLineOptions GameOptionTable(GameOptions& o) {
         {"--verify", "FILE",
          "re-simulate a recorded run headless and print whether it reaches what it claims",
          Text(o.verify)},
+        {"--place", "countryside|coast|desert|mountains|city",
+         "start the endless road in this place (a challenge level keeps its own)",
+         OneOf({"countryside", "coast", "desert", "mountains", "city"}, store(o.place))},
+        {"--weather", "clear|rain|fog|snow", "hold this weather for the whole run",
+         OneOf({"clear", "rain", "fog", "snow"}, store(o.weather))},
     };
 }
 

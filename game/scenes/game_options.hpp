@@ -19,6 +19,8 @@ struct GameOptions {
     std::optional<std::string> galleryShots;  // folder for the content gallery's pictures
     std::optional<std::string> replay;        // a replay file to watch
     std::optional<std::string> verify;        // a replay file to re-simulate and check
+    std::optional<std::string> place;         // the endless road starts in this place
+    std::optional<std::string> weather;       // held for the whole run
 };
 
 // The options, each writing into `o`, which must outlive the table.

@@ -24,9 +24,10 @@ struct GameplayWorld {
 
 // Light, sky dome and time of day; the streamed road with its triggers and rails.
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings);
-// Each place's fog, blended by where `viewer` (the camera) is on the road.
-void AddPlaceAtmosphere(const GameplaySettings& settings, const GameplayWorld& world,
-                        const engine::Transform& viewer);
+// Each place's fog and weather, blended by where `viewer` (the camera) is on
+// the road, and the rain and snow carried with it.
+void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& world,
+                         const engine::Transform& viewer);
 // The paint the profile keeps for that car, or its designed one.
 int StoredPaintOf(int car, const GarageData& garage);
 // The player car with its ten bodies, input, sound and collider.

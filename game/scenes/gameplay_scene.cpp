@@ -145,7 +145,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     const GameplayWorld world = BuildGameplayWorld(settings);
     PlayerController& car = BuildPlayerCar(settings, world);
     CameraController& chase = BuildChaseCamera(car);
-    AddPlaceAtmosphere(settings, world, chase.transform());
+    AddPlacesAndWeather(settings, world, chase.transform());
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     // The back key and focus loss pause, as on a phone.

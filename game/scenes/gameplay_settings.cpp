@@ -68,6 +68,9 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.places = LoadPlacesData();
     s.traffic = LoadTrafficData();
     s.pickups = LoadPickupData();
+    s.weather = LoadWeatherData();
+    if (game.place) s.startPlace = content::PlaceNamed(*game.place);
+    if (game.weather) s.heldWeather = content::WeatherNamed(*game.weather);
     s.garage = LoadGarageData();
     s.dailyCoins = ReadDailyCoins(engine::LoadDataFile("daily.toml", kDailyRanges));
     s.missions = ReadMissions(engine::LoadDataFile(kMissionDataFile, kMissionRanges));
@@ -82,7 +85,7 @@ PlaceRoute GameplaySettings::Route() const {
     if (setup.challenge() && level < levelDescriptions.size()) {
         return PlaceRoute::OnePlace(levelDescriptions[level].place);
     }
-    return places.Route();
+    return startPlace ? places.StartingIn(*startPlace).Route() : places.Route();
 }
 
 WebLinks GameplaySettings::ReadLinks(const toml::table& table) {

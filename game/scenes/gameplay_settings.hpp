@@ -16,8 +16,9 @@
 #include "game/scenes/pickup_data.hpp"
 #include "game/scenes/traffic_data.hpp"
 #include "game/util/web_link.hpp"
-#include "game/world/places_data.hpp"
 #include "game/vehicle/upgrade_data.hpp"
+#include "game/world/places_data.hpp"
+#include "game/world/weather_data.hpp"
 
 namespace game {
 
@@ -43,6 +44,11 @@ struct GameplaySettings {
     std::vector<LevelData> levelDescriptions;
     // The endless road's places (assets/data/places.toml).
     PlacesData places;
+    // Their weather (assets/data/weather.toml).
+    WeatherTable weather;
+    // From the command line: where the endless road starts, and a weather held.
+    std::optional<content::Place> startPlace;
+    std::optional<content::Weather> heldWeather;
     // Links (assets/data/links.toml).
     WebLinks links;
     // The traffic and pickup pools (assets/data/traffic.toml, pickups.toml).

@@ -1,6 +1,7 @@
 #include <functional>
 #include <utility>
 
+#include "content/assembly/precipitation_object.hpp"
 #include "content/assembly/road_object.hpp"
 #include "content/assembly/shared_assets.hpp"
 #include "content/road/road_layout.hpp"
@@ -10,10 +11,12 @@
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/world/place_atmosphere.hpp"
 #include "game/world/player_trigger.hpp"
+#include "game/world/precipitation_fall.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_dressing.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
+#include "game/world/weather_cycle.hpp"
 
 namespace game {
 namespace {
@@ -104,14 +107,35 @@ SkyboxBlender& BuildTimeOfDay(GameplayWorld& world) {
 
 }  // namespace
 
-void AddPlaceAtmosphere(const GameplaySettings& settings, const GameplayWorld& world,
-                        const engine::Transform& viewer) {
+void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& world,
+                         const engine::Transform& viewer) {
+    const float pitch = content::road::kChunkLength_m - kChunkOverlap_m;
+    auto& weather = world.sky.dome->AddComponent<WeatherCycle>();
+    weather.table = settings.weather;
+    weather.route = settings.Route();
+    weather.seed = settings.roadSeed;
+    weather.chunkPitch_m = pitch;
+    weather.viewer = &viewer;
+    weather.timeOfDay = world.timeOfDay;
+    weather.held = settings.heldWeather;
+
     auto& air = world.sky.dome->AddComponent<PlaceAtmosphere>();
-    air.route = settings.Route();
+    air.route = weather.route;
     air.air = settings.places.air;
-    air.chunkPitch_m = content::road::kChunkLength_m - kChunkOverlap_m;
+    air.chunkPitch_m = pitch;
     air.viewer = &viewer;
     air.timeOfDay = world.timeOfDay;
+    air.weather = &weather;
+    air.sun = world.sun;
+    air.road = content::Materials().road;
+    air.sky = world.sky.renderer;
+
+    const content::PrecipitationObject falls = content::BuildPrecipitationObject(settings.quality);
+    auto& fall = falls.root->AddComponent<PrecipitationFall>();
+    fall.rain = falls.rain;
+    fall.snow = falls.snow;
+    fall.viewer = &viewer;
+    fall.weather = &weather;
 }
 
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {

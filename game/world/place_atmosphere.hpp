@@ -1,19 +1,25 @@
 #pragma once
 // Each place's air: its fog tinted and drawn nearer or farther than the time
-// of day's own, blended across a change of place by where the camera is.
+// of day's own, blended across a change of place by where the camera is; and
+// the weather's over it: fog, a dimmer sun and a darker, wet road.
 #include <array>
+#include <memory>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "game/world/place_route.hpp"
 
 namespace engine {
+class Light;
+class Material;
+class MeshRenderer;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
 class SkyboxBlender;
+class WeatherCycle;
 
 struct PlaceAir {
     engine::Color fogTint{1.0f};  // multiplies the phase's fog colour
@@ -27,6 +33,10 @@ class PlaceAtmosphere : public engine::Component {
     float chunkPitch_m = 100.0f;  // a chunk's length less the overlap
     const engine::Transform* viewer = nullptr;
     const SkyboxBlender* timeOfDay = nullptr;
+    const WeatherCycle* weather = nullptr;  // none: always clear
+    engine::Light* sun = nullptr;
+    std::shared_ptr<engine::Material> road;  // darkens when wet
+    engine::MeshRenderer* sky = nullptr;     // the dome, veiled by the weather
 
     void LateUpdate() override;
     // The air at a chunk position (a chunk index with its fraction).

@@ -36,6 +36,23 @@ content::RoadStretch PlaceRoute::StretchOf(int chunkIndex) const {
     return content::RoadStretch::Plain(legs_.front().place);
 }
 
+PlaceRoute::Leg PlaceRoute::LegOf(int chunkIndex) const {
+    int lap = chunkIndex / lapChunks_;
+    int inLap = chunkIndex % lapChunks_;
+    if (inLap < 0) {
+        inLap += lapChunks_;
+        --lap;
+    }
+    const int legs = static_cast<int>(legs_.size());
+    for (int i = 0; i < legs; ++i) {
+        if (inLap < legs_[static_cast<size_t>(i)].chunks) {
+            return {lap * legs + i, legs_[static_cast<size_t>(i)].place};
+        }
+        inLap -= legs_[static_cast<size_t>(i)].chunks;
+    }
+    return {lap * legs, legs_.front().place};
+}
+
 PlaceRoute::Share PlaceRoute::At(double chunkPosition) const {
     const double whole = std::floor(chunkPosition);
     const content::RoadStretch stretch = StretchOf(static_cast<int>(whole));

@@ -29,6 +29,13 @@ class PlaceRoute {
         float toShare;
     };
     Share At(double chunkPosition) const;
+    // Which leg chunk `chunkIndex` belongs to, counted along the whole road
+    // (a second lap's first leg is the number of legs), and its place.
+    struct Leg {
+        int ordinal;
+        content::Place place;
+    };
+    Leg LegOf(int chunkIndex) const;
 
   private:
     std::vector<PlaceLeg> legs_;

@@ -4,54 +4,16 @@
 #include <string_view>
 
 #include "engine/core/data_file.hpp"
+#include "game/world/ranged_reader.hpp"
 
 namespace game {
 namespace {
 
-struct Range {
-    double lo, hi;
-};
 // Every number in the file and what it may be.
-constexpr Range kBlendChunks{0, 10};
-constexpr Range kLegChunks{4, 500};
-constexpr Range kFogTint{0, 0xFFFFFF};
-constexpr Range kFogScale{0.3, 2.0};
-
-class Reader {
-  public:
-    Reader(const toml::table& table, std::string fileName)
-        : table_(table), fileName_(std::move(fileName)) {}
-
-    [[noreturn]] void Fail(const toml::node& where, const std::string& reason) const {
-        const uint32_t line = where.source().begin.line > 0 ? where.source().begin.line : 1;
-        engine::DataFault(fileName_ + ":" + std::to_string(line) + ": " + reason);
-    }
-
-    double Number(const toml::node& at, const std::string& key, Range range,
-                  double fallback) const {
-        const toml::node* node = at.as_table() ? at.as_table()->get(key) : nullptr;
-        if (!node) return fallback;
-        const std::optional<double> value = node->value<double>();
-        if (!value) Fail(*node, key + " should be a number");
-        if (!(*value >= range.lo && *value <= range.hi)) {
-            Fail(*node, key + " = " + Text(*value) + " is outside " + Text(range.lo) + ".." +
-                            Text(range.hi));
-        }
-        return *value;
-    }
-
-    const toml::table& table() const { return table_; }
-
-  private:
-    static std::string Text(double v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
-        return s;
-    }
-    const toml::table& table_;
-    std::string fileName_;
-};
+constexpr NumberRange kBlendChunks{0, 10};
+constexpr NumberRange kLegChunks{4, 500};
+constexpr NumberRange kFogTint{0, 0xFFFFFF};
+constexpr NumberRange kFogScale{0.3, 2.0};
 
 engine::Color ColorOf(double rgb) {
     const auto bits = static_cast<uint32_t>(rgb);
@@ -69,7 +31,7 @@ std::string PlaceNames() {
     return names;
 }
 
-PlaceLeg ReadLeg(const Reader& in, const toml::node& entry) {
+PlaceLeg ReadLeg(const RangedReader& in, const toml::node& entry) {
     const toml::node* name = entry.as_table() ? entry.as_table()->get("place") : nullptr;
     if (!name) in.Fail(entry, "a [[leg]] has no place");
     const std::optional<std::string> text = name->value_exact<std::string>();
@@ -103,7 +65,7 @@ std::span<const engine::DataRange> PlacesDataRanges() {
 }
 
 PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName) {
-    const Reader in(table, fileName);
+    const RangedReader in(fileName);
     PlacesData data;
     data.blendChunks = static_cast<int>(in.Number(table, "blend_chunks", kBlendChunks, 3));
     if (const toml::node* legs = table.get("leg")) {

@@ -23,6 +23,9 @@ struct PlacesData {
     std::array<PlaceAir, content::kPlaceCount> air{};
 
     PlaceRoute Route() const { return PlaceRoute(legs, blendChunks); }
+    // The same legs in the same order, turned round to start at the first
+    // leg in `place` (unchanged if none is).
+    PlacesData StartingIn(content::Place place) const;
 };
 
 // A leg naming no known place, a number outside its range, or a blend as long

@@ -70,6 +70,8 @@ void SkyboxBlender::Apply(Phase phase, int slot) {
     prepareNextIn_ = kPrepareNextAfterSeconds;
     const std::optional<PhaseLook>* looks[] = {&dayLook, &eveningLook, &nightLook};
     const std::optional<PhaseLook>& look = *looks[phase];
+    currentColor_ = color;
+    ++phasesShown_;
     currentLook_ = look ? &*look : nullptr;
     if (look) ApplyLook(*look);
 }

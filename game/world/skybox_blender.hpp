@@ -64,6 +64,10 @@ class SkyboxBlender : public engine::Component {
     // The look of the phase shown now; none before the first phase or for a
     // phase without one.
     const PhaseLook* CurrentLook() const { return currentLook_; }
+    // The colour the phase shown now tints the environment with.
+    const engine::Color& CurrentColor() const { return currentColor_; }
+    // How many phases have been shown, the first included.
+    int PhasesShown() const { return phasesShown_; }
 
   private:
     enum Phase { kDay, kEvening, kNight };
@@ -77,6 +81,8 @@ class SkyboxBlender : public engine::Component {
     int index = -1;  // the current slot
     const PhaseLook* currentLook_ = nullptr;
     float prepareNextIn_ = -1.0f;  // seconds; below 0 when nothing is due
+    engine::Color currentColor_{1.0f};
+    int phasesShown_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,42 @@
+#include "game/world/precipitation_fall.hpp"
+
+#include <cmath>
+
+#include "content/places/precipitation.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/world/weather_cycle.hpp"
+
+namespace game {
+namespace {
+
+// Below this much of it, a fall is not drawn at all.
+constexpr float kShownFrom = 0.02f;
+
+// The box reaches from below the road to well above the camera whatever has fallen.
+void Fall(engine::MeshRenderer* renderer, float amount, float alpha, float& fallen_m,
+          float speed_mps) {
+    if (!renderer) return;
+    engine::GameObject& o = renderer->gameObject();
+    const bool shown = amount >= kShownFrom;
+    if (o.activeSelf() != shown) o.SetActive(shown);
+    if (!shown) return;
+    fallen_m = std::fmod(fallen_m + speed_mps * engine::Time::deltaTime(), content::kFallHeight_m);
+    o.transform().SetLocalPosition({0.0, -4.0 - fallen_m, 0.0});
+    renderer->material().color.a = alpha * amount;
+}
+
+}  // namespace
+
+void PrecipitationFall::LateUpdate() {
+    if (!viewer || !weather) return;
+    const engine::DVec3 at = viewer->position();
+    transform().SetPosition({at.x, at.y, at.z});
+    const WeatherLook& look = weather->Look();
+    Fall(rain, look.rain, rainAlpha, rainFallen_m, rainSpeed_mps);
+    Fall(snow, look.snow, snowAlpha, snowFallen_m, snowSpeed_mps);
+}
+
+}  // namespace game
