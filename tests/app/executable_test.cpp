@@ -111,6 +111,8 @@ TEST(Executable, EveryOptionWithABadValueExitsWithStatusTwo) {
         {"--store sometimes", "--store expects always|never|random"},
         {"--audition ''", "--audition expects a value"},
         {"--gallery menu", "--gallery expects ui|render|content"},
+        {"--place moon", "--place expects countryside|coast|desert|mountains|city, got \"moon\""},
+        {"--weather hail", "--weather expects clear|rain|fog|snow"},
         {"--gallery-shots", "--gallery-shots needs a value (DIR)"},
         {"--replay", "--replay needs a value (FILE)"},
         {"--verify ''", "--verify expects a value"},
