@@ -1,5 +1,6 @@
 #include "game/world/precipitation_fall.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/places/precipitation.hpp"
@@ -7,6 +8,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_settings.hpp"
 #include "game/world/weather_cycle.hpp"
 
 namespace game {
@@ -15,8 +17,17 @@ namespace {
 // Below this much of it, a fall is not drawn at all.
 constexpr float kShownFrom = 0.02f;
 
+// Drops and flakes are unlit: they take their brightness from the air's, so
+// they glint by day and stay dim at night.
+engine::Color LitByTheAir(float gain, float alpha) {
+    static constexpr float kDarkest = 0.32f;  // still seen against a night sky
+    const engine::Color& fog = engine::RenderSettings::Current().fogColor;
+    auto lit = [gain](float c) { return std::clamp(c * gain, kDarkest, 1.0f); };
+    return {lit(fog.r), lit(fog.g), lit(fog.b), alpha};
+}
+
 // The box reaches from below the road to well above the camera whatever has fallen.
-void Fall(engine::MeshRenderer* renderer, float amount, float alpha, float& fallen_m,
+void Fall(engine::MeshRenderer* renderer, float amount, const engine::Color& color, float& fallen_m,
           float speed_mps) {
     if (!renderer) return;
     engine::GameObject& o = renderer->gameObject();
@@ -25,7 +36,8 @@ void Fall(engine::MeshRenderer* renderer, float amount, float alpha, float& fall
     if (!shown) return;
     fallen_m = std::fmod(fallen_m + speed_mps * engine::Time::deltaTime(), content::kFallHeight_m);
     o.transform().SetLocalPosition({0.0, -4.0 - fallen_m, 0.0});
-    renderer->material().color.a = alpha * amount;
+    renderer->material().color = color;
+    renderer->material().color.a = color.a * amount;
 }
 
 }  // namespace
@@ -35,8 +47,8 @@ void PrecipitationFall::LateUpdate() {
     const engine::DVec3 at = viewer->position();
     transform().SetPosition({at.x, at.y, at.z});
     const WeatherLook& look = weather->Look();
-    Fall(rain, look.rain, rainAlpha, rainFallen_m, rainSpeed_mps);
-    Fall(snow, look.snow, snowAlpha, snowFallen_m, snowSpeed_mps);
+    Fall(rain, look.rain, LitByTheAir(1.6f, rainAlpha), rainFallen_m, rainSpeed_mps);
+    Fall(snow, look.snow, LitByTheAir(2.2f, snowAlpha), snowFallen_m, snowSpeed_mps);
 }
 
 }  // namespace game
