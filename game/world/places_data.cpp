@@ -95,6 +95,14 @@ PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName)
     return data;
 }
 
+PlacesData PlacesData::StartingIn(content::Place place) const {
+    PlacesData turned = *this;
+    const auto first = std::find_if(turned.legs.begin(), turned.legs.end(),
+                                    [place](const PlaceLeg& leg) { return leg.place == place; });
+    if (first != turned.legs.end()) std::rotate(turned.legs.begin(), first, turned.legs.end());
+    return turned;
+}
+
 PlacesData LoadPlacesData() {
     return ReadPlacesData(engine::LoadDataFile(kPlacesDataFile, kPlacesDataRanges));
 }

@@ -89,8 +89,12 @@ WeatherTable ReadWeatherData(const toml::table& table, const std::string& fileNa
     return out;
 }
 
+std::span<const engine::DataRange> WeatherDataRanges() {
+    return kWeatherDataRanges;
+}
+
 WeatherTable LoadWeatherData() {
-    return ReadWeatherData(engine::LoadDataFile(kWeatherDataFile));
+    return ReadWeatherData(engine::LoadDataFile(kWeatherDataFile, kWeatherDataRanges));
 }
 
 }  // namespace game
