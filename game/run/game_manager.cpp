@@ -99,6 +99,9 @@ engine::Routine GameManager::LoadGame(float seconds) {
         co_await engine::NextFrame();
     }
     resumecounterText->text = "GO!";
+    // The car is off: its display and buttons come up under the badge, so a
+    // tap on the camera button from here on is not lost on an empty screen.
+    gameplay->SetEnabled(true);
     co_await engine::WaitSeconds(1.0f);
     EnablePanel(gameplay);
     if (setup.challenge()) challenges->SetActive(true);

@@ -225,4 +225,14 @@ TEST(GameplayScene, SpawnedBurstsWaitOutAPauseAndGoOnceTheyHavePlayed) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the run went on all along";
 }
 
+// The car is off at "GO!": a tap on the camera button from then on changes the view.
+TEST(GameplayScene, TheCameraButtonTakesATapFromTheMomentGoShows) {
+    testing_support::GameDriver game({.scene = SceneIndex::kGameplay});
+    GameManager& gm = game.run();
+    while (gm.resumecounterText->text != "GO!") game.Frames(1);
+    game.Touch(game.ButtonNamed("Camera Button"));
+    EXPECT_TRUE(gm.resumecounter->enabled()) << "the badge is still up";
+    EXPECT_EQ(gm.cameraController->cameraMode, CameraController::CameraMode::Top);
+}
+
 }  // namespace
