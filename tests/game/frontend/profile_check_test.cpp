@@ -68,6 +68,37 @@ class ProfileCheckTest : public ::testing::Test {
         ASSERT_TRUE(prefs.Open(profile.File("profile.db")));
     }
 
+    struct Case {
+        std::string key;
+        Value stored;
+        Value expected;
+    };
+
+    // A profile of two owned cars (0 and 5) and the case's value, checked at launch twice.
+    void Check(const Case& c) {
+        prefs.DeleteAll();
+        prefs.SetInt(Keys::CarEqquipedKey(0), 1);
+        prefs.SetInt(Keys::CarEqquipedKey(5), 1);
+        Store(c.key, c.stored);
+        // A sound value is kept silently, whatever kind it is stored as.
+        const bool mended = AsNumber(c.stored) != AsNumber(c.expected);
+        testing::internal::CaptureStderr();
+        game::MendProfile();
+        game::MendProfile();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string name = c.key + " stored " + testing::PrintToString(c.stored);
+        if (const int* i = std::get_if<int>(&c.expected)) {
+            EXPECT_EQ(prefs.GetInt(c.key), *i) << name;
+        } else {
+            EXPECT_EQ(prefs.GetFloat(c.key), std::get<float>(c.expected)) << name;
+        }
+        EXPECT_EQ(CountWarnings(log), mended ? 1 : 0) << name << "\n" << log;
+        if (mended) {
+            EXPECT_NE(log.find("\"" + c.key + "\""), std::string::npos) << log;
+        }
+        EXPECT_EQ(prefs.GetInt(Keys::CarEqquipedKey(5)), 1) << name;
+    }
+
     testing_support::TempDir profile;
     testing_support::TestEngine e;
     engine::Prefs& prefs = e->AddService(std::make_unique<engine::Prefs>());
@@ -76,11 +107,6 @@ class ProfileCheckTest : public ::testing::Test {
 };
 
 TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
-    struct Case {
-        std::string key;
-        Value stored;
-        Value expected;
-    };
     const Case cases[] = {
         {Keys::Currency, -50, 0},
         {Keys::Currency, 1500, 1500},
@@ -143,29 +169,47 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::DailyRewardStreak, 4, 4},
         {Keys::DailyRewardDay, -3, 0},
     };
-    for (const Case& c : cases) {
-        prefs.DeleteAll();
-        prefs.SetInt(Keys::CarEqquipedKey(0), 1);
-        prefs.SetInt(Keys::CarEqquipedKey(5), 1);
-        Store(c.key, c.stored);
-        // A sound value is kept silently, whatever kind it is stored as.
-        const bool mended = AsNumber(c.stored) != AsNumber(c.expected);
-        testing::internal::CaptureStderr();
-        game::MendProfile();
-        game::MendProfile();
-        const std::string log = testing::internal::GetCapturedStderr();
-        const std::string name = c.key + " stored " + testing::PrintToString(c.stored);
-        if (const int* i = std::get_if<int>(&c.expected)) {
-            EXPECT_EQ(prefs.GetInt(c.key), *i) << name;
-        } else {
-            EXPECT_EQ(prefs.GetFloat(c.key), std::get<float>(c.expected)) << name;
-        }
-        EXPECT_EQ(CountWarnings(log), mended ? 1 : 0) << name << "\n" << log;
-        if (mended) {
-            EXPECT_NE(log.find("\"" + c.key + "\""), std::string::npos) << log;
-        }
-        EXPECT_EQ(prefs.GetInt(Keys::CarEqquipedKey(5)), 1) << name;
-    }
+    for (const Case& c : cases) Check(c);
+}
+
+// Each key's range ends where it ends: its highest value is kept, one step past it is mended.
+TEST_F(ProfileCheckTest, EachKeysHighestValueIsKeptAndOneStepPastItMended) {
+    const float aboveOne = std::nextafter(1.0f, 2.0f);
+    const Case cases[] = {
+        {Keys::Currency, 1'000'000'000, 1'000'000'000},
+        {Keys::Currency, 1'000'000'001, 1'000'000'000},
+        {Keys::Width, 8192, 8192},
+        {Keys::Width, 8193, 1080},
+        {Keys::Height, 8192, 8192},
+        {Keys::Height, 8193, 2340},
+        {Keys::TotalCarsEqquiped, 10, 10},
+        {Keys::TotalCarsEqquiped, 11, 6},
+        {Keys::CurrentMode, 2, 2},
+        {Keys::CurrentMode, 3, 0},
+        {Keys::ModeType, 1, 1},
+        {Keys::ModeType, 2, 0},
+        {Keys::CurrentLevel, 1'000'000, 1'000'000},
+        {Keys::CurrentLevel, 1'000'001, 1'000'000},
+        {Keys::LevelReached, 1'000'000, 1'000'000},
+        {Keys::LevelReached, 1'000'001, 1'000'000},
+        {Keys::TempCurrentLevel, 14, 14},
+        {Keys::TempCurrentLevel, 15, 0},
+        {Keys::GraphicsState, 2, 2},
+        {Keys::GraphicsState, 3, 2},
+        {Keys::SteeringTilt, 1, 1},
+        {Keys::SteeringTilt, 2, 0},
+        {Keys::CarADCountKey(0), 1'000'000, 1'000'000},
+        {Keys::CarADCountKey(9), 1'000'001, 1'000'000},
+        {Keys::Music, 1.0f, 1.0f},
+        {Keys::Music, aboveOne, 1.0f},
+        {Keys::SFX, 1.0f, 1.0f},
+        {Keys::SFX, aboveOne, 1.0f},
+        {Keys::TotalDistance, 1.0e7f, 1.0e7f},
+        {Keys::TotalDistance, std::nextafter(1.0e7f, 2.0e7f), 1.0e7f},
+        {Keys::TiltSensitivity, 1.0f, 1.0f},
+        {Keys::TiltSensitivity, aboveOne, 1.0f},
+    };
+    for (const Case& c : cases) Check(c);
 }
 
 TEST_F(ProfileCheckTest, AbsentKeysStayAbsent) {

@@ -91,6 +91,30 @@ TEST_F(DrivingModel, ScoreAndOverspeedGrowWithSteadySpeed) {
     EXPECT_NEAR(car->highSpeed, 10.0f, 0.03f);
 }
 
+// Score counts only above the speed floor and overspeed only 10 above it: at
+// each floor exactly nothing counts, one step past it counts.
+TEST_F(DrivingModel, ScoreAndOverspeedStartJustPastTheirFloors) {
+    ASSERT_FLOAT_EQ(car->minSpeed, 20.0f);
+    const float past = 0.01f;
+    const struct {
+        float speed;
+        bool scores, overspeeds;
+    } cases[] = {{20.0f, false, false},
+                 {20.0f + past, true, false},
+                 {30.0f, true, false},
+                 {30.0f + past, true, true}};
+    for (const auto& c : cases) {
+        car->maxSpeed = c.speed;
+        car->currentSpeed = c.speed;
+        car->score = 0.0f;
+        car->highSpeed = 0.0f;
+        e.RunSeconds(1.0);
+        ASSERT_FLOAT_EQ(car->currentSpeed, c.speed);
+        EXPECT_EQ(car->score > 0.0f, c.scores) << c.speed;
+        EXPECT_EQ(car->highSpeed > 0.0f, c.overspeeds) << c.speed;
+    }
+}
+
 TEST_F(DrivingModel, DistanceIsTheThreeDimensionalPath) {
     input->SetAxisOverride("Horizontal", 1.0f);
     const DVec3 start = car->transform().position();
