@@ -22,8 +22,13 @@ const std::vector<Camera*>& Camera::allCameras() {
 Mat4 Camera::ProjectionMatrix(float aspectRatio) const {
     const float nearPlane = std::max(nearClipPlane, 1e-4f);
     const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-    return glm::perspectiveLH_NO(fieldOfView * Mathf::Deg2Rad, std::max(aspectRatio, 1e-4f),
-                                 nearPlane, farPlane);
+    Mat4 projection = glm::perspectiveLH_NO(fieldOfView * Mathf::Deg2Rad,
+                                            std::max(aspectRatio, 1e-4f), nearPlane, farPlane);
+    // Clip w is the depth here, so this adds twice the shift to x and y in
+    // normalised device coordinates (which span 2 across the viewport).
+    projection[2][0] += 2.0f * lensShift.x;
+    projection[2][1] += 2.0f * lensShift.y;
+    return projection;
 }
 
 Mat4 Camera::ViewMatrix() const {

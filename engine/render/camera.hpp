@@ -48,6 +48,10 @@ class Camera : public Component {
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     ViewportRect rect;
+    // Slides the picture across the viewport without turning the camera, as a
+    // shift lens does, in viewport widths and heights: y 0.1 shows everything
+    // a tenth of the height higher. Framing a subject off the view's axis.
+    Vec2 lensShift{0.0f};
     // Width over height of the last picture drawn (the renderer keeps it current).
     float aspect = 16.0f / 9.0f;
 

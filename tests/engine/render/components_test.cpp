@@ -70,6 +70,22 @@ TEST_F(RenderComponents, ViewportPointsAreNotMirrored) {
     EXPECT_GT(rightUp.y, 0.5f);
 }
 
+// A shift lens slides the whole picture, the same at every depth.
+TEST_F(RenderComponents, ALensShiftSlidesThePictureByItsFractionOfTheViewport) {
+    GameObject& o = engine->CreateObject("camera");
+    Camera& c = o.AddComponent<Camera>();
+    const Vec3 offAxisBefore = c.WorldToViewportPoint(DVec3(1, -2, 30));
+    c.lensShift = {0.25f, -0.1f};
+    for (double depth : {5.0, 50.0}) {
+        const Vec3 ahead = c.WorldToViewportPoint(DVec3(0, 0, depth));
+        EXPECT_NEAR(ahead.x, 0.75f, 1e-5f) << depth;
+        EXPECT_NEAR(ahead.y, 0.4f, 1e-5f) << depth;
+    }
+    const Vec3 offAxis = c.WorldToViewportPoint(DVec3(1, -2, 30));
+    EXPECT_NEAR(offAxis.x - offAxisBefore.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(offAxis.y - offAxisBefore.y, -0.1f, 1e-5f);
+}
+
 class ParticleLife : public RenderComponents {
   protected:
     ParticleSystem& MakeBurst(int count, bool loop) {

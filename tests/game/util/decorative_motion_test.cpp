@@ -1,15 +1,17 @@
-// Colour drift, spinning, anchoring and the button click: the arithmetic and
-// which clock each follows.
+// Colour drift, spinning, anchoring, the showroom camera's fit and the button
+// click: the arithmetic and which clock each follows.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/button_click_sound.hpp"
 #include "game/util/change_color.hpp"
+#include "game/util/fit_field_of_view.hpp"
 #include "game/util/rotate.hpp"
 #include "game/util/set_anchors.hpp"
 #include "support/test_engine.hpp"
@@ -114,6 +116,31 @@ TEST_F(DecorativeMotionTest, ButtonClickPlaysItsClipOnTheEffectsChannel) {
     button.onClick.Invoke();
     EXPECT_EQ(audio.voices().playingCount(), 1u);
     EXPECT_TRUE(manager.sfxSource->isPlaying());
+}
+
+// A showroom camera framed for landscape keeps its car whole across a portrait
+// picture, and slides each kind of picture by that orientation's shift.
+TEST_F(DecorativeMotionTest, FitFieldOfViewWidensNarrowPicturesAndShiftsByOrientation) {
+    GameObject& o = engine::CreateObject("Camera");
+    auto& camera = o.AddComponent<engine::Camera>();
+    auto& fit = o.AddComponent<FitFieldOfView>();
+    fit.verticalFieldOfView = 38.0f;
+    fit.minHorizontalFieldOfView = 52.0f;
+    fit.landscapeShift = {0.0f, 0.05f};
+    fit.portraitShift = {0.0f, -0.12f};
+    const struct {
+        float aspect;
+        float fieldOfView;
+        engine::Vec2 shift;
+    } cases[] = {{16.0f / 9.0f, 38.0f, {0.0f, 0.05f}},
+                 {1.0f, 52.0f, {0.0f, 0.05f}},  // square counts as landscape
+                 {9.0f / 16.0f, 81.86f, {0.0f, -0.12f}}};
+    for (const auto& c : cases) {
+        camera.aspect = c.aspect;
+        e->RunFrame();
+        EXPECT_NEAR(camera.fieldOfView, c.fieldOfView, 0.01f) << c.aspect;
+        EXPECT_EQ(camera.lensShift, c.shift) << c.aspect;
+    }
 }
 
 }  // namespace
