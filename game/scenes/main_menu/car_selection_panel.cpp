@@ -36,8 +36,13 @@ constexpr double kPlinthTop_m = 0.08;
 constexpr DVec3 kCarCameraAt{3.9, 1.55, 6.3};
 constexpr DVec3 kCarCameraLookAt{0.35, 0.55, 0.0};
 constexpr float kCarCameraFieldOfView_deg = 34.0f;
-// The car stays whole across a portrait screen.
-constexpr float kCarCameraMinAcross_deg = 50.0f;
+// The whole plinth stays in view across a portrait screen, so the car is
+// small enough there to clear the browse arrows at the screen's edges.
+constexpr float kCarCameraMinAcross_deg = 62.0f;
+// The picture slides up: in landscape the car clears the buttons along the
+// bottom, in portrait it sits between the car list and the car's card.
+constexpr Vec2 kCarLandscapeShift{0.0f, 0.05f};
+constexpr Vec2 kCarPortraitShift{0.0f, 0.04f};
 // The burst rises round the car's middle.
 constexpr DVec3 kPaintBurstAt{0.0, 0.9, 0.0};
 
@@ -47,6 +52,8 @@ constexpr float kTile = 76.0f;  // the car list's round tiles
 constexpr float kTileStep = 92.0f;
 constexpr float kSwatch = 92.0f;  // the palette's round swatches
 constexpr float kSwatchStep = 112.0f;
+// Nearly opaque, as the car's card is.
+constexpr Color kButtonPlate{0.05f, 0.07f, 0.12f, 0.92f};
 
 void SetLayerRecursively(GameObject& o, int layer) {
     o.SetLayer(layer);
@@ -72,6 +79,8 @@ void FitToScreen(GameObject& camera) {
     auto& fit = camera.AddComponent<FitFieldOfView>();
     fit.verticalFieldOfView = kCarCameraFieldOfView_deg;
     fit.minHorizontalFieldOfView = kCarCameraMinAcross_deg;
+    fit.landscapeShift = kCarLandscapeShift;
+    fit.portraitShift = kCarPortraitShift;
 }
 
 // The car camera draws the whole studio itself, so the car and its floor are
@@ -180,12 +189,20 @@ void CarCard(CarSelection& garage, GameObject& view) {
     garage.topSpeedFill = &Bar(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {-72, 18}}, 0.0f);
 }
 
+// A secondary button on a dark plate of its own: the showroom's floor behind
+// it is pale, and white and orange must read over it.
+void DarkPlate(Button& button) {
+    button.GetComponent<Image>()->color = kButtonPlate;
+}
+
 // The four buttons share two places: BUY over SELECT and WATCH over PAINT,
 // since a car shows one pair or the other.
 void ActionButtons(CarSelection& garage, GameObject& view) {
-    // Bottom right where the right thumb rests in landscape, bottom centre in portrait.
+    // In landscape one row along the bottom right, the main one where the
+    // right thumb rests, so the car above keeps the screen's height; in
+    // portrait stacked at the bottom centre.
     const UiPlace primary{{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom}, {480, 132}};
-    const UiPlace secondary{{1, 0}, {1, 0}, {1, 0}, {-48, kBannerRoom + 150}, {480, 100}};
+    const UiPlace secondary{{1, 0}, {1, 0}, {1, 0}, {-48 - 480 - 24, kBannerRoom}, {330, 132}};
     const UiPlace primaryPortrait{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom}, {900, 132}};
     const UiPlace secondaryPortrait{
         {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerRoom + 150}, {900, 100}};
@@ -206,8 +223,11 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     Button& watch = TextButton(view, secondary, "WATCH", false, Icon::Play);
     watch.gameObject().SetName("Watch Video Button");
     place(watch, false);
+    DarkPlate(watch);
     Text& watchCaption = *watch.GetComponentInChildren<Text>();
     watchCaption.settings.alignment = TextAnchor::MiddleLeft;
+    // A gap after the play icon, and room on the right for the count.
+    watchCaption.GetComponent<RectTransform>()->Stretch({96, 0}, {120, 0});
     garage.carAdCountText =
         &Label(watch.gameObject(), UiPlace::Fill({200, 0}, {28, 0}), "0/0", FontFace::Display,
                44.0f, UiTheme::kAccent, TextAnchor::MiddleRight);
@@ -234,6 +254,7 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     PlaceByOrientation(paint.gameObject(), half(secondary, true), half(secondaryPortrait, true));
     constexpr float kHalfCaption = 38.0f;  // room for the icon beside it
     paint.GetComponentInChildren<Text>()->settings.size = kHalfCaption;
+    DarkPlate(paint);
     garage.customizationButton = &paint.gameObject();
     Button& upgrade =
         OnClick(TextButton(view, half(secondary, false), "UPGRADE", false, Icon::Star),
@@ -243,6 +264,7 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     PlaceByOrientation(upgrade.gameObject(), half(secondary, false),
                        half(secondaryPortrait, false));
     upgrade.GetComponentInChildren<Text>()->settings.size = kHalfCaption;
+    DarkPlate(upgrade);
     garage.upgradeButton = &upgrade.gameObject();
 }
 
@@ -268,36 +290,28 @@ GameObject& BrowsingView(MainMenuManager& mm, CarSelection& garage, GameObject& 
     return view;
 }
 
-// A row of round swatches under the car, the chosen one ringed.
+// Two rows of round swatches, the chosen one ringed: in landscape at the bottom
+// left where the car's card is (clear of the car's wheels), in portrait under
+// the car.
 GameObject& PaintingView(CarSelection& garage, GameObject& root, const GarageData& data) {
     GameObject& view = Element("Paint View", root, UiPlace::Fill());
     BackButton(view, [&garage] { garage._CloseCustomize(); });
     PanelTitle(view, "PAINT");
-    // One row in landscape; two rows in portrait, which is narrower.
     const int count = static_cast<int>(data.colors.size());
-    const int portraitRow = (count + 1) / 2;
-    auto trayPlace = [](int across, int rows, float y) {
-        const float width = kSwatchStep * static_cast<float>(across - 1) + kSwatch + 64.0f;
-        const float height = kSwatchStep * static_cast<float>(rows - 1) + kSwatch + 64.0f;
-        return UiPlace::At({0.5f, 0}, {width, height}, {0, y});
-    };
-    Image& tray = Panel(view, trayPlace(count, 1, kBannerRoom + 160), "Palette");
-    PlaceByOrientation(tray.gameObject(), trayPlace(count, 1, kBannerRoom + 160),
-                       trayPlace(portraitRow, 2, kBannerRoom + 170));
+    const int across = (count + 1) / 2;
+    const Vec2 traySize{kSwatchStep * static_cast<float>(across - 1) + kSwatch + 64.0f,
+                        kSwatchStep + kSwatch + 64.0f};
+    Image& tray = Panel(view, UiPlace::At({0, 0}, traySize), "Palette");
+    PlaceByOrientation(tray.gameObject(), {{0, 0}, {0, 0}, {0, 0}, {48, kBannerRoom}, traySize},
+                       UiPlace::At({0.5f, 0}, traySize, {0, kBannerRoom + 170}));
     tray.raycastTarget = false;
-    auto swatchAt = [](int column, float y) {
-        return Vec2{32.0f + kSwatchStep * static_cast<float>(column) + kSwatch * 0.5f, y};
-    };
     for (int i = 0; i < count; ++i) {
-        const RoundChoice swatch =
-            RoundTile(tray.gameObject(), "Paint " + std::to_string(i), swatchAt(i, 0), kSwatch,
-                      data.colors[static_cast<size_t>(i)]);
-        const bool upper = i < portraitRow;
-        const Vec2 portrait =
-            swatchAt(upper ? i : i - portraitRow, (upper ? 0.5f : -0.5f) * kSwatchStep);
-        PlaceByOrientation(swatch.slot,
-                           {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, swatchAt(i, 0), Vec2(kSwatch)},
-                           {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, portrait, Vec2(kSwatch)});
+        const bool upper = i < across;
+        const Vec2 at{
+            32.0f + kSwatchStep * static_cast<float>(upper ? i : i - across) + kSwatch * 0.5f,
+            (upper ? 0.5f : -0.5f) * kSwatchStep};
+        const RoundChoice swatch = RoundTile(tray.gameObject(), "Paint " + std::to_string(i), at,
+                                             kSwatch, data.colors[static_cast<size_t>(i)]);
         OnClick(swatch.button, [&garage, i] { garage._SetColor(i); });
         MarkAutopilotStep(swatch.button, RouteKey::kSwatch);
         garage.selectedImages.push_back(&swatch.halo);

@@ -37,8 +37,10 @@ void DarkenStudio() {
         floor->GetComponent<MeshRenderer>()->sharedMaterial->color = kFloor;
 }
 constexpr float kFieldOfView_deg = 38.0f;
-// The car stays whole across a portrait screen.
+// The car stays whole across a portrait screen, and sits low there, just over
+// the PLAY and GARAGE buttons, rather than mid-screen above an empty band.
 constexpr float kMinAcross_deg = 52.0f;
+constexpr Vec2 kPortraitShift{0.0f, -0.12f};
 
 // A lit step around the plinth's foot whose colour drifts, as show floors glow.
 void NeonRim() {
@@ -65,6 +67,7 @@ void BuildShowroom(MenuBuild& menu) {
     auto& fit = camera.gameObject().AddComponent<FitFieldOfView>();
     fit.verticalFieldOfView = kFieldOfView_deg;
     fit.minHorizontalFieldOfView = kMinAcross_deg;
+    fit.portraitShift = kPortraitShift;
     auto& orbit = camera.gameObject().AddComponent<RotateAround>();
     orbit.target = &plinth;
     mm.MainCamera = &camera;
