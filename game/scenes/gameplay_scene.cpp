@@ -37,10 +37,13 @@ namespace {
 // Where the third-person view sits: its height and depth behind the car, far
 // enough back that the car sits in the lower third with road ahead of it.
 constexpr engine::DVec3 kTpsAnchor{0.0, 3.1, -7.8};
-// The high view looks down on the car from a little further back and lower
-// than the component's defaults, so the whole car and what trails it show.
-constexpr float kTopDistance_m = 10.0f;
-constexpr float kTopHeight_m = 7.0f;
+// The high view stands well back of the car, which then sits mid-picture,
+// above the hold buttons in the bottom corners even in an outer lane, with
+// the road far ahead in view. On a portrait screen it widens to keep the
+// whole carriageway across.
+constexpr float kTopDistance_m = 18.0f;
+constexpr float kTopHeight_m = 9.0f;
+constexpr float kTopMinAcross_deg = 44.0f;
 // The opening shot stands beside its anchor turned 40 degrees left: anchored
 // here, it looks at the car three-quarters on from behind its right, right of
 // the countdown badge, and keeps it in frame while both move off.
@@ -59,6 +62,7 @@ CameraController& BuildChaseCamera(PlayerController& car) {
     chase.playerCar = &car.transform();
     chase.distance = kTopDistance_m;
     chase.height = kTopHeight_m;
+    chase.topMinAcross = kTopMinAcross_deg;
     engine::GameObject& anchor = engine::CreateObject("TpsCam", &car.gameObject());
     anchor.SetTag(Tags::kViewAnchor);
     anchor.transform().SetLocalPosition(kTpsAnchor);

@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
 #include "game/util/accessibility.hpp"
+#include "game/util/fit_field_of_view.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -106,7 +107,7 @@ void CameraController::TOP(float dt) {
     EaseRotationTowards({rotation, 0.0f, 0.0f}, dt);
     const engine::Vec3 f = transform().forward();
     transform().SetPosition({-f.x * distance, height, playerCar->position().z - f.z * distance});
-    targetFieldOfView = topFOV;
+    targetFieldOfView = VerticalFieldOfViewFor(topFOV, topMinAcross, cam->aspect);
 }
 
 void CameraController::TPS(float dt) {

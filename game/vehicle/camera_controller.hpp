@@ -32,10 +32,13 @@ class CameraController : public engine::Component {
     // The opening shot sits at (2, 1, 5) from this anchor, turned 40 degrees
     // left; the car's own position when unset.
     engine::Transform* openingShotAnchor = nullptr;
-    bool gameover = false;            // when set, the camera stops following and glides on
-    float distance = 8.0f;            // Top: back along the view direction
-    float height = 8.5f;              // Top: absolute height
-    float rotation = 30.0f;           // Top: downward pitch, degrees
+    bool gameover = false;   // when set, the camera stops following and glides on
+    float distance = 8.0f;   // Top: back along the view direction
+    float height = 8.5f;     // Top: absolute height
+    float rotation = 30.0f;  // Top: downward pitch, degrees
+    // Top: degrees at least in view across, so a narrow (portrait) picture
+    // still shows the outer lanes; 0 leaves topFOV alone.
+    float topMinAcross = 0.0f;
     float maxShakeAmount = 0.00025f;  // TPS shake radius per m/s of car speed
     bool playerCarSwitching = false;
 

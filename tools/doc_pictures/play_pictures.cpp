@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/road/road_layout.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
@@ -240,6 +241,29 @@ void ARunSteeredByTilt(Pictures& out) {
     }
 }
 
+// A phone's run in the high view with the car in an outer lane, the right one
+// in landscape and the left in portrait: it sits clear of the hold buttons.
+void TheHighViewInAnOuterLane(Pictures& out) {
+    for (const engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        const bool landscape = window.x > window.y;
+        Launch launch = ARun(false);
+        launch.window = window;
+        launch.platform = engine::RuntimePlatform::Android;
+        GameDriver game(launch);
+        GameManager& gm = *GameManager::Instance;
+        PlayerController& car = *gm.playerController;
+        Play(out, game,
+             {{5.0,
+               [&] {
+                   gm._CameraButton();
+                   engine::DVec3 at = car.transform().position();
+                   at.x = content::road::LaneCenterX(landscape ? content::road::kLaneCount - 1 : 0);
+                   car.transform().SetPosition(at);
+               },
+               2.5, landscape ? "play-top-outer-lane.png" : "play-top-outer-lane-portrait.png"}});
+    }
+}
+
 }  // namespace
 
 void PlayPictures(Pictures& out) {
@@ -250,6 +274,7 @@ void PlayPictures(Pictures& out) {
     ARunRevivedByAWatchedVideo(out);
     DenseTrafficQueuesBehindASlowLorry(out);
     ARunSteeredByTilt(out);
+    TheHighViewInAnOuterLane(out);
 }
 
 }  // namespace doc_pictures

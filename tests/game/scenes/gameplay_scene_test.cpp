@@ -7,17 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "content/road/road_layout.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/base/label_formats.hpp"
+#include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
@@ -26,6 +30,7 @@
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_fx.hpp"
+#include "game/vehicle/player_input.hpp"
 #include "game/world/pickup.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/road_spawner.hpp"
@@ -233,6 +238,62 @@ TEST(GameplayScene, TheCameraButtonTakesATapFromTheMomentGoShows) {
     game.Touch(game.ButtonNamed("Camera Button"));
     EXPECT_TRUE(gm.resumecounter->enabled()) << "the badge is still up";
     EXPECT_EQ(gm.cameraController->cameraMode, CameraController::CameraMode::Top);
+}
+
+// The high view frames the car mid-picture: in either outer lane it stays on a
+// phone's screen, landscape or portrait, and clear of the six hold buttons.
+TEST(GameplayScene, InTheHighViewACarInAnOuterLaneIsSeenClearOfTheHoldButtons) {
+    using engine::Vec2;
+    using engine::Vec3;
+    for (const Vec2 screen :
+         {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{720, 1280}, Vec2{1080, 2400}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        testing_support::GameDriver game(
+            {.scene = SceneIndex::kGameplay,
+             .platform = engine::RuntimePlatform::Android,
+             .profile =
+                 [](engine::Prefs& p) { p.SetInt(ProfileKeys::CurrentMode, GameMode::kNoDamage); },
+             .screen = screen});
+        GameManager& gm = game.run();
+        engine::Camera& camera = *engine::Camera::main();
+        camera.aspect = screen.x / screen.y;  // the renderer's job, were there one
+        while (!gm.gameplay->enabled()) game.Frames(1);
+        gm._CameraButton();
+        PlayerController& car = *gm.playerController;
+        for (const int lane : {0, content::road::kLaneCount - 1}) {
+            engine::DVec3 at = car.transform().position();
+            at.x = content::road::LaneCenterX(lane);
+            car.transform().SetPosition(at);
+            game.Run(2.5);  // the view has turned down into place
+            ASSERT_EQ(gm.cameraController->cameraMode, CameraController::CameraMode::Top);
+            // The car's box on the screen, in pixels from the bottom left.
+            engine::UiRect seen{Vec2(1e9f), Vec2(-1e9f)};
+            for (const auto* r : car.GetComponentsInChildren<engine::MeshRenderer>()) {
+                const engine::Bounds b = r->bounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 p{corner & 1 ? b.max().x : b.min().x,
+                                 corner & 2 ? b.max().y : b.min().y,
+                                 corner & 4 ? b.max().z : b.min().z};
+                    const Vec3 v = camera.WorldToViewportPoint(engine::DVec3(p));
+                    seen.min = glm::min(seen.min, Vec2(v) * screen);
+                    seen.max = glm::max(seen.max, Vec2(v) * screen);
+                }
+            }
+            EXPECT_GE(seen.min.x, 0.0f) << "lane " << lane;
+            EXPECT_LE(seen.max.x, screen.x) << "lane " << lane;
+            EXPECT_GE(seen.min.y, 0.0f) << "lane " << lane;
+            const float scale = gm.gameplay->ScaleFactorFor(screen);
+            for (UIController* hold :
+                 {car.playerInput->left, car.playerInput->right, car.playerInput->nos,
+                  car.playerInput->nos2, car.playerInput->brake, car.playerInput->brake2}) {
+                if (!hold->gameObject().activeInHierarchy()) continue;
+                const engine::UiRect r = hold->GetComponent<engine::RectTransform>()->rect();
+                const bool apart = r.max.x * scale <= seen.min.x || seen.max.x <= r.min.x * scale ||
+                                   r.max.y * scale <= seen.min.y || seen.max.y <= r.min.y * scale;
+                EXPECT_TRUE(apart) << "lane " << lane << " under " << hold->gameObject().name();
+            }
+        }
+    }
 }
 
 }  // namespace
