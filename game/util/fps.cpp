@@ -27,13 +27,19 @@ engine::Routine Fps::Measure() {
     }
 }
 
-void Fps::OnGUI() {
+engine::GuiRect Fps::Where() {
+    constexpr float kMargin = 8.0f;
+    constexpr engine::Vec2 kSize{100.0f, 24.0f};  // a line of the GUI's text
     const engine::Device& device = engine::Device::Current();
-    const engine::GuiRect rect{.x = static_cast<float>(device.screenWidth() / 2),
-                               .y = static_cast<float>(device.screenHeight() / 2),
-                               .width = 100.0f,
-                               .height = 100.0f};
-    engine::GUI::Label(rect, label);
+    const engine::UiInsets& safe = device.safeArea();
+    return {.x = safe.left + kMargin,
+            .y = static_cast<float>(device.screenHeight()) - safe.bottom - kMargin - kSize.y,
+            .width = kSize.x,
+            .height = kSize.y};
+}
+
+void Fps::OnGUI() {
+    engine::GUI::Label(Where(), label);
 }
 
 }  // namespace game

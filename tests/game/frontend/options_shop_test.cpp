@@ -3,6 +3,7 @@
 
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/tap_point.hpp"
 #include "engine/ui/text.hpp"
@@ -15,6 +16,7 @@
 #include "game/frontend/shop.hpp"
 #include "game/frontend/steering_options.hpp"
 #include "game/util/currency_update.hpp"
+#include "game/util/fps.hpp"
 #include "support/game/game_driver.hpp"
 
 namespace {
@@ -141,6 +143,46 @@ TEST(Options, TheAccountTabCountsTheCarsOwnedAndReadsTheCoinsAtEachShowing) {
     game.Frames(1);
     EXPECT_EQ(summary.coinsText->text, "3,000");
     EXPECT_EQ(summary.carsText->text, "4/10");
+}
+
+// The frame-rate label, switched on in the account tab, leaves that tab's rows
+// to be read, landscape and portrait, on a notched phone too.
+TEST(Options, TheFrameRateLabelCoversNothingOfTheAccountTab) {
+    const struct {
+        engine::Vec2 screen;
+        engine::UiInsets safeArea;
+    } cases[] = {{{1280, 720}, {}},
+                 {{720, 1280}, {}},
+                 {{2400, 1080}, {120, 0, 0, 60}},
+                 {{1080, 2400}, {0, 120, 0, 60}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
+        GameDriver game(
+            {.scene = SceneIndex::kMainMenu, .screen = c.screen, .safeArea = c.safeArea});
+        game.engine.RunFrame();
+        game.menu()._Options();
+        game.engine.FindObjectOfType<Option>()->_Account();
+        game.Frames(1);
+        engine::UiSystem& ui = game.engine.Service<engine::UiSystem>();
+        ui.Layout();
+        const engine::GuiRect label = Fps::Where();
+        const float scale = game.menu().options->ScaleFactorFor(ui.screenSize());
+        int checked = 0;
+        for (const engine::Graphic* g :
+             game.engine.Find("Options Card")->GetComponentsInChildren<engine::Graphic>()) {
+            const engine::UiRect r = g->GetComponent<engine::RectTransform>()->rect();
+            // Canvas units from the bottom left to pixels from the top left.
+            const float left = r.min.x * scale, right = r.max.x * scale;
+            const float top = c.screen.y - r.max.y * scale, bottom = c.screen.y - r.min.y * scale;
+            const bool apart = label.x + label.width <= left || right <= label.x ||
+                               label.y + label.height <= top || bottom <= label.y;
+            EXPECT_TRUE(apart) << g->gameObject().name();
+            ++checked;
+        }
+        EXPECT_GT(checked, 20) << "the tab's rows were looked at";
+        EXPECT_GE(label.x, c.safeArea.left);
+        EXPECT_LE(label.y + label.height, c.screen.y - c.safeArea.bottom);
+    }
 }
 
 // The options open on the account tab, with or without a tilt sensor.
