@@ -54,8 +54,10 @@ void Progress(engine::Prefs& p) {
     p.SetInt(Keys::SelectedCarIndex, 3);
 }
 
+// With the frame-rate label shown, down in its corner.
 void TiltChosen(engine::Prefs& p) {
     Progress(p);
+    p.SetInt(Keys::ShowFps, 1);
     p.SetInt(Keys::SteeringTilt, 1);
     p.SetFloat(Keys::TiltSensitivity, 0.7f);
 }
@@ -76,6 +78,7 @@ void FrontEnd(Pictures& out, const std::string& suffix, engine::Vec2 window) {
                    {file("shop-question"), "purchase question", 1.5, 0.3},
                    {file("shop-not-enough-coins"), "not enough coins", 1.5, 0.3},
                    {file("shop-locked-level"), "locked level", 1.5, 0.3},
+                   {file("front-quit"), "quit question", 1.5, 0.3},
                }});
     // A phone with a tilt sensor, tilt chosen.
     Draw(out, {.launch = {.profile = TiltChosen, .window = window},

@@ -43,6 +43,7 @@ const std::vector<Screen>& Screens() {
              g.Run(0.1);
              g.Find<game::Option>()._Account();
          }},
+        {"quit question", SceneIndex::kMainMenu, "Quit", [](GameDriver& g) { g.Back(); }},
         {"shop", SceneIndex::kMainMenu, "Shop", [](GameDriver& g) { g.menu()._FreeCash(); }},
         // As FREE COINS opens it.
         {"shop, offers", SceneIndex::kMainMenu, "Shop",
