@@ -112,7 +112,7 @@ TEST_F(RewardedAdsTest, ASkippedSecondaryAdvertisementStillGrants) {
 // Every rewarded button answers a press that starts no video, so it never
 // seems dead; a press that does start one says nothing.
 TEST_F(RewardedAdsTest, APressThatStartsNoVideoSaysSo) {
-    using Handler = void (RewardedAds::*)();
+    using Handler = void (*)(RewardedAds&);
     rewards->_FreeCoins();
     EXPECT_EQ(Notice::Showing(), "");
     Finish(End::Watched);  // the primary's one advertisement is spent
@@ -120,11 +120,13 @@ TEST_F(RewardedAdsTest, APressThatStartsNoVideoSaysSo) {
     rewards->_FreeCoins();
     EXPECT_EQ(Notice::Showing(), "") << "the secondary had one";
     Finish(End::Watched);  // and fails to load the next
-    for (const Handler press :
-         {&RewardedAds::_FreeCoins, &RewardedAds::_2xReward, &RewardedAds::_Revive,
-          &RewardedAds::_SkipLevel, &RewardedAds::_UnlockCar}) {
+    const Handler presses[] = {
+        [](RewardedAds& r) { r._FreeCoins(); }, [](RewardedAds& r) { r._2xReward(); },
+        [](RewardedAds& r) { r._Revive(); }, [](RewardedAds& r) { r._SkipLevel(); },
+        [](RewardedAds& r) { r._UnlockCar(); }};
+    for (const Handler press : presses) {
         Notice::Show("");
-        (rewards->*press)();
+        press(*rewards);
         EXPECT_FALSE(overlay().showing());
         EXPECT_EQ(Notice::Showing(), "NO VIDEO RIGHT NOW");
     }

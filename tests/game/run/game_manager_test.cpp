@@ -498,7 +498,7 @@ TEST_F(NoDamageRun, HitsNeverEndTheRun) {
 struct LeftFromThePause {
     const char* name;
     int mode;
-    void (GameManager::*leave)();
+    void (*leave)(GameManager&);
     bool pays;
     friend void PrintTo(const LeftFromThePause& c, std::ostream* out) { *out << c.name; }
 };
@@ -519,8 +519,8 @@ TEST_P(RunLeftFromThePause, PaysAsAGameOverOnlyWhenTheRunHasNoEndOfItsOwn) {
     car->distance = 1.95f;  // 19 coins at 10 a km
     car->closeCall = 2;     // 10 at 5 each
     gm->_Pause();
-    (gm->*c.leave)();
-    (gm->*c.leave)();  // a second press pays nothing more
+    c.leave(*gm);
+    c.leave(*gm);  // a second press pays nothing more
     EXPECT_EQ(prefs->GetInt(ProfileKeys::Currency), c.pays ? 129 : 100);
     EXPECT_FLOAT_EQ(prefs->GetFloat(ProfileKeys::TotalDistance), c.pays ? 1.95f : 0.0f);
     if (c.pays) {
@@ -530,10 +530,12 @@ TEST_P(RunLeftFromThePause, PaysAsAGameOverOnlyWhenTheRunHasNoEndOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Run, RunLeftFromThePause,
-    ::testing::Values(
-        LeftFromThePause{"NoDamageToTheMenu", GameMode::kNoDamage, &GameManager::_MainMenu, true},
-        LeftFromThePause{"NoDamageRestarted", GameMode::kNoDamage, &GameManager::_Restart, true},
-        LeftFromThePause{"EndlessToTheMenu", GameMode::kEndless, &GameManager::_MainMenu, false}),
+    ::testing::Values(LeftFromThePause{"NoDamageToTheMenu", GameMode::kNoDamage,
+                                       [](GameManager& g) { g._MainMenu(); }, true},
+                      LeftFromThePause{"NoDamageRestarted", GameMode::kNoDamage,
+                                       [](GameManager& g) { g._Restart(); }, true},
+                      LeftFromThePause{"EndlessToTheMenu", GameMode::kEndless,
+                                       [](GameManager& g) { g._MainMenu(); }, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
