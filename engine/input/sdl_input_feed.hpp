@@ -50,7 +50,7 @@ class SdlInputFeed {
     std::vector<_SDL_GameController*> controllers_;
     bool accelerometerTried_ = false;
     _SDL_Sensor* accelerometer_ = nullptr;
-    bool vibratorTried_ = false;
+    [[maybe_unused]] bool vibratorTried_ = false;  // read on Android only
     _SDL_Haptic* vibrator_ = nullptr;
 };
 
