@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-
 void GrantFreeCoins() {
     PayCoins(kFreeCoinsReward);
     AudioManager::Instance->PlaySFX("CoinReceived");

@@ -25,8 +25,9 @@ void RecordLabel::OnEnable() {
             break;
         }
         case Of::kLevel:
-            text->text = LevelBestLabel(StoredLevelBest(level),
-                                        Has(ChallengeLevelFor(level).widgets, LevelWidgets::FinishLine));
+            text->text =
+                LevelBestLabel(StoredLevelBest(level),
+                               Has(ChallengeLevelFor(level).widgets, LevelWidgets::FinishLine));
             break;
     }
 }

@@ -12,9 +12,9 @@ namespace game {
 class RecordLabel : public engine::Component {
   public:
     enum class Of {
-        kMode,           // `mode`'s best distance over both traffic directions
-        kChosenMode,     // the chosen mode's ("CurrentMode") best in `direction`
-        kLevel,          // `level`'s best time or score
+        kMode,        // `mode`'s best distance over both traffic directions
+        kChosenMode,  // the chosen mode's ("CurrentMode") best in `direction`
+        kLevel,       // `level`'s best time or score
     };
     Of of = Of::kMode;
     int mode = 0;

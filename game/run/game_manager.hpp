@@ -8,8 +8,8 @@
 #include "engine/core/singleton.hpp"
 #include "game/base/run_setup.hpp"
 #include "game/base/run_status.hpp"
-#include "game/run/run_event.hpp"
 #include "game/modes/missions.hpp"
+#include "game/run/run_event.hpp"
 #include "game/run/run_records.hpp"
 #include "game/util/web_link.hpp"
 

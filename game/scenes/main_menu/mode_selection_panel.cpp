@@ -103,8 +103,8 @@ struct RecordChoice {
 
 // The card's record, in the accent along its top edge; empty until there is one.
 void RecordOnCard(GameObject& card, RecordChoice choice) {
-    Text& text = Label(card, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-60, 50}}, "",
-                       FontFace::Display, 44.0f, UiTheme::kAccent);
+    Text& text = Label(card, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-60, 50}}, "", FontFace::Display,
+                       44.0f, UiTheme::kAccent);
     auto& label = text.gameObject().AddComponent<RecordLabel>();
     label.of = choice.of;
     label.mode = choice.mode;

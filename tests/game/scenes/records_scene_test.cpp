@@ -43,10 +43,10 @@ TEST(RecordsScene, ARunThatBeatsARecordSaysSoWithItsSoundAndOneThatDoesNotStaysQ
         // The card lists the held missions as the run left them.
         const MissionList& missions = *game.run().go_missions;
         EXPECT_EQ(missions.rows[0].text->text, "5 close calls in one run");
-        EXPECT_EQ(missions.rows[1].progress->text,
-                  FormatShort(std::floor(std::stof(game.run().go_DistanceText->text) * 10.0f) /
-                              10.0f) +
-                      "/2 KM")
+        EXPECT_EQ(
+            missions.rows[1].progress->text,
+            FormatShort(std::floor(std::stof(game.run().go_DistanceText->text) * 10.0f) / 10.0f) +
+                "/2 KM")
             << "the settled distance, to the tenth below";
         // The record is the distance the card settles.
         const float best = game.prefs().GetFloat(BestDistanceKey(0, 0));
