@@ -86,10 +86,13 @@ void Engine::RunFrame(double realSeconds) {
         RunPhase(ComponentTraits::kLateUpdate, &Component::LateUpdate);
     }
     // 6. Drawing: cameras, canvases, OnGUI, overlays, present.
-    ForEachSubsystem(&Subsystem::Render);
-    RunPhase(ComponentTraits::kOnGUI, &Component::OnGUI);
-    ForEachSubsystem(&Subsystem::AfterGUI);
-    ForEachSubsystem(&Subsystem::Present);
+    if (++framesSinceDraw_ >= framesPerDraw_) {
+        framesSinceDraw_ = 0;
+        ForEachSubsystem(&Subsystem::Render);
+        RunPhase(ComponentTraits::kOnGUI, &Component::OnGUI);
+        ForEachSubsystem(&Subsystem::AfterGUI);
+        ForEachSubsystem(&Subsystem::Present);
+    }
     // 7. End of frame: deferred destruction, a pending scene load, preferences.
     DestroyPending();
     FreeDestroyed();
@@ -327,6 +330,7 @@ void Engine::UnloadSceneObjects() {
     }
     DestroyPending();
     FreeDestroyed();
+    ForEachSubsystem(&Subsystem::SceneUnloaded);
 }
 
 void Engine::LoadSceneNow(int buildIndex) {

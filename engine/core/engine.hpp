@@ -2,6 +2,7 @@
 // The engine: owns every scene object, runs the frame, loads scenes by build
 // index and holds the services (subsystems) that other layers add. One Engine
 // is current at a time; game code reaches it through the free functions below.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -106,6 +107,8 @@ class Engine {
     // runs covered, so the tap or key that dismissed the cover is not the game's.
     void SetCovered(bool covered);
     bool covered() const { return covered_; }
+    // Draws (and presents) one frame in `frames`: a replay at four times its speed.
+    void SetFramesPerDraw(int frames) { framesPerDraw_ = std::max(frames, 1); }
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
 
@@ -167,6 +170,8 @@ class Engine {
     int sceneLoads_ = 0;
     int buildDepth_ = 0;
     uint64_t nextCreationIndex_ = 1;
+    int framesPerDraw_ = 1;
+    int framesSinceDraw_ = 0;
     bool quitRequested_ = false;
     bool warnedDroppedTime_ = false;
     bool hasFocus_ = true;

@@ -23,6 +23,8 @@ class Subsystem {
     virtual void EndFrame() {}
     // Just before the objects of a scene are destroyed for a scene load.
     virtual void SceneUnloading() {}
+    // Once they are gone, before the next scene is built.
+    virtual void SceneUnloaded() {}
     // Focus lost or gained by the application window.
     virtual void FocusChanged(bool /*focused*/) {}
     // Another screen has begun or stopped covering the game (Engine::SetCovered).

@@ -21,7 +21,6 @@ struct PhysicsWorld::Impl final : CollisionScene::Listener {
     ColliderRegistry registry;
     ContactEvents events;
     BodyPush push;
-    bool trimAfterLoad = false;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -35,12 +34,10 @@ void PhysicsWorld::FixedStep() {
     w.push.Apply(w.events);
 }
 
-void PhysicsWorld::SceneUnloading() {
-    impl_->trimAfterLoad = true;
-}
-
-void PhysicsWorld::EndFrame() {
-    if (!std::exchange(impl_->trimAfterLoad, false)) return;
+// Before the next scene is built, so its colliders get fresh slots and boxes
+// in the order they are made, as in a fresh world: contacts then come out the
+// same whatever scenes came before (a replay re-simulates in a fresh launch).
+void PhysicsWorld::SceneUnloaded() {
     impl_->registry.TrimFreeSlots();
 }
 

@@ -31,10 +31,9 @@ class PhysicsWorld : public Subsystem {
     ~PhysicsWorld() override;
 
     void FixedStep() override;
-    // Colliders of the unloaded scene leave through their OnDisable; the memory
-    // they used is given back once the next scene is built.
-    void SceneUnloading() override;
-    void EndFrame() override;
+    // Colliders of the unloaded scene leave through their OnDisable; their slots
+    // and boxes go before the next scene is built.
+    void SceneUnloaded() override;
 
     // Pairs whose layers are set not to collide get no events and no push.
     // All layers collide at first.

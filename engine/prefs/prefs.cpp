@@ -48,6 +48,7 @@ bool Prefs::OpenDefault() {
 }
 
 void Prefs::Close() {
+    EndScratch();  // a replay being watched pays nothing, even when the game closes on it
     Commit();
     db_.reset();
     ClearPending();
@@ -103,7 +104,26 @@ void Prefs::DeleteAll() {
     deleteAllPending_ = true;
 }
 
+void Prefs::BeginScratch() {
+    if (scratch_) return;
+    Commit();
+    scratch_ = std::make_unique<Scratch>(Scratch{values_, deleteAllPending_});
+}
+
+void Prefs::EndScratch() {
+    if (!scratch_) return;
+    values_ = std::move(scratch_->values);
+    deleteAllPending_ = scratch_->deleteAllPending;
+    scratch_.reset();
+    // What was pending before the scratch (a commit the disk refused) is pending again.
+    dirty_.clear();
+    for (auto& entry : values_) {
+        if (entry.second.dirty) dirty_.push_back(&entry);
+    }
+}
+
 bool Prefs::Commit() {
+    if (scratch_) return true;
     if (dirty_.empty() && !deleteAllPending_) return true;
     if (db_ != nullptr && !WritePending()) {
         // Busy: another program (a backup, a reader) holds the file; that clears by itself.

@@ -53,6 +53,12 @@ class Prefs final : public Subsystem {
     // is none. False if the disk refused them: they stay pending for the next commit.
     bool Commit();
 
+    // Between these, writes stay in memory and are never committed, and the end puts every
+    // value back as it was: a replayed run settles its coins without paying them again.
+    void BeginScratch();
+    void EndScratch();
+    bool inScratch() const { return scratch_ != nullptr; }
+
     // Phase 7, after any scene load: the frame's writes become durable.
     void EndFrame() override;
     // Commits the leaving scene's writes; the log is copied back in the background.
@@ -86,6 +92,11 @@ class Prefs final : public Subsystem {
     int failedCommits_ = 0;  // in a row; warned about once, not every frame
     std::unordered_set<std::string, KeyHash, std::equal_to<>> refusedKeys_;  // warned about
     std::unique_ptr<PrefsDatabase> db_;
+    struct Scratch {
+        Map values;
+        bool deleteAllPending = false;
+    };
+    std::unique_ptr<Scratch> scratch_;  // the values as they were when the scratch began
 };
 
 }  // namespace engine

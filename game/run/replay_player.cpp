@@ -1,12 +1,15 @@
 #include "game/run/replay_player.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/prefs/prefs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/ads/advertisement_showing.hpp"
 #include "game/base/mode_numbers.hpp"
+#include "game/base/scene_index.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/replay_recorder.hpp"
+#include "game/run/replay_store.hpp"
 #include "game/vehicle/player_input.hpp"
 
 namespace game {
@@ -51,7 +54,7 @@ std::string ReplayUnplayable(const RunReplay& replay, const std::string& version
     if (replay.version != version)
         return "the replay was made by version " + replay.version + "; this is " + version;
     const RunSetup& s = replay.setup;
-    if (!Within(s.mode, 0, GameMode::kCount - 1)) return "the replay's mode is unknown";
+    if (!Within(s.mode, 0, GameMode::kDailyRoad)) return "the replay's mode is unknown";
     if (!Within(s.trafficDirection, 0, 1)) return "the replay's traffic direction is unknown";
     if (!Within(s.level, 0, kChallengeLevelCount - 1)) return "the replay's level is unknown";
     if (!Within(s.car, 0, carCount - 1)) return "the replay's car is unknown";
@@ -61,6 +64,15 @@ std::string ReplayUnplayable(const RunReplay& replay, const std::string& version
     if (replay.claim.frames > replay.frames.size())
         return "the replay claims more frames than it holds";
     return "";
+}
+
+bool WatchLastRun() {
+    ReplayPlayer* player = ReplayPlayer::Find();
+    const ReplayStore* store = ReplayStore::Find();
+    if (!player || !store || !store->last()) return false;
+    player->Start(*store->last());
+    engine::SceneManager::LoadScene(SceneIndex::kGameplay);
+    return true;
 }
 
 ReplayPlayer* ReplayPlayer::Find() {
@@ -74,7 +86,11 @@ ReplayPlayer& ReplayPlayer::Install(engine::Engine& engine) {
 
 void ReplayPlayer::Start(RunReplay replay) {
     Stop();
+    // Everything the replayed run writes (its coins, its distance) is thrown
+    // away when it is left.
+    if (auto* prefs = engine_.FindService<engine::Prefs>()) prefs->BeginScratch();
     replay_ = std::move(replay);
+    paused_ = false;
     pending_ = true;
     next_ = 0;
     checked_ = true;
@@ -111,11 +127,25 @@ void ReplayPlayer::Stop() {
 
 std::optional<uint32_t> ReplayPlayer::NextTicks() const {
     if (!playing() || next_ >= replay_->frames.size()) return std::nullopt;
-    return replay_->frames[next_].ticks;
+    return paused_ ? 0 : replay_->frames[next_].ticks;
+}
+
+void ReplayPlayer::SetSpeed(int framesPerDraw) {
+    speed_ = framesPerDraw;
+    engine_.SetFramesPerDraw(framesPerDraw);
+}
+
+void ReplayPlayer::SceneUnloading() {
+    if (!playing()) return;
+    Stop();
+    SetSpeed(1);
+    replay_.reset();
+    run_ = nullptr;
+    if (auto* prefs = engine_.FindService<engine::Prefs>()) prefs->EndScratch();
 }
 
 void ReplayPlayer::BeginFrame() {
-    if (!playing() || next_ >= replay_->frames.size()) return;
+    if (!playing() || paused_ || next_ >= replay_->frames.size()) return;
     const uint32_t k = next_++;
     checked_ = false;
     ReplayAdvertisementShowing(replay_->frames[k].advertisement);

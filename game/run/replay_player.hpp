@@ -24,6 +24,10 @@ class PlayerInput;
 std::string ReplayUnplayable(const RunReplay& replay, const std::string& version, int carCount,
                              int paintCount);
 
+// Plays the last recorded run back in a fresh gameplay scene; false when
+// there is none.
+bool WatchLastRun();
+
 class ReplayPlayer final : public engine::Subsystem {
   public:
     explicit ReplayPlayer(engine::Engine& engine) : engine_(engine) {}
@@ -40,6 +44,13 @@ class ReplayPlayer final : public engine::Subsystem {
     // Ends the playback: the engine's own clock, the live advertisement flag.
     void Stop();
 
+    // The viewer's controls: frames stand still while paused (the world is
+    // drawn, nothing moves); at 4x four frames run for each one drawn.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+    void SetSpeed(int framesPerDraw);
+    int speed() const { return speed_; }
+
     bool playing() const { return replay_.has_value() && !pending_; }
     bool done() const { return playing() && next_ >= replay_->frames.size() && checked_; }
     uint32_t frame() const { return next_; }
@@ -52,6 +63,8 @@ class ReplayPlayer final : public engine::Subsystem {
     // The frame time of the frame about to run, while frames remain.
     std::optional<uint32_t> NextTicks() const;
     void BeginFrame() override;
+    // Leaving the replayed run puts the profile back as it was before it.
+    void SceneUnloading() override;
     // Early in the frame's updates: the events that came there.
     void UpdateEvents();
     // After each frame of the run: its checkpoint, and at the last frame the result.
@@ -63,6 +76,8 @@ class ReplayPlayer final : public engine::Subsystem {
     engine::Engine& engine_;
     std::optional<RunReplay> replay_;
     bool pending_ = false;
+    bool paused_ = false;
+    int speed_ = 1;
     GameManager* run_ = nullptr;
     uint32_t next_ = 0;     // frames begun
     bool checked_ = false;  // the last frame begun has been checked

@@ -10,6 +10,7 @@
 #include "game/autopilot/autopilot.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/base/tags.hpp"
+#include "game/modes/daily_road.hpp"
 #include "game/modes/stored_run_setup.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/replay_player.hpp"
@@ -21,6 +22,7 @@
 #include "game/scenes/gameplay_pickups.hpp"
 #include "game/scenes/gameplay_traffic.hpp"
 #include "game/scenes/persistent_managers.hpp"
+#include "game/scenes/run/replay_panel.hpp"
 #include "game/scenes/run/run_interface.hpp"
 #include "game/scenes/run/run_rewards.hpp"
 #include "game/vehicle/audio.hpp"
@@ -115,7 +117,8 @@ RunSetup StoredSetup(const GameplaySettings& settings) {
     setup.paint = StoredPaintOf(setup.car, settings.garage);
     setup.quality = settings.quality;
     setup.roadSeed = settings.roadSeed;
-    setup.seed = engine::Random::NextSeed();
+    // The daily road's seed is the day's, the same for every player.
+    setup.seed = setup.daily() ? DailySeed(setup.day) : engine::Random::NextSeed();
     setup.closeCallChain = settings.closeCallChain;
     return setup;
 }
@@ -123,7 +126,10 @@ RunSetup StoredSetup(const GameplaySettings& settings) {
 // A played run is recorded; a replayed one is driven by its recording, and
 // the back key and focus leave it to the viewer.
 void RecordOrReplay(ReplayPlayer* player, GameManager& gm, PlayerController& car) {
-    if (player && player->pending()) return player->Attach(gm, *car.playerInput);
+    if (player && player->pending()) {
+        player->Attach(gm, *car.playerInput);
+        return run_ui::BuildReplayPanel(gm, *player);
+    }
     auto& recorder = car.gameObject().AddComponent<ReplayRecorder>();
     recorder.run = &gm;
     recorder.input = car.playerInput;

@@ -5,6 +5,7 @@
 #include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/replay_player.hpp"
 #include "game/scenes/mission_list_card.hpp"
 #include "game/scenes/run/run_interface.hpp"
 #include "game/scenes/run/run_parts.hpp"
@@ -172,6 +173,10 @@ void BuildGameOverPanel(GameManager& gm, RunInterface& out) {
     Veil(root, 0.72f);
     GameObject& card = Card(root, {kCardWidth, 900}, "Game Over Card");
     gm.afterReasonText = &CardTitle(card, "WRECKED!", 88.0f);
+    Name(OnClick(TextButton(card, UiPlace::At({1, 1}, {210, 72}, {-128, -44}), "REPLAY", false,
+                            Icon::Play),
+                 [] { WatchLastRun(); }),
+         "Replay Button");
     RewardTable(gm, card);
     Lifetime(gm, card);
     EndButtons(gm, card, out);

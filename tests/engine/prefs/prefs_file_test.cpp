@@ -320,3 +320,33 @@ TEST(PrefsDefaultPath, OpenDefaultCreatesTheFolder) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A replay being watched settles its coins in memory only: nothing of it
+// reaches the file, and the end of the scratch puts every value back.
+TEST_F(PrefsFile, WritesInAScratchNeverReachTheFileAndAreUndone) {
+    {
+        Prefs prefs;
+        ASSERT_TRUE(prefs.Open(path));
+        prefs.SetInt("Currency", 100);
+        prefs.BeginScratch();
+        prefs.SetInt("Currency", 250);
+        prefs.SetFloat("TotalDistance", 3.5f);
+        EXPECT_EQ(prefs.GetInt("Currency"), 250) << "the replay reads what it wrote";
+        EXPECT_TRUE(prefs.Commit());
+        prefs.EndScratch();
+        EXPECT_EQ(prefs.GetInt("Currency"), 100);
+        EXPECT_FALSE(prefs.HasKey("TotalDistance"));
+        prefs.BeginScratch();
+        prefs.SetInt("Currency", 999);
+    }  // closed in a scratch, as a game closed on a replay
+    Prefs reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.GetInt("Currency"), 100);
+    EXPECT_FALSE(reopened.HasKey("TotalDistance"));
+}
+
+}  // namespace
+}  // namespace engine

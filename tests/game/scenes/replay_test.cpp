@@ -154,3 +154,31 @@ TEST(Replay, AnEditedInputOrClaimPartsFromTheReSimulation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu scene came first, as it does for a player; the fresh launch that
+// verifies has none.
+TEST(Replay, ARunPlayedAfterTheMenuVerifiesInAFreshLaunch) {
+    game::RunReplay replay;
+    {
+        testing_support::HeadlessGame game(testing_support::HeadlessOptions(),
+                                           testing_support::HeadlessGameOptions(),
+                                           game::SceneIndex::kMainMenu);
+        game.engine.RunFrames(100);
+        game.engine.LoadSceneNow(game::SceneIndex::kGameplay);
+        game::GameManager& gm = *game::GameManager::Instance;
+        gm.playerController->playerInput->replayFeed = [frame = 0]() mutable {
+            ++frame;
+            const int8_t steer = (frame / 50) % 3 == 0 ? 0 : ((frame / 150) % 2 ? 100 : -100);
+            return game::InputSteps{steer, 100, 0};
+        };
+        for (int k = 0; k < 60 * 300 && !gm.gameover->enabled(); ++k) game.engine.RunFrame();
+        replay = *game::ReplayStore::Find()->last();
+    }
+    const Replayed back = Replay(replay);
+    EXPECT_TRUE(replay.claim.finished);
+    EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
+}
+
+}  // namespace
