@@ -8,6 +8,10 @@ inline constexpr int kEndless = 0;
 inline constexpr int kChallenge = 1;
 inline constexpr int kNoDamage = 2;
 inline constexpr int kCount = 3;
+// Our own, after the three: one road a day for every player, endless rules,
+// one-way, no revive. Not counted in kCount, which the menus' mode cards and
+// unlock keys go by.
+inline constexpr int kDailyRoad = 3;
 }  // namespace GameMode
 
 namespace TrafficDirection {

@@ -84,6 +84,12 @@ inline std::string ColorIndexKey(int car) {
 inline std::string ModeKey(int mode) {
     return IndexedKey(Mode, mode);
 }
+// The daily road's best score of a day, by the day's number since 1970 (UTC):
+// "DailyBest20454".
+inline constexpr const char* DailyBest = "DailyBest";  // int, points
+inline std::string DailyBestKey(int day) {
+    return IndexedKey(DailyBest, day);
+}
 
 }  // namespace ProfileKeys
 }  // namespace game

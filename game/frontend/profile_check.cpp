@@ -63,7 +63,7 @@ std::vector<IntRule> IntRules() {
         {ProfileKeys::Width, 1, kLargestScreenSide, [&] { return device.screenWidth(); }},
         {ProfileKeys::Height, 1, kLargestScreenSide, [&] { return device.screenHeight(); }},
         {ProfileKeys::TotalCarsEqquiped, 0, kCars, OwnedCarsMark},
-        {ProfileKeys::CurrentMode, 0, GameMode::kCount - 1, [] { return GameMode::kEndless; }},
+        {ProfileKeys::CurrentMode, 0, GameMode::kDailyRoad, [] { return GameMode::kEndless; }},
         {ProfileKeys::ModeType, 0, 1, [] { return TrafficDirection::kOneWay; }},
         {ProfileKeys::CurrentLevel, 0, kMostCount, nullptr},
         {ProfileKeys::LevelReached, 0, kMostCount, nullptr},

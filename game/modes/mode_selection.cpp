@@ -6,6 +6,7 @@
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/modes/daily_road.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/notice.hpp"
 
@@ -21,6 +22,18 @@ bool Unlocked(int mode) {
 
 }  // namespace
 
+std::string DailyDaysLabel(int today) {
+    std::string lines;
+    for (const DailyDay& d : LastSevenDays(today)) {
+        if (!lines.empty()) lines += "\n";
+        lines += (d.day == today ? std::string("TODAY ") : DayLabel(d.day) + "  ") +
+                 (d.best > 0 ? FormatCoins(d.best) : "-");
+    }
+    return lines;
+}
+
+namespace {}  // namespace
+
 void ModeSelection::OnEnable() {
     PlayerPrefs::SetInt(ProfileKeys::ModeKey(GameMode::kEndless), 1);
     Init();
@@ -33,6 +46,7 @@ void ModeSelection::Init() {
     for (size_t mode = 0; mode < lockImages.size(); ++mode) {
         if (Unlocked(static_cast<int>(mode))) lockImages[mode]->SetActive(false);
     }
+    if (dailyDaysText) dailyDaysText->text = DailyDaysLabel(Today());
 }
 
 void ModeSelection::GetTotalCarsEquipped() {
@@ -44,6 +58,11 @@ void ModeSelection::GetTotalCarsEquipped() {
 
 void ModeSelection::_SelectMode(int modeIndex) {
     AudioManager& audio = *AudioManager::Instance;
+    if (modeIndex == GameMode::kDailyRoad) {
+        audio.PlaySFX("ForwardButton");
+        PlayerPrefs::SetInt(ProfileKeys::CurrentMode, modeIndex);
+        return startRun();
+    }
     if (!Unlocked(modeIndex)) {
         audio.PlaySFX("NullButton");
         // Every run opens the other modes.

@@ -5,6 +5,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/base/upgrade_steps.hpp"
 #include "game/modes/challenge_levels.hpp"
+#include "game/modes/daily_road.hpp"
 #include "game/modes/level_data.hpp"
 
 namespace game {
@@ -21,6 +22,11 @@ RunSetup StoredRunSetup(int carCount) {
                                                : PlayerPrefs::GetInt(ProfileKeys::ModeType);
     setup.car = StoredSelectedCar(carCount);
     setup.upgrades = StoredUpgrades(setup.car);
+    if (setup.daily()) {
+        setup.trafficDirection = TrafficDirection::kOneWay;
+        setup.level = 0;
+        setup.day = Today();
+    }
     return setup;
 }
 

@@ -26,6 +26,7 @@
 #include "game/modes/challenge_levels.hpp"
 #include "game/modes/challenge_progress.hpp"
 #include "game/modes/challenges.hpp"
+#include "game/modes/daily_road.hpp"
 #include "game/modes/mission_list.hpp"
 #include "game/run/revive_grace.hpp"
 #include "game/run/run_tally.hpp"
@@ -146,6 +147,11 @@ void GameManager::UpdateHealth() {
             Vibrate(FeltMoment::Wreck);
             OnGameOver("LEVEL FAILED!", false);
             break;
+        case GameMode::kDailyRoad:
+            Vibrate(FeltMoment::Wreck);
+            EndRun("WRECKED!");  // no revive, so every try of the day is a fair one
+            EnableCrashedPanel();
+            break;
         default:
             break;  // no-damage mode: hits never end the run
     }
@@ -213,6 +219,8 @@ engine::Routine GameManager::EnableGameOverPanel() {
     ShowInterstitialOrFallback();
     EnablePanel(gameover);
     if (newRecords_.any()) AudioManager::Instance->PlaySFX("NewRecord");
+    // The score the panel and the run's replay end on.
+    if (setup.daily()) KeepDailyScore(setup.day, static_cast<int>(playerController->score));
     if (RunTally* tally = RunTally::Find()) ++tally->gameOvers;
     _mainCamera->farClipPlane = kHiddenWorldFarClip;
     SetTimeScale(0.0f);

@@ -34,6 +34,7 @@ std::string ReplayStore::BestName(const RunSetup& setup) {
     std::string name =
         "best-mode" + std::to_string(setup.mode) + "-dir" + std::to_string(setup.trafficDirection);
     if (setup.challenge()) name += "-level" + std::to_string(setup.level);
+    if (setup.daily()) name += "-day" + std::to_string(setup.day);
     return name + kExtension;
 }
 

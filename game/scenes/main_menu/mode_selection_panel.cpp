@@ -1,5 +1,6 @@
-// Mode selection: three mode cards with their lock marks, the player's totals,
-// and the traffic-direction choice that endless and no-damage mode lead to.
+// Mode selection: three mode cards with their lock marks, the daily road's
+// card, the player's totals, and the traffic-direction choice that endless and
+// no-damage mode lead to.
 #include <array>
 
 #include "content/icon/icons.hpp"
@@ -132,6 +133,24 @@ Button& ModeButton(GameObject& parent, const ModeCard& mode, ModeSelection& sele
     return OnClick(card, [&selection, index] { selection._SelectMode(index); });
 }
 
+// Today's road for every player, with the day's best and the six days before.
+Button& DailyRoadButton(GameObject& parent, ModeSelection& selection) {
+    Button& card = Card(parent, "DAILY ROAD Card", kModeCardSize);
+    GameObject& o = card.gameObject();
+    IconImage(o, UiPlace::At({0.5f, 1}, {110, 110}, {0, -45}), Icon::Star, UiTheme::kAccent);
+    Label(o, UiPlace::At({0.5f, 1}, {480, 90}, {0, -200}), "DAILY ROAD", FontFace::Display, 80.0f);
+    Text& days = Label(o, UiPlace::At({0.5f, 1}, {400, 250}, {0, -385}), "", FontFace::BodyBold,
+                       27.0f, UiTheme::kTextDim);
+    days.settings.wrap = true;
+    selection.dailyDaysText = &days;
+    Image& go = Panel(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-60, 76}}, "Select");
+    go.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 38.0f);
+    go.color = Color{1.0f};
+    go.raycastTarget = false;
+    Label(go.gameObject(), UiPlace::Fill(), "PLAY TODAY", FontFace::Display, 48.0f, UiTheme::kInk);
+    return OnClick(card, [&selection] { selection._SelectMode(GameMode::kDailyRoad); });
+}
+
 // A stretch of road seen from above: two lanes with their traffic's arrows.
 void Road(GameObject& card, Icon upperLane, Icon lowerLane) {
     Image& road = Panel(card, UiPlace::At({0.5f, 1}, {440, 200}, {0, -60}), "Road");
@@ -224,8 +243,9 @@ Canvas& BuildModeSelectionPanel(MenuBuild& menu) {
     selection.totalDistanceText = &TotalPill(content, 40, Icon::Play, "DRIVEN");
     selection.totalCarsEquippedText = &TotalPill(content, 460, Icon::Car, "CARS");
     selection.lockImages.resize(GameMode::kCount);
-    GameObject& cards = CardRow(content, kModeCardSize, {3, 1});
+    GameObject& cards = CardRow(content, kModeCardSize, {4, 2, 1});
     for (const ModeCard& mode : kModeCards) ModeButton(cards, mode, selection);
+    DailyRoadButton(cards, selection);
     selection.ModeType = &TrafficDirectionPanel(content, selection);
     content.SetActive(false);
     return canvas;

@@ -30,6 +30,7 @@ const SetupCase kCases[] = {
     {"the last level, two-way", {1, 0, 14, 7, 0}, {1, 1, 14, 0}},
     {"past the last level the drawn one", {1, 1, 15, 9, 0}, {1, 0, 9, 0}},
     {"a car that is none", {0, 0, 0, 0, 12}, {0, 0, 0, 0}},
+    {"the daily road is one-way, whatever was chosen", {3, 1, 4, 7, 2}, {3, 0, 0, 2}},
 };
 
 TEST(StoredRunSetup, ReadsTheMenusChoicesAsTheRunPlaysThem) {
