@@ -19,7 +19,7 @@ namespace {
 // underneath, so the frame after the replay is not one long stall.
 class ReplayClock final : public engine::FrameClock {
   public:
-    ReplayClock(std::unique_ptr<engine::FrameClock> own, const ReplayPlayer& player)
+    ReplayClock(std::unique_ptr<engine::FrameClock> own, ReplayPlayer& player)
         : own_(std::move(own)), player_(player) {}
     double NextFrameSeconds() override {
         const double own = own_->NextFrameSeconds();
@@ -30,7 +30,7 @@ class ReplayClock final : public engine::FrameClock {
 
   private:
     std::unique_ptr<engine::FrameClock> own_;
-    const ReplayPlayer& player_;
+    ReplayPlayer& player_;
 };
 
 // Plays the events that came during a frame's updates, and checks each frame
@@ -125,9 +125,13 @@ void ReplayPlayer::Stop() {
     ReplayAdvertisementShowing(std::nullopt);
 }
 
-std::optional<uint32_t> ReplayPlayer::NextTicks() const {
+std::optional<uint32_t> ReplayPlayer::NextTicks() {
     if (!playing() || next_ >= replay_->frames.size()) return std::nullopt;
-    return paused_ ? 0 : replay_->frames[next_].ticks;
+    if (paused_) return 0;
+    // Before the frame's time is scaled: a revive that came behind an
+    // advertisement had set the time going again by then.
+    Play(next_, ReplayEvent::When::kBeforeFrame);
+    return replay_->frames[next_].ticks;
 }
 
 void ReplayPlayer::SetSpeed(int framesPerDraw) {
@@ -149,17 +153,16 @@ void ReplayPlayer::BeginFrame() {
     const uint32_t k = next_++;
     checked_ = false;
     ReplayAdvertisementShowing(replay_->frames[k].advertisement);
-    Play(false);
+    Play(k, ReplayEvent::When::kPlatformEvents);
 }
 
 void ReplayPlayer::UpdateEvents() {
-    if (!checked_) Play(true);
+    if (!checked_) Play(next_ - 1, ReplayEvent::When::kUpdates);
 }
 
-void ReplayPlayer::Play(bool inUpdate) {
-    const uint32_t k = next_ - 1;
+void ReplayPlayer::Play(uint32_t frame, ReplayEvent::When when) {
     for (const ReplayEvent& e : replay_->events) {
-        if (e.frame != k || e.inUpdate != inUpdate) continue;
+        if (e.frame != frame || e.when != when) continue;
         switch (e.event) {
             case RunEvent::kPause:
                 run_->_Pause();

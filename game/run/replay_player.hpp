@@ -60,8 +60,9 @@ class ReplayPlayer final : public engine::Subsystem {
     const RunResult& result() const { return result_; }
     const RunReplay* replay() const { return replay_ ? &*replay_ : nullptr; }
 
-    // The frame time of the frame about to run, while frames remain.
-    std::optional<uint32_t> NextTicks() const;
+    // The frame time of the frame about to run, while frames remain; first
+    // plays the events that came before that frame began.
+    std::optional<uint32_t> NextTicks();
     void BeginFrame() override;
     // Leaving the replayed run puts the profile back as it was before it.
     void SceneUnloading() override;
@@ -71,7 +72,7 @@ class ReplayPlayer final : public engine::Subsystem {
     void FrameDone();
 
   private:
-    void Play(bool inUpdate);
+    void Play(uint32_t frame, ReplayEvent::When when);
 
     engine::Engine& engine_;
     std::optional<RunReplay> replay_;

@@ -86,6 +86,12 @@ void ReplayRecorder::LateUpdate() {
     if (done_) return;
     inUpdate_ = false;
     frame_.advertisement = AdvertisementShowing();
+    const uint64_t engineFrame = engine::Engine::Current().time().frameCount;
+    for (auto& [event, noted] : pending_) {
+        if (noted != engineFrame) event.when = ReplayEvent::When::kBeforeFrame;
+        replay_.events.push_back(event);
+    }
+    pending_.clear();
     replay_.frames.push_back(frame_);
     const auto frames = static_cast<uint32_t>(replay_.frames.size());
     if (frames % RunReplay::kCheckpointFrames == 0)
@@ -96,8 +102,10 @@ void ReplayRecorder::LateUpdate() {
 void ReplayRecorder::Note(RunEvent event) {
     // Events before the frame's Update belong to it, as do those after: the
     // frame is committed in LateUpdate.
-    if (!done_)
-        replay_.events.push_back({static_cast<uint32_t>(replay_.frames.size()), event, inUpdate_});
+    if (done_) return;
+    const auto when = inUpdate_ ? ReplayEvent::When::kUpdates : ReplayEvent::When::kPlatformEvents;
+    pending_.push_back({{static_cast<uint32_t>(replay_.frames.size()), event, when},
+                        engine::Engine::Current().time().frameCount});
 }
 
 void ReplayRecorder::OnDestroy() {

@@ -4,6 +4,8 @@
 // consumed, its events, and checkpoints of its state. A run left before its
 // end is handed over too, marked unfinished.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "game/run/run_replay.hpp"
@@ -45,6 +47,9 @@ class ReplayRecorder : public engine::Component {
     ReplayFrame frame_;
     bool done_ = false;
     bool inUpdate_ = false;  // between this component's Update and LateUpdate
+    // Events noted since the last frame was committed, with the engine's frame
+    // they came in: one that did not run its updates was covered.
+    std::vector<std::pair<ReplayEvent, uint64_t>> pending_;
 };
 
 }  // namespace game

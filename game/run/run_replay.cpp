@@ -285,7 +285,8 @@ void WriteEvents(Writer& w, const std::vector<ReplayEvent>& events) {
     uint32_t previous = 0;
     for (const ReplayEvent& e : events) {
         w.Varint(e.frame - previous);
-        w.Byte(static_cast<uint8_t>(static_cast<uint8_t>(e.event) | (e.inUpdate ? 0x80 : 0)));
+        w.Byte(static_cast<uint8_t>(static_cast<uint8_t>(e.event) |
+                                    (static_cast<uint8_t>(e.when) << 6)));
         previous = e.frame;
     }
 }
@@ -296,10 +297,12 @@ void ReadEvents(Reader& r, std::vector<ReplayEvent>& events, size_t frameCount) 
     for (uint64_t k = 0; k < count && r.ok(); ++k) {
         frame += r.Limited(kMaxFrames, "an event's frame");
         const uint8_t byte = r.Byte();
-        const uint8_t code = byte & 0x7F;
-        if (frame >= frameCount || code < 1 || code > kRunEventCount)
+        const uint8_t code = byte & 0x3F;
+        const uint8_t when = byte >> 6;
+        if (frame >= frameCount || code < 1 || code > kRunEventCount || when > 2)
             return r.Fail("an event is out of range (damaged)");
-        events.push_back({static_cast<uint32_t>(frame), static_cast<RunEvent>(code), byte >= 0x80});
+        events.push_back({static_cast<uint32_t>(frame), static_cast<RunEvent>(code),
+                          static_cast<ReplayEvent::When>(when)});
     }
 }
 

@@ -28,9 +28,11 @@ struct ReplayFrame {
 struct ReplayEvent {
     uint32_t frame = 0;
     RunEvent event = RunEvent::kPause;
-    // Came during the frame's updates (the back key) rather than with its
-    // platform events (a button, an advertisement closing), before the fixed steps.
-    bool inUpdate = false;
+    // Where in the frame it came: with its platform events (a button), during
+    // its updates (the back key), or before it began, in a frame an
+    // advertisement covered (a revive as its video closes).
+    enum class When : uint8_t { kPlatformEvents = 0, kUpdates = 1, kBeforeFrame = 2 };
+    When when = When::kPlatformEvents;
     bool operator==(const ReplayEvent&) const = default;
 };
 

@@ -37,7 +37,9 @@ RunReplay SmallRun() {
         r.frames.push_back(f);
     }
     r.frames[3].ticks = 100000;  // a stall longer than a byte
-    r.events = {{10, RunEvent::kPause, true}, {10, RunEvent::kResume}, {94, RunEvent::kRevive}};
+    r.events = {{10, RunEvent::kPause, ReplayEvent::When::kUpdates},
+                {10, RunEvent::kResume},
+                {94, RunEvent::kRevive, ReplayEvent::When::kBeforeFrame}};
     r.checkpoints = {0xDEADBEEF, 0x01234567, 7};
     r.claim = {.frames = 95,
                .score = 123.5f,
