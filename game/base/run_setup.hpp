@@ -30,7 +30,7 @@ struct RunSetup {
     uint64_t roadSeed = 1;  // the road's scenery
     UpgradeSteps upgrades;  // the driven car's, "UpgradeEngine"+car...
     CloseCallChainRules closeCallChain;  // the designer's, not the profile's
-    int day = 0;            // the daily road's day, counted from 1970-01-01 (UTC)
+    int day = 0;                         // the daily road's day, counted from 1970-01-01 (UTC)
 
     bool challenge() const { return mode == GameMode::kChallenge; }
     bool daily() const { return mode == GameMode::kDailyRoad; }

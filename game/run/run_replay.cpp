@@ -52,6 +52,7 @@ constexpr std::array kSetupFields{
     SetupField{12, Steps(Upgrade::kHandling)},
     SetupField{13, NestedInt{[](RunSetup& s) -> int& { return s.closeCallChain.window_ms; }}},
     SetupField{14, NestedInt{[](RunSetup& s) -> int& { return s.closeCallChain.cap; }}},
+    SetupField{15, &RunSetup::day},
 };
 
 uint32_t Crc32(std::string_view bytes) {

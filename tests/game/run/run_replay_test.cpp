@@ -22,7 +22,8 @@ RunReplay SmallRun() {
                .seed = 0xFEDCBA9876543210ull,
                .roadSeed = 99,
                .upgrades = {{2, 5, 0, 1}},
-               .closeCallChain = {.window_ms = 2500, .cap = 4}};
+               .closeCallChain = {.window_ms = 2500, .cap = 4},
+               .day = 20821};
     r.clocks = {.time = 12.345,
                 .unscaledTime = 20.5,
                 .fixedAccumulator = 0.0125,
@@ -65,6 +66,7 @@ void ExpectSame(const RunReplay& a, const RunReplay& b) {
     EXPECT_EQ(a.setup.upgrades, b.setup.upgrades);
     EXPECT_EQ(a.setup.closeCallChain.window_ms, b.setup.closeCallChain.window_ms);
     EXPECT_EQ(a.setup.closeCallChain.cap, b.setup.closeCallChain.cap);
+    EXPECT_EQ(a.setup.day, b.setup.day);
     EXPECT_EQ(a.clocks, b.clocks);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.events, b.events);
