@@ -135,6 +135,17 @@ float TiltShape(Vec2 p) {
     return Union(d, Both(ring, Both(p.x + 0.25f, p.y + 0.3f)));
 }
 
+// A cup with two handles on a stem and a foot.
+float TrophyShape(Vec2 p) {
+    float d = Polygon(
+        p, {{-0.56f, 0.8f}, {0.56f, 0.8f}, {0.46f, 0.22f}, {0.0f, -0.16f}, {-0.46f, 0.22f}}, 0.06f);
+    for (const float side : {-1.0f, 1.0f}) {
+        d = Union(d, Both(Ring(p, {side * 0.5f, 0.5f}, 0.27f, 0.075f), 0.5f - side * p.x));
+    }
+    d = Union(d, Box(p, {0, -0.34f}, {0.09f, 0.24f}));
+    return Union(d, Box(p, {0, -0.7f}, {0.44f, 0.13f}, 0.05f));
+}
+
 // Coin piles seen from the front, back coins first. Each coin in front cuts a
 // clear gap round itself out of those behind, so the pile reads as separate
 // coins in one flat colour.
@@ -202,15 +213,16 @@ const engine::IconShape kAll[kCount] = {
     {"coin pile 3", CoinPile3Shape},
     {"coin pile 4", CoinPile4Shape},
     {"coin pile 5", CoinPile5Shape},
+    {"trophy", TrophyShape},
 };
 
 }  // namespace icon_shapes
 
 std::span<const Icon> Icon::All() {
-    static const Icon all[] = {Coin,      Star,      NitroFlame, Brake,    ArrowLeft, ArrowRight,
-                               Pause,     Camera,    Lock,       Gear,     Car,       Cart,
-                               Gift,      Play,      Close,      Check,    Volume,    Tilt,
-                               CoinPile2, CoinPile3, CoinPile4,  CoinPile5};
+    static const Icon all[] = {Coin,      Star,      NitroFlame, Brake,     ArrowLeft, ArrowRight,
+                               Pause,     Camera,    Lock,       Gear,      Car,       Cart,
+                               Gift,      Play,      Close,      Check,     Volume,    Tilt,
+                               CoinPile2, CoinPile3, CoinPile4,  CoinPile5, Trophy};
     return all;
 }
 

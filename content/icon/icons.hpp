@@ -8,7 +8,7 @@
 namespace content {
 
 namespace icon_shapes {
-inline constexpr int kCount = 22;
+inline constexpr int kCount = 23;
 extern const engine::IconShape kAll[kCount];  // registered with the interface at start-up
 }  // namespace icon_shapes
 
@@ -37,6 +37,7 @@ class Icon : public engine::IconId {
     static const Icon CoinPile3;
     static const Icon CoinPile4;
     static const Icon CoinPile5;
+    static const Icon Trophy;
     // Coin itself for one, a pile for two to five.
     static Icon CoinPile(int coins);
 
@@ -68,6 +69,7 @@ inline constexpr Icon Icon::CoinPile2{icon_shapes::kAll[18]};
 inline constexpr Icon Icon::CoinPile3{icon_shapes::kAll[19]};
 inline constexpr Icon Icon::CoinPile4{icon_shapes::kAll[20]};
 inline constexpr Icon Icon::CoinPile5{icon_shapes::kAll[21]};
+inline constexpr Icon Icon::Trophy{icon_shapes::kAll[22]};
 inline Icon Icon::CoinPile(int coins) {
     constexpr const Icon* kPiles[] = {&Coin, &CoinPile2, &CoinPile3, &CoinPile4, &CoinPile5};
     return *kPiles[coins < 1 ? 0 : (coins > 5 ? 4 : coins - 1)];

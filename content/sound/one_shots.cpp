@@ -231,6 +231,13 @@ const std::vector<OneShot>& OneShots() {
          {At(Thump(12.0f, 0.04f), 0.0, 0.02f, 140.0f),
           At(Click(2000.0f, 0.01f), 0.0, 0.005f, 0.0f, 0.7f),
           At(Click(3500.0f, 0.008f), 0.05, 0.004f, 0.0f, 0.4f)}},
+        // A mission met or an achievement earned: two bright bells a fifth apart,
+        // short enough to sit under the driving without masking it.
+        {"GoalMet",
+         0.9,
+         0.6f,
+         {At(Bell(0.5f), 0.0, 0.08f, A6, 0.8f), At(Bell(0.7f), 0.1, 0.25f, E7, 0.8f),
+          At(Blip(Wave::Triangle, 0.3f), 0.0, 0.25f, A5, 0.25f)}},
         // Three, two, one, go: in step with the countdown that starts with it.
         {"RaceStart",
          4.0,

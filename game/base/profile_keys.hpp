@@ -55,6 +55,15 @@ inline constexpr const char* DailyRewardStreak = "DailyRewardStreak";
 inline constexpr const char* MissionsHanded = "MissionsHanded";
 inline constexpr const char* Mission = "Mission";
 inline constexpr const char* MissionBest = "MissionBest";
+// Lifetime totals of the settled runs, for the achievements: close calls (int), coins the runs
+// paid (int), seconds of nitro (float), the longest close-call chain (int), runs played (int).
+inline constexpr const char* LifetimeCloseCalls = "LifetimeCloseCalls";
+inline constexpr const char* LifetimeCoins = "LifetimeCoins";
+inline constexpr const char* LifetimeNitro = "LifetimeNitro";
+inline constexpr const char* LongestChain = "LongestChain";
+inline constexpr const char* RunsPlayed = "RunsPlayed";
+// "Achievement"+id (int) is 1 once that achievement is earned; the ids are achievements.toml's.
+inline constexpr const char* Achievement = "Achievement";
 
 // Values written at the first launch.
 inline constexpr float FirstLaunchMusic = 0.25f;

@@ -97,9 +97,9 @@ void MainMenuManager::EnablePanel(engine::Canvas* panel) {
         UICamera->SetActive(true);
         CarCamera->SetActive(true);
     }
-    ShowOnly(
-        std::array{mainmenu, options, shop, modeselection, levelselection, carselection, loading},
-        *panel);
+    ShowOnly(std::array{mainmenu, options, shop, modeselection, levelselection, carselection,
+                        loading, achievements},
+             *panel);
 }
 
 void MainMenuManager::Forward(engine::Canvas* panel) {
@@ -157,6 +157,14 @@ void MainMenuManager::_LevelSelection() {
 
 void MainMenuManager::_CloseLevelSelection() {
     Back(modeselection);
+}
+
+void MainMenuManager::_Achievements() {
+    Forward(achievements);
+}
+
+void MainMenuManager::_CloseAchievements() {
+    Back(mainmenu);
 }
 
 void MainMenuManager::_Loading() {

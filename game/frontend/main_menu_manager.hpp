@@ -1,5 +1,5 @@
 #pragma once
-// Scene 1's controller: owns the seven panels and shows one at a time (the
+// Scene 1's controller: owns the eight panels and shows one at a time (the
 // shop lies over the others), sets the display and audio up when the menu
 // opens, shows the relaunch interstitial and the banner, handles the main
 // menu's buttons, and loads the gameplay scene behind its loading panel.
@@ -37,6 +37,7 @@ class MainMenuManager : public engine::Singleton<MainMenuManager> {
     engine::Canvas* levelselection = nullptr;
     engine::Canvas* carselection = nullptr;
     engine::Canvas* loading = nullptr;
+    engine::Canvas* achievements = nullptr;
 
     engine::Slider* musicSlider = nullptr;
     engine::Slider* sfxSlider = nullptr;
@@ -67,6 +68,8 @@ class MainMenuManager : public engine::Singleton<MainMenuManager> {
     void _LevelSelection();
     void _CloseLevelSelection();
     void _Loading();
+    void _Achievements();
+    void _CloseAchievements();
     void MusicVolume(float value);
     void SFXVolume(float value);
 

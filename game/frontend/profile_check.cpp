@@ -15,6 +15,7 @@
 #include "game/base/upgrade_steps.hpp"
 #include "game/frontend/daily_streak.hpp"
 #include "game/frontend/graphics_controller.hpp"
+#include "game/modes/achievements.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/modes/missions.hpp"
 
@@ -79,12 +80,21 @@ std::vector<IntRule> IntRules() {
         {ProfileKeys::DailyRewardDay, 0, kMostCount, [] { return 0; }},
         {ProfileKeys::DailyRewardStreak, 0, kStreakDays, [] { return 0; }},
         {ProfileKeys::MissionsHanded, 0, kMostCount, nullptr},
+        // Lifetime totals: clamped, so a damaged total keeps what can be kept.
+        {ProfileKeys::LifetimeCloseCalls, 0, kMostCoins, nullptr},
+        {ProfileKeys::LifetimeCoins, 0, kMostCoins, nullptr},
+        {ProfileKeys::LongestChain, 0, kMostCount, nullptr},
+        {ProfileKeys::RunsPlayed, 0, kMostCoins, nullptr},
         {ProfileKeys::VibrationOff, 0, 1, [] { return 0; }},
         {ProfileKeys::ReducedMotion, 0, 1, [] { return 0; }},
     };
     for (int slot = 0; slot < kMissionSlots; ++slot) {
         rules.push_back(
             {ProfileKeys::IndexedKey(ProfileKeys::Mission, slot), 0, kMostCount, [] { return 0; }});
+    }
+    // Clamped: a mark above 1 stays earned; one below 0 is not, and the figures earn it again.
+    for (int id = 0; id < kAchievementIds; ++id) {
+        rules.push_back({ProfileKeys::IndexedKey(ProfileKeys::Achievement, id), 0, 1, nullptr});
     }
     for (int car = 0; car < kCars; ++car) {
         rules.push_back({ProfileKeys::CarADCountKey(car), 0, kMostCount, nullptr});
@@ -101,6 +111,7 @@ std::vector<FloatRule> FloatRules() {
         {ProfileKeys::SFX, 0.0f, 1.0f, ProfileKeys::FirstLaunchSFX},
         {ProfileKeys::TotalDistance, 0.0f, kMostKilometres, 0.0f},
         {ProfileKeys::TiltSensitivity, 0.0f, 1.0f, ProfileKeys::DefaultTiltSensitivity},
+        {ProfileKeys::LifetimeNitro, 0.0f, kMostScore, 0.0f},
     };
     // A record out of range (or no number) becomes the nearest sound one, or none.
     for (const int mode : {GameMode::kEndless, GameMode::kNoDamage}) {

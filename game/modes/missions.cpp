@@ -39,26 +39,6 @@ bool InKilometres(MissionKind kind) {
     return kind == MissionKind::kDistance || kind == MissionKind::kCleanDistance;
 }
 
-// The run's figure in the mission's unit; a run in the wrong traffic counts nothing.
-float Figure(const Mission& m, const MissionRun& run) {
-    if (m.traffic >= 0 && m.traffic != run.trafficDirection) return 0.0f;
-    switch (m.kind) {
-        case MissionKind::kCloseCalls:
-            return static_cast<float>(run.closeCalls);
-        case MissionKind::kDistance:
-            return run.distance_km;
-        case MissionKind::kCoins:
-            return static_cast<float>(run.coins);
-        case MissionKind::kNitro:
-            return run.nitro_s;
-        case MissionKind::kCleanDistance:
-            return run.cleanDistance_km;
-        case MissionKind::kChain:
-            return static_cast<float>(run.longestChain);
-    }
-    return 0.0f;
-}
-
 // Slots hold the first three on a fresh profile; a stored index past the table
 // (a shorter table than the profile knew) wraps into it.
 void HandOutFirstThree(size_t count) {
@@ -76,6 +56,25 @@ const Mission& Held(const std::vector<Mission>& missions, int slot) {
 }
 
 }  // namespace
+
+float MissionFigure(const Mission& m, const MissionRun& run) {
+    if (m.traffic >= 0 && m.traffic != run.trafficDirection) return 0.0f;
+    switch (m.kind) {
+        case MissionKind::kCloseCalls:
+            return static_cast<float>(run.closeCalls);
+        case MissionKind::kDistance:
+            return run.distance_km;
+        case MissionKind::kCoins:
+            return static_cast<float>(run.coins);
+        case MissionKind::kNitro:
+            return run.nitro_s;
+        case MissionKind::kCleanDistance:
+            return run.cleanDistance_km;
+        case MissionKind::kChain:
+            return static_cast<float>(run.longestChain);
+    }
+    return 0.0f;
+}
 
 std::string MissionLine::ProgressLabel() const {
     const float shown = std::min(progress, mission->goal);
@@ -150,7 +149,7 @@ std::array<MissionLine, kMissionSlots> SettleMissions(const std::vector<Mission>
     std::array<MissionLine, kMissionSlots> lines = HeldMissions(missions);
     for (int slot = 0; slot < kMissionSlots; ++slot) {
         MissionLine& line = lines[static_cast<size_t>(slot)];
-        line.progress = std::max(line.progress, Figure(*line.mission, run));
+        line.progress = std::max(line.progress, MissionFigure(*line.mission, run));
         line.done = line.progress >= line.mission->goal;
         if (!line.done) {
             PlayerPrefs::SetFloat(BestKey(slot), line.progress);

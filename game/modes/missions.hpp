@@ -50,6 +50,9 @@ inline constexpr const char* kMissionDataFile = "missions.toml";
 std::vector<Mission> ReadMissions(const toml::table& table,
                                   const std::string& fileName = kMissionDataFile);
 
+// The run's figure in the mission's unit; a run in the wrong traffic counts nothing.
+float MissionFigure(const Mission& mission, const MissionRun& run);
+
 // The three held missions, handing out the first three on a fresh profile.
 std::array<MissionLine, kMissionSlots> HeldMissions(const std::vector<Mission>& missions);
 // Settles a run: keeps each held mission's best, pays and replaces the ones it

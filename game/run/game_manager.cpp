@@ -23,6 +23,7 @@
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/modes/achievements.hpp"
 #include "game/modes/challenge_levels.hpp"
 #include "game/modes/challenge_progress.hpp"
 #include "game/modes/challenges.hpp"
@@ -253,14 +254,14 @@ void GameManager::CalculateScore() {
         AddCoins(AddCoins(distanceReward, closeCallReward), AddCoins(overspeedReward, coinReward));
     ShowRewards(1);
     PayCoins(total);
+    AddEarnedCoins(total);
     SaveRunRecords();
-    SettleRunMissions();
+    SettleRunGoals();
 }
 
-void GameManager::SettleRunMissions() {
-    if (missions.empty()) return;
+MissionRun GameManager::RunSoFar() const {
     const PlayerController& car = *playerController;
-    const MissionRun run{
+    return {
         .trafficDirection = setup.trafficDirection,
         .distance_km = car.distance,
         .closeCalls = car.closeCall,
@@ -269,6 +270,12 @@ void GameManager::SettleRunMissions() {
         .cleanDistance_km = distanceAtFirstHit < 0.0f ? car.distance : distanceAtFirstHit,
         .longestChain = car.closeCallChain.longest(),
     };
+}
+
+void GameManager::SettleRunGoals() {
+    const MissionRun run = RunSoFar();
+    AddSettledRun(run);
+    if (missions.empty()) return;
     const std::array<MissionLine, kMissionSlots> lines = SettleMissions(missions, run);
     if (go_missions) go_missions->Show(lines);
 }
@@ -296,6 +303,7 @@ void GameManager::ShowRewards(int times) {
 void GameManager::DoubleReward() {
     AudioManager::Instance->PlaySFX("CoinReceived");
     PayCoins(total);
+    AddEarnedCoins(total);
     ShowRewards(2);
     // Paid twice is what the label says; a third payment would not match it.
     _2xButton->SetActive(false);

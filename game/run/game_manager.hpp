@@ -137,6 +137,10 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     float hitLimit() const { return maxHitCount; }
     int runCoins() const { return total; }
     const NewRecords& newRecords() const { return newRecords_; }
+    // The run's figures as the missions and achievements count them, so far.
+    MissionRun RunSoFar() const;
+    // The run's coins have been paid: its figures are in the profile now.
+    bool settled() const { return settled_; }
 
   private:
     // Registers the rewards the run pays: doubled coins, the revive, the level skip.
@@ -152,7 +156,8 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     // The four reward rows and the total, each paid `times` over.
     void ShowRewards(int times);
     void SaveRunRecords();
-    void SettleRunMissions();
+    // The run into the lifetime totals, and its missions settled.
+    void SettleRunGoals();
     void StartLoading(int sceneIndex);
 
     float hitCount = 0.0f;

@@ -10,9 +10,11 @@
 #include "game/autopilot/autopilot.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/base/tags.hpp"
+#include "game/modes/achievement_watch.hpp"
 #include "game/modes/daily_road.hpp"
 #include "game/modes/stored_run_setup.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/mission_notices.hpp"
 #include "game/run/replay_player.hpp"
 #include "game/run/replay_recorder.hpp"
 #include "game/run/replay_store.hpp"
@@ -141,6 +143,20 @@ void RecordOrReplay(ReplayPlayer* player, GameManager& gm, PlayerController& car
     gm.gameObject().AddComponent<RunInterruptions>().gameManager = &gm;
 }
 
+// Missions met and achievements earned are told as they happen. A replay is a
+// run already played: it tells and earns nothing.
+void AddRunGoalNotices(GameManager& gm, const GameplaySettings& settings) {
+    auto& missions = gm.gameObject().AddComponent<MissionNotices>();
+    missions.run = &gm;
+    missions.missions = &gm.missions;
+    auto& watch = gm.gameObject().AddComponent<AchievementWatch>();
+    watch.achievements = settings.achievements;
+    watch.runSoFar = [&gm]() -> std::optional<MissionRun> {
+        if (gm.settled()) return std::nullopt;
+        return gm.RunSoFar();
+    };
+}
+
 void BuildGameplayScene(GameplaySettings settings) {
     BuildPersistentManagersOnce();
     // The graphics level the player chose in the options, in force now.
@@ -160,6 +176,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     // The back key and focus loss pause, as on a phone.
     RecordOrReplay(player, gm, car);
+    if (!replay) AddRunGoalNotices(gm, settings);
     TrafficPooling& traffic = BuildGameplayTraffic(
         settings.traffic, settings.quality, settings.setup.challenge() ? settings.setup.level : -1);
     PickupPooling& pickups = BuildGameplayPickups(settings);

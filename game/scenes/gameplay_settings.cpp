@@ -50,6 +50,12 @@ const engine::DataRange kMissionRanges[] = {
     {"mission[].coins", 1, 100'000},
 };
 
+// The reader checks the rest: ids used once, goals no higher than the cars or levels.
+const engine::DataRange kAchievementRanges[] = {
+    {"achievement[].id", 0, kAchievementIds - 1},
+    {"achievement[].goal", 1, 1e9},
+};
+
 }  // namespace
 
 std::span<const engine::DataRange> GameplaySettings::TuningRanges() {
@@ -74,6 +80,8 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.garage = LoadGarageData();
     s.dailyCoins = ReadDailyCoins(engine::LoadDataFile("daily.toml", kDailyRanges));
     s.missions = ReadMissions(engine::LoadDataFile(kMissionDataFile, kMissionRanges));
+    s.achievements =
+        ReadAchievements(engine::LoadDataFile(kAchievementDataFile, kAchievementRanges));
     s.autopilot = game.autopilot;
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);

@@ -10,6 +10,7 @@
 #include "engine/platform/launch_options.hpp"
 #include "game/base/run_setup.hpp"
 #include "game/frontend/car_data.hpp"
+#include "game/modes/achievements.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/modes/missions.hpp"
 #include "game/scenes/game_options.hpp"
@@ -56,6 +57,8 @@ struct GameplaySettings {
     PickupData pickups;
     // The missions, in the order they are handed out (assets/data/missions.toml).
     std::vector<Mission> missions;
+    // The lifetime goals (assets/data/achievements.toml).
+    std::vector<Achievement> achievements;
     // The daily reward's coins by streak day (assets/data/daily.toml).
     std::vector<int> dailyCoins;
     // The cars' records and the paint palette (assets/data/cars.toml).

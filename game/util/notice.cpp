@@ -19,6 +19,11 @@ constexpr float kPopScale = 0.86f;  // it grows from this to full size as it pop
 
 }  // namespace
 
+void Notice::Queue(const std::string& text) {
+    if (Instance && Instance->canvas_->enabled()) return Instance->waiting_.push_back(text);
+    Show(text);
+}
+
 void Notice::Show(const std::string& text) {
     if (!Instance) {
         // Hooks wait until the whole layer is built.
@@ -64,7 +69,9 @@ void Notice::LateUpdate() {
     if (!canvas_->enabled()) return;
     elapsed_ += engine::Time::unscaledDeltaTime();
     if (elapsed_ >= kPopSeconds + kHoldSeconds + kFadeSeconds) {
-        canvas_->SetEnabled(false);
+        if (waiting_.empty()) return canvas_->SetEnabled(false);
+        Display(waiting_.front());
+        waiting_.pop_front();
         return;
     }
     Apply();

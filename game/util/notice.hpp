@@ -3,7 +3,9 @@
 // with an accent rim in the middle of the screen that pops in, holds for a
 // moment and fades. It runs on real time, so it also reads over a paused game,
 // and lets taps through to what lies below. A new message replaces the one
-// showing. The scene needs no set-up: the first message builds the layer.
+// showing, or waits for it (news of the run: missions met, achievements). The
+// scene needs no set-up: the first message builds the layer.
+#include <deque>
 #include <string>
 
 #include "engine/core/singleton.hpp"
@@ -27,6 +29,8 @@ class Notice : public engine::Singleton<Notice> {
 
     // Shows `text` over the current scene from this frame on.
     static void Show(const std::string& text);
+    // Shows `text` once the messages showing and waiting have had their time.
+    static void Queue(const std::string& text);
     // The message showing now, or empty: for tests and the autopilot.
     static std::string Showing();
 
@@ -42,6 +46,7 @@ class Notice : public engine::Singleton<Notice> {
     engine::RectTransform* pill_ = nullptr;
     engine::Text* label_ = nullptr;
     float elapsed_ = 0.0f;
+    std::deque<std::string> waiting_;
 };
 
 }  // namespace game

@@ -1,13 +1,15 @@
 // What keeps a player coming back: the records on the mode cards, the traffic
 // cards and the level tiles, NEW RECORD on the game-over card, the gate on the
-// road at the mode's best distance, the daily reward on the main menu and a
-// chain of close calls on the HUD; landscape and portrait.
+// road at the mode's best distance, the daily reward on the main menu, a
+// chain of close calls on the HUD, the achievements and a mission met on the
+// road; landscape and portrait.
 #include <ctime>
 
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/records.hpp"
+#include "game/base/upgrade_steps.hpp"
 #include "game/frontend/daily_reward.hpp"
 #include "game/frontend/daily_streak.hpp"
 #include "game/frontend/main_menu_manager.hpp"
@@ -112,7 +114,50 @@ void ChainOnTheHud(Pictures& out) {
     out.Shoot(game.engine, "play-close-call-chain.png");
 }
 
+// A player well on: a few achievements earned, the rest part of the way.
+void AchievementsProfile(engine::Prefs& p) {
+    using namespace ProfileKeys;
+    testing_support::PlayerSomeWayIn(p);
+    for (const int car : {0, 3}) p.SetInt(CarEqquipedKey(car), 1);
+    p.SetInt(ColorIndexKey(3), 2);
+    p.SetInt(UpgradeKey(Upgrade::kEngine, 3), 2);
+    p.SetInt(LifetimeCloseCalls, 240);
+    p.SetInt(LongestChain, 6);
+    p.SetInt(LifetimeCoins, 14'200);
+    p.SetFloat(LifetimeNitro, 212.0f);
+    p.SetInt(RunsPlayed, 37);
+    p.SetInt(MissionsHanded, 9);  // six met; the slots hold the next three
+    for (int slot = 0; slot < 3; ++slot) p.SetInt(IndexedKey(ProfileKeys::Mission, slot), 6 + slot);
+    p.SetInt(DailyRewardStreak, 4);
+    p.SetFloat(BestDistanceKey(GameMode::kEndless, TrafficDirection::kOneWay), 6.42f);
+}
+
+// The notice of what the profile has reached on the way into the menu, then the screen.
+void AchievementsScreen(Pictures& out, engine::Vec2 window, const std::string& suffix) {
+    GameDriver game(
+        Launch{.scene = SceneIndex::kMainMenu, .profile = AchievementsProfile, .window = window});
+    Run(game, 0.6);
+    out.Shoot(game.engine, "achievements-earned" + suffix + ".png");
+    Run(game, 2.0);
+    game.menu()._Achievements();
+    Run(game, 0.6);
+    out.Shoot(game.engine, "achievements" + suffix + ".png");
+}
+
+// A mission met during the run: its notice over the road as it happens.
+void MissionDoneOnTheRoad(Pictures& out, engine::Vec2 window, const std::string& suffix) {
+    GameDriver game(Launch{.scene = SceneIndex::kGameplay, .autopilot = true, .window = window});
+    Run(game, 8.0);
+    game.run().playerController->closeCall = 5;  // the first mission's five close calls
+    Run(game, 0.4);
+    out.Shoot(game.engine, "play-mission-done" + suffix + ".png");
+}
+
 void ProgressPictures(Pictures& out) {
+    AchievementsScreen(out, kLandscape, "");
+    AchievementsScreen(out, kPortrait, "-portrait");
+    MissionDoneOnTheRoad(out, kLandscape, "");
+    MissionDoneOnTheRoad(out, kPortrait, "-portrait");
     MenuRecords(out, kLandscape, "");
     MenuRecords(out, kPortrait, "-portrait");
     GameOverRecord(out, kLandscape, "");

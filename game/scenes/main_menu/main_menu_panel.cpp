@@ -57,8 +57,9 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
         void (*handler)(MainMenuManager&);
         bool onRoute = false;  // the autopilot's way to the options
     };
-    constexpr std::array<Entry, 5> kEntries{{
+    constexpr std::array<Entry, 6> kEntries{{
         {Icon::Gear, "OPTIONS", [](MainMenuManager& m) { m._Options(); }, true},
+        {Icon::Trophy, "AWARDS", [](MainMenuManager& m) { m._Achievements(); }},
         // Opens on the tab that holds the free coins.
         {Icon::Gift, "FREE COINS",
          [](MainMenuManager& m) {
@@ -72,13 +73,19 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
     constexpr Vec2 kSlot{136, 150};
     constexpr Vec2 kGap{16, 16};
     GameObject& row = Element("Side Buttons", root, UiPlace::Fill());
+    constexpr float kCount = kEntries.size();
     PlaceByOrientation(
-        row, {{0, 0}, {0, 0}, {0, 0}, {48, kBannerRoom}, {5 * kSlot.x + 4 * kGap.x, kSlot.y}},
-        {{1, 1}, {1, 1}, {1, 1}, {-40, -160}, {kSlot.x, 5 * kSlot.y + 4 * kGap.y}});
+        row,
+        {{0, 0},
+         {0, 0},
+         {0, 0},
+         {48, kBannerRoom},
+         {kCount * kSlot.x + (kCount - 1) * kGap.x, kSlot.y}},
+        {{1, 1}, {1, 1}, {1, 1}, {-40, -160}, {kSlot.x, kCount * kSlot.y + (kCount - 1) * kGap.y}});
     auto& grid = row.AddComponent<FitGrid>();
     grid.cellSize = kSlot;
     grid.gap = kGap;
-    grid.columnChoices = {5, 1};
+    grid.columnChoices = {static_cast<int>(kEntries.size()), 1};
     for (const Entry& e : kEntries) {
         GameObject& slot =
             Element(std::string(e.caption) + " Slot", row, UiPlace::At({0.5f, 0.5f}, kSlot));

@@ -7,6 +7,7 @@
 #include "game/frontend/car_selection.hpp"
 #include "game/frontend/daily_reward.hpp"
 #include "game/frontend/main_menu_manager.hpp"
+#include "game/modes/achievement_watch.hpp"
 #include "game/scenes/confirmation_panel.hpp"
 #include "game/scenes/main_menu/menu_parts.hpp"
 #include "game/scenes/mission_list_card.hpp"
@@ -36,9 +37,11 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     panel_parts::MissionListCard(
         mm.mainmenu->gameObject(), {{0, 1}, {0, 1}, {0, 1}, {48, -472}, {520, 270}},
         {{0, 1}, {0, 1}, {0, 1}, {48, -496}, {560, 270}}, settings.missions, true);
+    mm.achievements = &menu_ui::BuildAchievementsPanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);
     panel_parts::ConfirmationPanel(menu_ui::kConfirmationOrder);
     menu_ui::BindMenuRewards(menu);
+    o.AddComponent<AchievementWatch>().achievements = settings.achievements;
     auto& back = o.AddComponent<BackKey>();
     back.mainMenu = mm.mainmenu;
     back.quit = &menu_ui::BuildQuitPanel();

@@ -106,6 +106,7 @@ engine::Canvas& BuildLevelSelectionPanel(MenuBuild& menu);
 // (MainMenuManager's CarCamera and UICamera) and the car on the showroom's plinth.
 engine::Canvas& BuildCarSelectionPanel(MenuBuild& menu);
 engine::Canvas& BuildMenuLoadingPanel(MenuBuild& menu);
+engine::Canvas& BuildAchievementsPanel(MenuBuild& menu);
 // The back key's question on the main menu, hidden until asked.
 QuitConfirmation& BuildQuitPanel();
 // The garage's upgrade view under `root`, hidden, its CarUpgrades handed to the

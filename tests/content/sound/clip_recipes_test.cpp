@@ -20,7 +20,7 @@ const char* const kVocabulary[] = {
     "MainMenu",   "Gameplay",       "RaceStart",   "ForwardButton", "BackButton",   "NullButton",
     "Loading",    "TextTypeWriter", "Purchase",    "Spray",         "CoinReceived", "NOSPickup",
     "CoinPickup", "StarPickup",     "CloseCall",   "Hit0",          "Gear",         "Exhaust",
-    "NitroLoop",  "Brake",          "AsphaltSkid", "ButtonClick",   "NewRecord"};
+    "NitroLoop",  "Brake",          "AsphaltSkid", "ButtonClick",   "NewRecord",    "GoalMet"};
 
 const char* const kLoops[] = {"MainMenu",  "Gameplay", "Exhaust",
                               "NitroLoop", "Brake",    "AsphaltSkid"};

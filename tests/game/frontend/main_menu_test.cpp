@@ -25,8 +25,8 @@ Launch Menu(const char* ads = "never") {
 }
 
 std::vector<engine::Canvas*> Panels(const MainMenuManager& mm) {
-    return {mm.mainmenu,       mm.options,      mm.shop,   mm.modeselection,
-            mm.levelselection, mm.carselection, mm.loading};
+    return {mm.mainmenu,       mm.options,      mm.shop,    mm.modeselection,
+            mm.levelselection, mm.carselection, mm.loading, mm.achievements};
 }
 
 int ShownPanels(const MainMenuManager& mm) {
@@ -185,7 +185,11 @@ TEST(MainMenu, EachHandlerPlaysItsSoundShowsItsPanelAndTheClosingOnesShowAnInter
         {"_Options", &M::mainmenu, &M::_Options, "ForwardButton", &M::options, false},
         {"_LevelSelection", &M::modeselection, &M::_LevelSelection, "ForwardButton",
          &M::levelselection, false},
+        {"_Achievements", &M::mainmenu, &M::_Achievements, "ForwardButton", &M::achievements,
+         false},
         {"_CloseOptions", &M::options, &M::_CloseOptions, "BackButton", &M::mainmenu, true},
+        {"_CloseAchievements", &M::achievements, &M::_CloseAchievements, "BackButton", &M::mainmenu,
+         true},
         {"_CloseModeSelection", &M::modeselection, &M::_CloseModeSelection, "BackButton",
          &M::mainmenu, true},
         {"_CloseCarSelection", &M::carselection, &M::_CloseCarSelection, "BackButton", &M::mainmenu,

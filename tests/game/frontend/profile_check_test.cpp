@@ -168,6 +168,16 @@ TEST_F(ProfileCheckTest, OutOfRangeValuesAreMendedOnceAndSoundOnesKept) {
         {Keys::DailyRewardStreak, 9, 0},  // a new streak
         {Keys::DailyRewardStreak, 4, 4},
         {Keys::DailyRewardDay, -3, 0},
+        // An earned mark stays earned; a damaged one is earned again from the figures.
+        {Keys::IndexedKey(Keys::Achievement, 3), 7, 1},
+        {Keys::IndexedKey(Keys::Achievement, 63), -2, 0},
+        {Keys::IndexedKey(Keys::Achievement, 5), 1, 1},
+        {Keys::LifetimeCoins, -5, 0},
+        {Keys::LifetimeCloseCalls, kMaxInt, 1'000'000'000},
+        {Keys::LongestChain, 1'000'001, 1'000'000},
+        {Keys::RunsPlayed, 37, 37},
+        {Keys::LifetimeNitro, -1.0f, 0.0f},
+        {Keys::LifetimeNitro, kInf, 1.0e9f},
     };
     for (const Case& c : cases) Check(c);
 }

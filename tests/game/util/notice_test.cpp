@@ -72,6 +72,22 @@ TEST_F(NoticeTest, ANewMessageReplacesTheOneShowingAndHoldsAgain) {
     EXPECT_EQ(e->FindObjectsOfType<Notice>().size(), 1u) << "one layer for every message";
 }
 
+TEST_F(NoticeTest, QueuedMessagesWaitTheirTurnInOrder) {
+    const double total = Notice::kPopSeconds + Notice::kHoldSeconds + Notice::kFadeSeconds;
+    Notice::Queue("MISSION DONE");  // nothing showing: at once
+    e->RunFrame();
+    Notice::Queue("ACHIEVEMENT: MARATHON");
+    Notice::Queue("ACHIEVEMENT: TUNED");
+    e.RunSeconds(total - 0.1);
+    EXPECT_EQ(Notice::Showing(), "MISSION DONE") << "the first keeps its whole time";
+    e.RunSeconds(0.2);
+    EXPECT_EQ(Notice::Showing(), "ACHIEVEMENT: MARATHON");
+    e.RunSeconds(total);
+    EXPECT_EQ(Notice::Showing(), "ACHIEVEMENT: TUNED");
+    e.RunSeconds(total);
+    EXPECT_EQ(Notice::Showing(), "");
+}
+
 TEST_F(NoticeTest, TapsPassThroughToTheScreenBelow) {
     Notice::Show("NO VIDEO RIGHT NOW");
     e->RunFrame();

@@ -34,6 +34,9 @@ void PlayerSomeWayIn(engine::Prefs& p) {
     p.SetInt(LevelReached, 6);
     p.SetInt(ModeKey(1), 1);
     p.SetInt(ModeKey(2), 1);
+    // What those figures reach ("On the road", "Challenger") was earned before,
+    // so no achievement's notice lies over the screens.
+    for (const int id : {0, 8}) p.SetInt(IndexedKey(Achievement, id), 1);
 }
 
 namespace {

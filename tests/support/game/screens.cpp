@@ -9,6 +9,8 @@
 #include "game/frontend/shop.hpp"
 #include "game/modes/level_selection.hpp"
 #include "game/modes/mode_selection.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/vehicle/player_controller.hpp"
 
 namespace testing_support {
 
@@ -111,6 +113,8 @@ const std::vector<Screen>& Screens() {
                           .gameObject()
                           .GetComponent<engine::Button>());
          }},
+        {"achievements", SceneIndex::kMainMenu, "Achievements",
+         [](GameDriver& g) { g.Tap("AWARDS Button"); }},
         {"loading", SceneIndex::kMainMenu, "Loading", [](GameDriver& g) { g.menu()._Loading(); }},
         // A rewarded video over the menu, with a banner, once its close button shows.
         {"advertisement", SceneIndex::kMainMenu, nullptr,
@@ -121,6 +125,13 @@ const std::vector<Screen>& Screens() {
          }},
         {"countdown", SceneIndex::kGameplay, "Resume Counter", [](GameDriver&) {}},
         {"driving", SceneIndex::kGameplay, "Gameplay", PastTheCountdown},
+        // A mission met on the road: its notice over the driving.
+        {"mission met", SceneIndex::kGameplay, "Notice",
+         [](GameDriver& g) {
+             PastTheCountdown(g);
+             g.run().playerController->closeCall = 5;  // the first mission's five
+             g.Run(0.1);
+         }},
         {"pause", SceneIndex::kGameplay, "Pause",
          [](GameDriver& g) {
              PastTheCountdown(g);
