@@ -2,7 +2,6 @@
 
 #include "engine/core/time.hpp"
 #include "game/util/audio_manager.hpp"
-#include "game/util/notice.hpp"
 
 namespace game {
 
@@ -24,7 +23,7 @@ void AchievementWatch::Check() {
     const std::vector<const Achievement*> earned = EarnAchievements(achievements, figures);
     if (earned.empty()) return;
     PlaySound("GoalMet");
-    Notice::Queue(AchievementNotice(earned));
+    Notice::Queue(AchievementNotice(earned), place);
 }
 
 }  // namespace game

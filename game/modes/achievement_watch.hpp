@@ -9,6 +9,7 @@
 
 #include "engine/core/component.hpp"
 #include "game/modes/achievements.hpp"
+#include "game/util/notice.hpp"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class AchievementWatch : public engine::Component {
     // The run under way until it settles (then its figures are the profile's);
     // unset on the menus.
     std::function<std::optional<MissionRun>()> runSoFar;
+    Notice::Place place = Notice::Place::kMiddle;  // over the sky during a run
 
     void LateUpdate() override;
 

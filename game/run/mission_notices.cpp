@@ -18,7 +18,7 @@ void MissionNotices::LateUpdate() {
     for (const Mission*& mission : untold_) {
         if (!mission || MissionFigure(*mission, soFar) < mission->goal) continue;
         PlaySound("GoalMet");
-        Notice::Queue("MISSION DONE: " + mission->text);
+        Notice::Queue("MISSION DONE: " + mission->text, Notice::Place::kAboveTheRoad);
         mission = nullptr;
     }
 }

@@ -27,6 +27,7 @@
 #include "game/scenes/run/replay_panel.hpp"
 #include "game/scenes/run/run_interface.hpp"
 #include "game/scenes/run/run_rewards.hpp"
+#include "game/util/notice.hpp"
 #include "game/vehicle/audio.hpp"
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/camera_culling.hpp"
@@ -151,6 +152,7 @@ void AddRunGoalNotices(GameManager& gm, const GameplaySettings& settings) {
     missions.missions = &gm.missions;
     auto& watch = gm.gameObject().AddComponent<AchievementWatch>();
     watch.achievements = settings.achievements;
+    watch.place = Notice::Place::kAboveTheRoad;
     watch.runSoFar = [&gm]() -> std::optional<MissionRun> {
         if (gm.settled()) return std::nullopt;
         return gm.RunSoFar();

@@ -16,15 +16,24 @@ constexpr float kPadding = 72.0f;       // each side of the words
 constexpr float kScreenMargin = 60.0f;  // the pill never reaches the screen's edges
 constexpr float kTextSize = 60.0f;
 constexpr float kPopScale = 0.86f;  // it grows from this to full size as it pops in
+// Above the road: the pill's middle this far up the screen, and no wider than
+// the room between the HUD's corner panels.
+constexpr float kAboveTheRoadY = 0.69f;
+constexpr float kAboveTheRoadWidest = 1040.0f;
 
 }  // namespace
 
-void Notice::Queue(const std::string& text) {
-    if (Instance && Instance->canvas_->enabled()) return Instance->waiting_.push_back(text);
-    Show(text);
+void Notice::Queue(const std::string& text, Place place) {
+    if (Instance && Instance->canvas_->enabled())
+        return Instance->waiting_.push_back({text, place});
+    Layer().Display({text, place});
 }
 
 void Notice::Show(const std::string& text) {
+    Layer().Display({text});
+}
+
+Notice& Notice::Layer() {
     if (!Instance) {
         // Hooks wait until the whole layer is built.
         engine::Engine::BuildScope scope(engine::Engine::Current());
@@ -33,7 +42,7 @@ void Notice::Show(const std::string& text) {
         canvas.SetEnabled(false);
         canvas.gameObject().AddComponent<Notice>().Build(canvas);
     }
-    Instance->Display(text);
+    return *Instance;
 }
 
 std::string Notice::Showing() {
@@ -58,8 +67,11 @@ void Notice::Build(engine::Canvas& canvas) {
     label_->shadowColor = UiTheme::kShadow;
 }
 
-void Notice::Display(const std::string& text) {
-    label_->text = text;
+void Notice::Display(const Message& message) {
+    label_->text = message.text;
+    place_ = message.place;
+    const float y = place_ == Place::kAboveTheRoad ? kAboveTheRoadY : 0.5f;
+    pill_->anchorMin = pill_->anchorMax = {0.5f, y};
     elapsed_ = 0.0f;
     canvas_->SetEnabled(true);
     Apply();
@@ -81,7 +93,8 @@ void Notice::LateUpdate() {
 void Notice::Apply() {
     const float words = label_->Layout({4096.0f, kHeight}).extent.x;
     const float screen = canvas_->GetComponent<engine::RectTransform>()->rect().width();
-    const float widest = screen > 0.0f ? screen - 2.0f * kScreenMargin : words + 2.0f * kPadding;
+    float widest = screen > 0.0f ? screen - 2.0f * kScreenMargin : words + 2.0f * kPadding;
+    if (place_ == Place::kAboveTheRoad) widest = std::min(widest, kAboveTheRoadWidest);
     pill_->sizeDelta = {std::min(words + 2.0f * kPadding, widest), kHeight};
 
     const float in = engine::Mathf::EaseOutCubic(elapsed_ / kPopSeconds);

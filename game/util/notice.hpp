@@ -27,18 +27,28 @@ class Notice : public engine::Singleton<Notice> {
     // Over every panel; the advertisement overlay still draws above it.
     static constexpr int kSortOrder = 90;
 
+    // Mid-screen, or high, clear of the HUD's top row, over the sky rather than
+    // the traffic ahead: news during a run.
+    enum class Place { kMiddle, kAboveTheRoad };
+
     // Shows `text` over the current scene from this frame on.
     static void Show(const std::string& text);
     // Shows `text` once the messages showing and waiting have had their time.
-    static void Queue(const std::string& text);
+    static void Queue(const std::string& text, Place place = Place::kMiddle);
     // The message showing now, or empty: for tests and the autopilot.
     static std::string Showing();
 
     void LateUpdate() override;
 
   private:
+    // This scene's layer, built by the first message.
+    static Notice& Layer();
     void Build(engine::Canvas& canvas);
-    void Display(const std::string& text);
+    struct Message {
+        std::string text;
+        Place place = Place::kMiddle;
+    };
+    void Display(const Message& message);
     void Apply();
 
     engine::Canvas* canvas_ = nullptr;
@@ -46,7 +56,8 @@ class Notice : public engine::Singleton<Notice> {
     engine::RectTransform* pill_ = nullptr;
     engine::Text* label_ = nullptr;
     float elapsed_ = 0.0f;
-    std::deque<std::string> waiting_;
+    Place place_ = Place::kMiddle;
+    std::deque<Message> waiting_;
 };
 
 }  // namespace game

@@ -81,6 +81,7 @@ TEST(DataFiles, EachFileMissingMalformedOrOfTheWrongKindStopsTheLaunchNamingTheL
         const char* wrongKind;
         const char* launch;
     } files[] = {
+        {"achievements.toml", "goal = 3600", "goal = \"an hour\"", "--scene 1"},
         {"ads.toml", "probability = 0.8", "probability = \"high\"", "--scene 1"},
         {"cars.toml", "price = 1200", "price = \"cheap\"", "--scene 1"},
         {"levels.toml", "description = \"Traffic comes both ways.", "description = 5 #",
@@ -169,6 +170,11 @@ TEST(DataFiles, ANumberOutsideItsRangeStopsTheLaunchNamingFileLineKeyAndRange) {
          "look.rain.wetness is 1e+30, outside 0 to 1"},
         {"weather.toml", "change_seconds = 6.0", "change_seconds = 6.0\nchange_minutes = 1",
          "change_minutes is a number the game does not read"},
+        {"achievements.toml", "goal = 3600", "goal = 1e12",
+         "achievement[19].goal is 1000000000000, outside 1 to 1000000000"},
+        {"missions.toml", "coins = 600", "coins = 0",
+         "mission[13].coins is 0, outside 1 to 100000"},
+        {"daily.toml", "coins = [100,", "coins = [100, 5,", "coins is 8 long, outside 7 to 7"},
         {"levels.toml", "description = \"Traffic comes",
          "seconds = 45\ndescription = \"Traffic comes",
          "level[0].seconds is a number the game does not read"},

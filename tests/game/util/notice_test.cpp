@@ -88,6 +88,21 @@ TEST_F(NoticeTest, QueuedMessagesWaitTheirTurnInOrder) {
     EXPECT_EQ(Notice::Showing(), "");
 }
 
+TEST_F(NoticeTest, NewsOfTheRunStandsAboveTheRoadNoWiderThanTheHudLeaves) {
+    const std::string longest = "MISSION DONE: NITRO FOR THIRTY SECONDS IN ONE RUN, TWO-WAY";
+    Notice::Queue(longest);
+    e.RunSeconds(0.5);
+    const UiRect middle = PillRect();
+    e.RunSeconds(Notice::kHoldSeconds + Notice::kFadeSeconds);
+    Notice::Queue(longest, Notice::Place::kAboveTheRoad);
+    e.RunSeconds(0.5);
+    const UiRect high = PillRect();
+    EXPECT_FLOAT_EQ(middle.center().y, 540.0f);
+    EXPECT_GT(high.center().y, 700.0f) << "over the sky";
+    EXPECT_LT(high.max.y, 1080.0f - 150.0f) << "under the HUD's top row";
+    EXPECT_LT(high.width(), middle.width()) << "clear of the corner panels";
+}
+
 TEST_F(NoticeTest, TapsPassThroughToTheScreenBelow) {
     Notice::Show("NO VIDEO RIGHT NOW");
     e->RunFrame();
