@@ -1,15 +1,20 @@
 #include "engine/ui/text.hpp"
 
 #include "engine/ui/ui_atlas.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 
 const ui::TextLayout& Text::Layout(Vec2 rectSize) {
-    if (text != laidOutText_ || settings != laidOutSettings_ || rectSize != laidOutSize_) {
-        layout_.Compute(text, settings, rectSize, ui::SharedUiAtlas().font(settings.font));
+    const UiSystem* ui = UiSystem::Find();
+    const float scale = ui ? ui->textScale() : 1.0f;
+    if (text != laidOutText_ || settings != laidOutSettings_ || rectSize != laidOutSize_ ||
+        scale != laidOutScale_) {
+        layout_.Compute(text, settings, rectSize, ui::SharedUiAtlas().font(settings.font), scale);
         laidOutText_ = text;
         laidOutSettings_ = settings;
         laidOutSize_ = rectSize;
+        laidOutScale_ = scale;
     }
     return layout_;
 }

@@ -18,7 +18,8 @@ class Text : public Graphic {
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
     Vec2 shadowOffset{0.0f, -3.0f};
 
-    // The layout for the current text in the given rectangle size (layout units).
+    // The layout for the current text in the given rectangle size (layout units),
+    // grown by the interface's text scale as far as the rectangle allows.
     const ui::TextLayout& Layout(Vec2 rectSize);
     void Populate(UiBatch& batch, const UiDrawContext& where) override;
 
@@ -27,6 +28,7 @@ class Text : public Graphic {
     std::string laidOutText_;
     TextSettings laidOutSettings_;
     Vec2 laidOutSize_{-1.0f};
+    float laidOutScale_ = 1.0f;
 };
 
 // Appends laid-out glyphs at a pixel position, scaled from layout units.

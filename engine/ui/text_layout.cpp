@@ -81,7 +81,7 @@ void TextLayout::BreakLines(const TextSettings& settings, float maxWidth, float 
 }
 
 void TextLayout::Compute(std::string_view utf8, const TextSettings& settings, Vec2 rectSize,
-                         const Font& font) {
+                         const Font& font, float grow) {
     DecodeLatin1(utf8, codepoints_);
     glyphs.clear();
     const float base = Font::kBasePixels;
@@ -96,13 +96,17 @@ void TextLayout::Compute(std::string_view utf8, const TextSettings& settings, Ve
         for (const Line& l : lineRanges_) widest = std::max(widest, l.width);
         return Vec2{widest, blockHeight(atSize / base)};
     };
-    size = std::max(settings.size, 0.0f);
+    const float designed = std::max(settings.size, 0.0f);
+    size = designed * std::max(grow, 1.0f);
     extent = layoutAt(size);
     constexpr float kSlack = 0.01f;
     auto fits = [&](Vec2 e) { return e.x <= rectSize.x + kSlack && e.y <= rectSize.y + kSlack; };
-    if (settings.bestFit && !fits(extent)) {
-        // The largest whole size that fits, searched between minSize and size.
-        float lo = std::min(settings.minSize, size), hi = size;
+    // Grown text gives back what its rectangle cannot hold, down to the designed
+    // size; best fit may go on below that.
+    const float floorSize = settings.bestFit ? std::min(settings.minSize, designed) : designed;
+    if (floorSize < size && !fits(extent)) {
+        // The largest whole size that fits, searched between the floor and the size.
+        float lo = floorSize, hi = size;
         while (hi - lo > 0.5f) {
             const float mid = std::floor((lo + hi) * 0.5f);
             if (mid <= lo) break;

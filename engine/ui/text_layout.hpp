@@ -1,7 +1,8 @@
 #pragma once
 // Lays a string out in a rectangle: words wrapped greedily at spaces (a word
 // longer than the line overflows rather than breaking), lines aligned, and the
-// size shrunk step by step until the text fits when best fit is on.
+// size shrunk step by step until the text fits when best fit is on. Text grown
+// for readability shrinks back the same way, never below its designed size.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,8 +52,10 @@ struct TextLayout {
     int lines = 0;
     Vec2 extent{0.0f};  // widest line, height of the block
 
+    // `grow` (at least 1) enlarges the text for readability, as far as the
+    // rectangle holds it.
     void Compute(std::string_view utf8, const TextSettings& settings, Vec2 rectSize,
-                 const Font& font);
+                 const Font& font, float grow = 1.0f);
 
   private:
     struct Line {

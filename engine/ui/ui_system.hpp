@@ -5,6 +5,7 @@
 // Each frame it routes the pointer events fed in since the last frame
 // (BeginFrame), draws the canvases (Render) and the OnGUI labels (AfterGUI).
 // Without a current GL context it lays out and routes but draws nothing.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,10 @@ class UiSystem : public Subsystem {
     const UiInsets& safeArea() const { return safeArea_; }
     // The part of the screen the interface is laid out in, framebuffer pixels, y up.
     UiRect SafeRect() const { return Inset({Vec2{0.0f}, screen_}, safeArea_); }
+    // Larger text for readability (1 = as designed): every label grows by it as
+    // far as its rectangle holds it.
+    void SetTextScale(float scale) { textScale_ = std::max(scale, 1.0f); }
+    float textScale() const { return textScale_; }
     // Draws the phone's corners, cutout and home bar over everything (an emulated safe area).
     void SetDeviceMask(bool shown) { deviceMask_ = shown; }
 
@@ -87,6 +92,7 @@ class UiSystem : public Subsystem {
     std::unique_ptr<ui::UiRenderer> renderer_;
     Vec2 screen_{1280.0f, 720.0f};
     UiInsets safeArea_;
+    float textScale_ = 1.0f;
     bool deviceMask_ = false;
     UiLayout layout_;
     PointerRouter router_;

@@ -85,6 +85,48 @@ TEST(TextLayout, BestFitShrinksUntilTheTextFitsAndNeverBelowTheMinimum) {
     EXPECT_FLOAT_EQ(layout.size, 20);
 }
 
+// Larger text for readability: the whole factor where there is room, as much
+// as the rectangle holds where there is less, never below the designed size.
+TEST(TextLayout, GrownTextTakesWhatItsRectangleHoldsAndNeverShrinksBelowTheDesign) {
+    struct Case {
+        const char* what;
+        TextSettings settings;
+        Vec2 rect;
+        float grow;
+        float least, most;  // the size used
+    };
+    const TextSettings plain{.font = FontFace::Display, .size = 40};
+    TextSettings fitted = plain;
+    fitted.bestFit = true;
+    fitted.minSize = 10;
+    const Case cases[] = {
+        {"room to spare", plain, {1000, 200}, 1.5f, 60, 60},
+        {"as designed", plain, {1000, 200}, 1.0f, 40, 40},
+        {"a scale under one is none", plain, {1000, 200}, 0.5f, 40, 40},
+        {"limited by the width", plain, {90, 200}, 1.5f, 41, 59},
+        {"limited by the height", plain, {1000, 50}, 1.5f, 40, 52},
+        {"no room at all keeps the design", plain, {20, 10}, 1.5f, 40, 40},
+        {"best fit goes below the design", fitted, {60, 200}, 1.5f, 10, 39},
+    };
+    for (const Case& c : cases) {
+        TextLayout layout;
+        layout.Compute("RIGHT", c.settings, c.rect, Display(), c.grow);
+        EXPECT_GE(layout.size, c.least) << c.what;
+        EXPECT_LE(layout.size, c.most) << c.what;
+        if (c.least < c.most) {
+            EXPECT_LE(layout.extent.x, c.rect.x + 0.01f) << c.what;
+            EXPECT_LE(layout.extent.y, c.rect.y + 0.01f) << c.what;
+            TextLayout larger;
+            TextSettings next = c.settings;
+            next.size = layout.size + 1;
+            next.bestFit = false;
+            larger.Compute("RIGHT", next, c.rect, Display());
+            EXPECT_FALSE(larger.extent.x <= c.rect.x && larger.extent.y <= c.rect.y)
+                << c.what << ": the largest size that fits";
+        }
+    }
+}
+
 TEST(TextLayout, DigitsHaveEqualWidthSoChangingNumbersDoNotJitter) {
     for (FontFace face : {FontFace::Display, FontFace::Body, FontFace::BodyBold}) {
         const ui::Font& font = ui::SharedUiAtlas().font(face);
