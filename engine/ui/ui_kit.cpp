@@ -21,7 +21,9 @@ void Apply(RectTransform& rt, const UiPlace& p) {
 
 Text& ButtonCaption(GameObject& button, const std::string& text, Color color, bool withIcon) {
     const UiPlace place =
-        withIcon ? UiPlace::Fill({76, 0}, {24, 0}) : UiPlace::Fill({16, 0}, {16, 0});
+        // A gap after the icon, which ends at 76: a caption grown to fill its
+        // place must not touch it.
+        withIcon ? UiPlace::Fill({88, 0}, {24, 0}) : UiPlace::Fill({16, 0}, {16, 0});
     Text& caption = Label(button, place, text, FontFace::Display, 44.0f, color);
     caption.settings.bestFit = true;
     caption.settings.minSize = 20.0f;

@@ -29,6 +29,8 @@ inline constexpr const char* NoAds = "NoAds";                          // int, 1
 inline constexpr const char* StoreReceipt = "StoreReceipt";    // int, last store payment granted
 inline constexpr const char* VibrationOff = "VibrationOff";    // int, 1 = no vibration
 inline constexpr const char* ReducedMotion = "ReducedMotion";  // int, 1 = view held still
+inline constexpr const char* TextSize = "TextSize";            // int, 0 100 %, 1 125 %, 2 150 %
+inline constexpr const char* LeftHanded = "LeftHanded";        // int, 1 = run's buttons mirrored
 
 // Bases of the indexed keys: the base followed by the index in decimal.
 inline constexpr const char* CarEqquiped = "CarEqquiped";  // int, 1 = car owned

@@ -87,6 +87,8 @@ std::vector<IntRule> IntRules() {
         {ProfileKeys::RunsPlayed, 0, kMostCoins, nullptr},
         {ProfileKeys::VibrationOff, 0, 1, [] { return 0; }},
         {ProfileKeys::ReducedMotion, 0, 1, [] { return 0; }},
+        {ProfileKeys::TextSize, 0, 2, [] { return 0; }},
+        {ProfileKeys::LeftHanded, 0, 1, [] { return 0; }},
     };
     for (int slot = 0; slot < kMissionSlots; ++slot) {
         rules.push_back(

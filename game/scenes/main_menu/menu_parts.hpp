@@ -92,6 +92,10 @@ engine::Button& OnOffToggle(engine::GameObject& parent, const engine::UiPlace& p
 void FrameRateToggle(engine::GameObject& toggles);
 void VibrationToggle(engine::GameObject& toggles);
 void ReducedMotionToggle(engine::GameObject& toggles);
+// The left and right halves of a row: the text size, stepping through its
+// three sizes at each tap, and the run's buttons mirrored for the left hand.
+void TextSizeButton(engine::GameObject& row);
+void LeftHandedToggle(engine::GameObject& row);
 // The options' steering switch (arrows or tilt) and tilt sensitivity, two rows
 // under the top of `section`.
 void SteeringRows(engine::GameObject& section);

@@ -218,7 +218,8 @@ Text& TotalPill(GameObject& parent, float x, Icon icon, const char* caption) {
     IconImage(o, UiPlace::At({0, 0.5f}, {48, 48}, {20, 0}), icon, UiTheme::kAccent);
     Label(o, {{0, 0}, {0, 1}, {0, 0.5f}, {80, 0}, {120, 0}}, caption, FontFace::BodyBold, 24.0f,
           UiTheme::kTextDim, TextAnchor::MiddleLeft);
-    Text& value = Label(o, UiPlace::Fill({190, 0}, {28, 0}), "", FontFace::Display, 50.0f,
+    // Starts where the caption's place ends, so a grown caption and a long figure never meet.
+    Text& value = Label(o, UiPlace::Fill({208, 0}, {28, 0}), "", FontFace::Display, 50.0f,
                         UiTheme::kText, TextAnchor::MiddleRight);
     value.settings.bestFit = true;
     value.settings.minSize = 26.0f;

@@ -49,4 +49,11 @@ void ReducedMotionToggle(GameObject& toggles) {
                  Accessibility::SetReducedMotion, content::Icon::Camera});
 }
 
+// Under the quality cards, the right half of their row.
+void LeftHandedToggle(GameObject& row) {
+    OnOffToggle(
+        row, {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {6, 0}, {-12, 0}},
+        {"Left Handed", "LEFT-HANDED", Accessibility::LeftHanded, Accessibility::SetLeftHanded});
+}
+
 }  // namespace game::menu_ui

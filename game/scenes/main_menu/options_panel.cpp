@@ -29,6 +29,7 @@ constexpr Vec2 kPortraitCardSize{1000, 1400};
 constexpr Color kCardColor{0.05f, 0.07f, 0.12f, 0.95f};
 
 constexpr Vec2 kQualityCard{340, 400};
+constexpr float kDisplayRow = 88.0f;
 
 GameObject& QualityCard(GameObject& content, int level, const char* name, const char* line) {
     GameObject& o =
@@ -75,7 +76,9 @@ GameObject& Ring(GameObject& card) {
     return ring.gameObject();
 }
 
-void GraphicsTab(GameObject& content) {
+// The quality cards, and under them a row of how the interface reads and sits.
+void GraphicsTab(GameObject& tab) {
+    GameObject& content = Element("Quality Cards", tab, UiPlace::Fill({0, kDisplayRow + 24}, {}));
     // Three across in landscape, one above the other in portrait.
     auto& grid = content.AddComponent<FitGrid>();
     grid.cellSize = kQualityCard;
@@ -103,6 +106,10 @@ void GraphicsTab(GameObject& content) {
         c->med = marks[1];
         c->high = marks[2];
     }
+    GameObject& display =
+        Element("Display", tab, {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kDisplayRow}});
+    TextSizeButton(display);
+    LeftHandedToggle(display);
 }
 
 Slider& VolumeRow(GameObject& column, float y, const char* name) {

@@ -87,7 +87,8 @@ GameObject& Banner(GameObject& card, const HouseBanner& b,
     Clicks(button, click);
     IconImage(Fraction(o, "Art", 0.15f, 0.3f), UiPlace::At({0.5f, 0.5f}, {72, 72}), b.icon);
     GameObject& words = Fraction(o, "Words", 0.64f, 0.68f);
-    Label(words, {{0, 0.5f}, {1, 1}, {0, 0}, {0, -4}, {0, 0}}, b.title, FontFace::Display, 46.0f,
+    // Short of the card's corner, where the AD tag sits.
+    Label(words, {{0, 0.5f}, {1, 1}, {0, 0}, {0, -4}, {-48, 0}}, b.title, FontFace::Display, 46.0f,
           UiTheme::kText, TextAnchor::LowerLeft)
         .settings.bestFit = true;
     Label(words, {{0, 0}, {1, 0.5f}, {0, 1}, {0, 0}, {0, 0}}, b.line, FontFace::BodyBold, 20.0f,

@@ -36,8 +36,9 @@ GameObject& Unavailable(GameObject& section) {
     answer.targetGraphic = &veil;
     answer.pressedScale = 1.0f;
     OnClick(answer, [] { PlaySound("NullButton"); });
-    Label(o, {{0.3f, 1}, {1, 1}, {1, 1}, {-20, -10}, {-20, 40}}, "NO TILT SENSOR",
-          FontFace::BodyBold, 24.0f, UiTheme::kAccent, TextAnchor::MiddleRight);
+    // Its place ends where the lock begins, so a larger text stays clear of it.
+    Label(o, UiPlace::At({1, 1}, {200, 40}, {-20, -10}), "NO TILT SENSOR", FontFace::BodyBold,
+          24.0f, UiTheme::kAccent, TextAnchor::MiddleRight);
     IconImage(o, UiPlace::At({1, 1}, {30, 30}, {-230, -15}), Icon::Lock, UiTheme::kAccent)
         .raycastTarget = false;
     return o;

@@ -153,8 +153,9 @@ void Links(GameManager& gm, GameObject& card) {
 // A pill over the title's rule, breathing, when the run beat a record: inside
 // the card, so it stays clear of a short landscape screen's top.
 void NewRecordBadge(GameManager& gm, GameObject& card) {
-    Image& badge = Panel(card, UiPlace::At({0.5f, 1}, {196, 42}, {0, -118}), "New Record");
-    badge.sprite = Sprite::Rounded(21.0f, 2.0f, UiTheme::kText);
+    // Its foot above the column headings under it, which grow with larger text.
+    Image& badge = Panel(card, UiPlace::At({0.5f, 1}, {196, 38}, {0, -112}), "New Record");
+    badge.sprite = Sprite::Rounded(19.0f, 2.0f, UiTheme::kText);
     badge.color = UiTheme::kAccent;
     badge.raycastTarget = false;
     Label(badge.gameObject(), UiPlace::Fill(), "NEW RECORD", FontFace::Display, 34.0f,

@@ -1,16 +1,18 @@
 // The heads-up display: distance and score on top, the pause and camera
 // buttons in the corners, health on the left, speed and nitro on the right,
-// and the six hold buttons placed for two thumbs.
+// and the six hold buttons placed for two thumbs (mirrored for the left hand).
 #include <array>
 
 #include "content/icon/icons.hpp"
 #include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
+#include "game/modes/challenges.hpp"
 #include "game/run/close_call_combo.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/nitro_gauge.hpp"
 #include "game/scenes/run/run_parts.hpp"
 #include "game/util/disable_after_time.hpp"
+#include "game/util/handed_layout.hpp"
 #include "game/util/pop_on_change.hpp"
 #include "game/vehicle/hold_button_keys.hpp"
 #include "game/vehicle/player_input.hpp"
@@ -45,7 +47,7 @@ constexpr std::array<HoldButtonPlace, 6> kHoldButtons{{
     {"Brake 2", Icon::Brake, {1, 0}, {-296, 248}, 150, false, &PlayerInput::brake2},
 }};
 
-void HoldButtons(GameObject& canvas, PlayerInput& input) {
+void HoldButtons(GameObject& canvas, PlayerInput& input, HandedLayout& hands) {
     for (const HoldButtonPlace& p : kHoldButtons) {
         Button& button = RoundIconButton(
             canvas, UiPlace::At(p.corner, {p.size, p.size}, p.position), p.icon, p.accent);
@@ -55,7 +57,10 @@ void HoldButtons(GameObject& canvas, PlayerInput& input) {
         button.onPointerDown.AddPersistentListener([&hold] { hold.OnPointerDown(); });
         button.onPointerUp.AddPersistentListener([&hold] { hold.OnPointerUp(); });
         input.*p.slot = &hold;
+        hands.mirrored.push_back(button.GetComponent<RectTransform>());
     }
+    hands.keptInOrder.emplace_back(input.left->GetComponent<RectTransform>(),
+                                   input.right->GetComponent<RectTransform>());
     // The keys live on the canvas, which stays active while the nitro buttons hide.
     auto keys = [&](const char* inputButton, UIController* target) {
         auto& k = canvas.AddComponent<HoldButtonKeys>();
@@ -66,7 +71,7 @@ void HoldButtons(GameObject& canvas, PlayerInput& input) {
     keys("Brake", input.brake);
 }
 
-void TopBar(GameManager& gm, GameObject& canvas) {
+void TopBar(GameManager& gm, GameObject& canvas, HandedLayout& hands) {
     Button& pause =
         RoundIconButton(canvas, UiPlace::At({0, 1}, {104, 104}, {40, -36}), Icon::Pause);
     Name(OnClick(pause, [&gm] { gm._Pause(); }), "Pause Button");
@@ -74,6 +79,8 @@ void TopBar(GameManager& gm, GameObject& canvas) {
     Button& camera =
         RoundIconButton(canvas, UiPlace::At({1, 1}, {104, 104}, {-40, -36}), Icon::Camera);
     Name(OnClick(camera, [&gm] { gm._CameraButton(); }), "Camera Button");
+    hands.mirrored.push_back(pause.GetComponent<RectTransform>());
+    hands.mirrored.push_back(camera.GetComponent<RectTransform>());
 
     Image& card = Panel(canvas, UiPlace::At({0.5f, 1}, {460, 150}, {0, -30}), "Distance Card");
     card.sprite.cornerRadius = 36.0f;
@@ -151,13 +158,18 @@ void BuildHudPanel(GameManager& gm, PlayerInput& input) {
     Canvas& canvas = PanelCanvas("Gameplay", kHudOrder);
     gm.gameplay = &canvas;
     GameObject& root = canvas.gameObject();
-    TopBar(gm, root);
+    // Left-handed players get the buttons' rows mirrored; the top cards stay put.
+    auto& hands = root.AddComponent<HandedLayout>();
+    TopBar(gm, root, hands);
     HealthBar(gm, root);
     Speedometer(gm, root);
     CloseCallFlash(gm, root);
     ChainCounter(gm, root);
-    HoldButtons(root, input);
+    HoldButtons(root, input, hands);
     BuildChallengePanel(gm, root);
+    // The level's objective crosses over too, clear of the steering as before.
+    hands.mirrored.push_back(
+        gm.challenges->GetComponent<Challenges>()->objectiveContent->GetComponent<RectTransform>());
 }
 
 }  // namespace game::run_ui

@@ -1,15 +1,20 @@
 // Every screen on a notched portrait phone and on a landscape one with a side
-// cutout: nothing a player presses or reads sits in the insets, while the
-// backdrops still reach the screen's edges.
+// cutout, at each text size: nothing a player presses or reads sits in the
+// insets, no label runs into another or into its icon, while the backdrops
+// still reach the screen's edges.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/sdf_atlas.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/base/profile_keys.hpp"
+#include "game/util/accessibility.hpp"
 #include "support/game/screens.hpp"
 
 namespace {
@@ -39,6 +44,10 @@ bool Inside(const UiRect& r, const UiRect& outer) {
     constexpr float kSlack = 0.5f;  // rounding of the layout's arithmetic
     return r.min.x >= outer.min.x - kSlack && r.min.y >= outer.min.y - kSlack &&
            r.max.x <= outer.max.x + kSlack && r.max.y <= outer.max.y + kSlack;
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 bool IsDim(const std::string& name) {
@@ -78,9 +87,66 @@ bool Showing(GameDriver& game, const std::string& canvas) {
     return false;
 }
 
-// Each screen in a fresh game on each phone; the run on Android, so the
-// steering arrows show too.
-TEST(SafeAreaScreens, EveryScreenKeepsEveryControlAndLabelInTheSafeArea) {
+// The glyphs a label draws, in screen pixels: empty for no text.
+UiRect Ink(engine::Text& text, const engine::UiLayout::Element& e) {
+    const engine::ui::TextLayout& layout = text.Layout(e.where.rect.size());
+    // A glyph's quad has the distance field's margin round the letter.
+    const float margin =
+        (engine::ui::kSdfSpread + 1.0f) * layout.size / engine::ui::Font::kBasePixels;
+    UiRect ink{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const engine::ui::PlacedGlyph& g : layout.glyphs) {
+        ink.min = glm::min(ink.min, g.quad.min + margin);
+        ink.max = glm::max(ink.max, g.quad.max - margin);
+    }
+    if (layout.glyphs.empty()) return {};
+    return e.where.mapping.Apply(UiRect{e.where.rect.min + ink.min, e.where.rect.min + ink.max});
+}
+
+struct Readable {
+    std::string name;
+    const engine::Canvas* canvas;
+    const engine::Transform* parent;
+    UiRect ink;
+    float grown;  // the size laid out over the designed one
+};
+
+// Whether a plate drawn after the label, not one it stands on, hides it whole
+// (a card opened over a panel of the same canvas).
+bool Covered(const UiRect& ink, size_t at, const std::vector<engine::UiLayout::Element>& all) {
+    const engine::Transform& label = all[at].graphic->transform();
+    for (size_t k = at + 1; k < all.size(); ++k) {
+        const auto* plate = dynamic_cast<const engine::Image*>(all[k].graphic);
+        if (!plate || plate->drawColor().a * all[k].alpha < 0.9f) continue;
+        if (label.IsChildOf(plate->transform())) continue;
+        if (all[k].canvas == all[at].canvas && Inside(ink, all[k].where.pixels())) return true;
+    }
+    return false;
+}
+
+std::vector<Readable> ReadableTexts(GameDriver& game) {
+    std::vector<Readable> out;
+    const std::vector<engine::UiLayout::Element>& all =
+        game.engine.Service<engine::UiSystem>().Layout().elements();
+    for (size_t at = 0; at < all.size(); ++at) {
+        const engine::UiLayout::Element& e = all[at];
+        auto* text = dynamic_cast<engine::Text*>(e.graphic);
+        if (!text || text->text.empty() || text->drawColor().a <= 0.05f) continue;
+        const UiRect ink = Ink(*text, e);
+        if (Covered(ink, at, all)) continue;
+        out.push_back({text->gameObject().name() + " \"" + text->text + "\"", e.canvas,
+                       text->transform().parent(), ink,
+                       text->Layout(e.where.rect.size()).size / text->settings.size});
+    }
+    return out;
+}
+
+// Each screen in a fresh game on each phone at each text size; the run on
+// Android, so the steering arrows show too.
+class SafeAreaAtTextSize : public testing::TestWithParam<int> {};
+
+TEST_P(SafeAreaAtTextSize, EveryScreenKeepsEveryControlAndLabelInTheSafeArea) {
+    const int textSize = GetParam();
+    int grown = 0, shown = 0;
     for (const Phone& phone : kPhones) {
         SCOPED_TRACE(phone.name);
         for (const Screen& s : Screens()) {
@@ -88,7 +154,11 @@ TEST(SafeAreaScreens, EveryScreenKeepsEveryControlAndLabelInTheSafeArea) {
                              .platform = s.scene == SceneIndex::kGameplay
                                              ? engine::RuntimePlatform::Android
                                              : engine::RuntimePlatform::Desktop,
-                             .profile = PlayerSomeWayIn,
+                             .profile =
+                                 [textSize](engine::Prefs& p) {
+                                     PlayerSomeWayIn(p);
+                                     p.SetInt(ProfileKeys::TextSize, textSize);
+                                 },
                              .screen = phone.screen,
                              .safeArea = phone.safeArea});
             Reach(game, s);
@@ -97,9 +167,50 @@ TEST(SafeAreaScreens, EveryScreenKeepsEveryControlAndLabelInTheSafeArea) {
                 EXPECT_TRUE(Showing(game, s.canvas)) << s.name;
             }
             EXPECT_GE(ExpectClearOfTheInsets(game, s.name), 2) << s.name;
+            const UiRect safe = game.engine.Service<engine::UiSystem>().SafeRect();
+            const std::vector<Readable> texts = ReadableTexts(game);
+            // A caption beside its icon (a button's) stays clear of it.
+            for (const engine::UiLayout::Element& e :
+                 game.engine.Service<engine::UiSystem>().Layout().elements()) {
+                const auto* icon = dynamic_cast<const engine::Image*>(e.graphic);
+                if (!icon || icon->sprite.kind != engine::Sprite::Kind::Icon) continue;
+                // Touching is running into it too: a little air either side.
+                UiRect around = e.where.pixels();
+                const float air = around.width() * 0.15f;
+                around.min.x -= air;
+                around.max.x += air;
+                for (const Readable& r : texts) {
+                    EXPECT_FALSE(r.parent == icon->transform().parent() && Overlap(r.ink, around))
+                        << s.name << ": " << r.name << " touches its icon";
+                }
+            }
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const Readable& r = texts[i];
+                ++shown;
+                if (r.grown > 1.01f) ++grown;
+                EXPECT_TRUE(Inside(r.ink, safe))
+                    << s.name << ": " << r.name << " at " << r.ink.min.x << "," << r.ink.min.y
+                    << " to " << r.ink.max.x << "," << r.ink.max.y;
+                for (size_t j = i + 1; j < texts.size(); ++j) {
+                    EXPECT_FALSE(r.canvas == texts[j].canvas && Overlap(r.ink, texts[j].ink))
+                        << s.name << ": " << r.name << " runs into " << texts[j].name;
+                }
+            }
         }
     }
+    // Most labels have the room to grow; those that have not keep their size.
+    if (textSize == 0)
+        EXPECT_EQ(grown, 0);
+    else
+        EXPECT_GT(grown, shown * 3 / 4) << "of " << shown;
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, SafeAreaAtTextSize, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& size) {
+                             return std::to_string(static_cast<int>(
+                                        game::Accessibility::kTextScales[size.param] * 100)) +
+                                    "Percent";
+                         });
 
 TEST(SafeAreaScreens, TheAdvertisementCardsScrimIsShownOverTheWholeScreen) {
     for (const Phone& phone : kPhones) {

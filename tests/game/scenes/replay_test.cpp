@@ -1,6 +1,7 @@
 // Recorded runs played back: a run with uneven frame times, a pause and a
 // revive reaches the same figures when re-simulated, whatever camera the
-// viewer picks; an edited recording parts from its re-simulation.
+// viewer picks and whatever looks the player chose; an edited recording parts
+// from its re-simulation.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -8,7 +9,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/subsystem.hpp"
 #include "engine/platform/run_report.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/replay_player.hpp"
@@ -137,6 +140,20 @@ TEST(Replay, AnUnevenRunWithPausesPlaysBackToTheSameReport) {
 TEST(Replay, SwitchingCameraViewsDuringTheReplayChangesNothing) {
     const Replayed back = Replay(TheRun().replay, [](uint32_t frame) {
         if (frame % 97 == 0) GameManager::Instance->cameraController->ChangeCamera();
+    });
+    EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
+    EXPECT_EQ(back.result, TheRun().replay.claim);
+}
+
+// The accessibility choices change how the run looks and where its buttons
+// sit, never the run: turned on and off as it plays, the replay still holds.
+TEST(Replay, TheAccessibilityChoicesTurnedOnAndOffChangeNothing) {
+    const Replayed back = Replay(TheRun().replay, [](uint32_t frame) {
+        if (frame % 120 != 0) return;
+        const int on = static_cast<int>(frame / 120 % 2);
+        engine::PlayerPrefs::SetInt(ProfileKeys::ReducedMotion, on);
+        engine::PlayerPrefs::SetInt(ProfileKeys::LeftHanded, on);
+        engine::PlayerPrefs::SetInt(ProfileKeys::TextSize, on * 2);
     });
     EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
     EXPECT_EQ(back.result, TheRun().replay.claim);

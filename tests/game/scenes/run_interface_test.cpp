@@ -20,6 +20,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/base/profile_keys.hpp"
 #include "game/modes/challenges.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/revive.hpp"
@@ -200,41 +201,109 @@ TEST(RunInterface, EachHoldButtonHoldsItsOwnControllerAndTwoFingersHoldTwo) {
     EXPECT_FALSE(nitro.pressing);
 }
 
-TEST(RunInterface, LayoutHoldsOnPhonesAndTabletsInBothOrientations) {
+void SetLeftHanded(RunPanels& run, bool on) {
+    run.engine.Service<Prefs>().SetInt(game::ProfileKeys::LeftHanded, on ? 1 : 0);
+    run.engine.RunFrame();
+    run.ui.Layout();
+}
+
+TEST(RunInterface, LayoutHoldsOnPhonesAndTabletsInBothOrientationsAndEitherHand) {
     const Vec2 screens[] = {{1920, 1080}, {2400, 1080}, {1280, 720}, {2048, 1536},
                             {1080, 1920}, {1080, 2400}, {720, 1280}, {1536, 2048}};
-    const char* hudCards[] = {"Pause Button", "Camera Button", "Distance Card",
-                              "Health Bar",   "Speed Card",    "Close Call"};
-    const char* cards[] = {"Pause Card", "Options Card", "Game Over Card", "Revive Card"};
-    // The widest challenge objective: a level with a timer and close calls.
-    const char* objective[] = {"Level Description", "Timer", "Close Calls"};
-    for (Vec2 screen : screens) {
+    for (const bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        const char* hudCards[] = {"Pause Button", "Camera Button", "Distance Card",
+                                  "Health Bar",   "Speed Card",    "Close Call"};
+        const char* cards[] = {"Pause Card", "Options Card", "Game Over Card", "Revive Card"};
+        // The widest challenge objective: a level with a timer and close calls.
+        const char* objective[] = {"Level Description", "Timer", "Close Calls"};
+        for (Vec2 screen : screens) {
+            SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+            RunPanels run(screen);
+            for (Canvas* c : run.panels()) c->SetEnabled(true);
+            run.gm->revive->SetActive(true);
+            run.gm->healthBarHolder->SetActive(true);
+            run.gm->closeCall->SetActive(true);
+            ShowChallenge(run, {&game::Challenges::timeGO, &game::Challenges::closeCallGO});
+            SetLeftHanded(run, leftHanded);  // and the counters line up
+            const UiRect screenRect = run.CanvasRect();
+
+            std::vector<UiRect> taken;
+            for (const char* name : hudCards) taken.push_back(RectOf(run, name));
+            for (const char* name : objective) taken.push_back(RectOf(run, name));
+            for (UIController* hold : run.holdButtons()) {
+                const UiRect r = RectOf(hold->gameObject());
+                EXPECT_TRUE(Inside(r, screenRect)) << hold->gameObject().name();
+                taken.push_back(r);
+            }
+            for (size_t i = 0; i < taken.size(); ++i) {
+                EXPECT_TRUE(Inside(taken[i], screenRect)) << "element " << i;
+                for (size_t j = i + 1; j < taken.size(); ++j) {
+                    EXPECT_FALSE(Overlap(taken[i], taken[j])) << "elements " << i << " and " << j;
+                }
+            }
+            for (const char* name : cards)
+                EXPECT_TRUE(Inside(RectOf(run, name), screenRect)) << name;
+        }
+    }
+}
+
+// Left-handed: each button row mirrored across the screen, the steering arrows
+// still left then right, the cards where they were; and back when turned off.
+TEST(RunInterface, LeftHandedControlsMirrorTheButtonRowsAndComeBack) {
+    const char* mirroredNames[] = {"Nitro Button",   "Brake Button", "Nitro 2 Button",
+                                   "Brake 2 Button", "Pause Button", "Camera Button",
+                                   "Objective"};
+    const char* stillNames[] = {"Distance Card", "Health Bar", "Speed Card"};
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
         SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
         RunPanels run(screen);
-        for (Canvas* c : run.panels()) c->SetEnabled(true);
-        run.gm->revive->SetActive(true);
+        run.Show(run.gm->gameplay);
         run.gm->healthBarHolder->SetActive(true);
-        run.gm->closeCall->SetActive(true);
-        ShowChallenge(run, {&game::Challenges::timeGO, &game::Challenges::closeCallGO});
-        run.engine.RunFrame();  // the counters line up
-        run.ui.Layout();
-        const UiRect screenRect = run.CanvasRect();
+        ShowChallenge(run, {&game::Challenges::timeGO});
+        SetLeftHanded(run, false);
+        const float width = run.CanvasRect().max.x + run.CanvasRect().min.x;
+        auto mirror = [width](const UiRect& r) {
+            return UiRect{{width - r.max.x, r.min.y}, {width - r.min.x, r.max.y}};
+        };
+        auto same = [](const UiRect& a, const UiRect& b) {
+            return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2{0.01f})) &&
+                   glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2{0.01f}));
+        };
+        std::vector<UiRect> before;
+        auto all = [&] {
+            std::vector<UiRect> rects;
+            for (const char* n : mirroredNames) rects.push_back(RectOf(run, n));
+            for (const char* n : stillNames) rects.push_back(RectOf(run, n));
+            rects.push_back(RectOf(run, "Left Button"));
+            rects.push_back(RectOf(run, "Right Button"));
+            return rects;
+        };
+        before = all();
 
-        std::vector<UiRect> taken;
-        for (const char* name : hudCards) taken.push_back(RectOf(run, name));
-        for (const char* name : objective) taken.push_back(RectOf(run, name));
-        for (UIController* hold : run.holdButtons()) {
-            const UiRect r = RectOf(hold->gameObject());
-            EXPECT_TRUE(Inside(r, screenRect)) << hold->gameObject().name();
-            taken.push_back(r);
+        SetLeftHanded(run, true);
+        const std::vector<UiRect> left = all();
+        for (size_t i = 0; i < std::size(mirroredNames); ++i)
+            EXPECT_TRUE(same(left[i], mirror(before[i]))) << mirroredNames[i];
+        for (size_t i = 0; i < std::size(stillNames); ++i) {
+            const size_t at = std::size(mirroredNames) + i;
+            EXPECT_TRUE(same(left[at], before[at])) << stillNames[i];
         }
-        for (size_t i = 0; i < taken.size(); ++i) {
-            EXPECT_TRUE(Inside(taken[i], screenRect)) << "element " << i;
-            for (size_t j = i + 1; j < taken.size(); ++j) {
-                EXPECT_FALSE(Overlap(taken[i], taken[j])) << "elements " << i << " and " << j;
-            }
-        }
-        for (const char* name : cards) EXPECT_TRUE(Inside(RectOf(run, name), screenRect)) << name;
+        const UiRect leftArrow = left[left.size() - 2], rightArrow = left.back();
+        EXPECT_TRUE(same(leftArrow, mirror(before.back()))) << "the pair moves across whole";
+        EXPECT_TRUE(same(rightArrow, mirror(before[before.size() - 2])));
+        EXPECT_LT(leftArrow.center().x, rightArrow.center().x) << "left still steers on the left";
+        EXPECT_GT(leftArrow.min.x, width * 0.5f) << "steering under the right thumb";
+        EXPECT_LT(RectOf(run, "Nitro Button").max.x, width * 0.5f);
+        // The buttons still answer where they now are.
+        Pointer(run, 1, run.input->right->gameObject(), PointerPhase::Down);
+        run.engine.RunFrame();
+        EXPECT_TRUE(run.input->right->pressing);
+        Pointer(run, 1, run.input->right->gameObject(), PointerPhase::Up);
+
+        SetLeftHanded(run, false);
+        const std::vector<UiRect> back = all();
+        for (size_t i = 0; i < back.size(); ++i) EXPECT_TRUE(same(back[i], before[i])) << i;
     }
 }
 
