@@ -18,18 +18,20 @@ int Segments(int quality) {
     return 8 + 2 * std::clamp(quality, 0, 2);
 }
 
-// A gas bottle standing upright: blue body, white band, red valve.
+// A gas bottle standing upright: blue body, white band, a narrow neck and a
+// red cross of a valve on top, so that it never reads as the round coin.
 engine::MeshData NitroCanister(int quality) {
-    const Vec2 profile[] = {{-0.6f, 0.0f},  {-0.6f, 0.30f}, {-0.5f, 0.36f}, {0.05f, 0.36f},
-                            {0.25f, 0.36f}, {0.38f, 0.33f}, {0.5f, 0.2f},   {0.56f, 0.1f},
-                            {0.7f, 0.1f},   {0.7f, 0.0f}};
+    const Vec2 profile[] = {{-0.6f, 0.0f},  {-0.6f, 0.30f}, {-0.5f, 0.36f}, {0.0f, 0.36f},
+                            {0.18f, 0.36f}, {0.3f, 0.33f},  {0.4f, 0.14f},  {0.58f, 0.1f},
+                            {0.72f, 0.1f},  {0.72f, 0.0f}};
     const Color colors[] = {Hex(0x124A9E), Hex(0x1F6FE0), Hex(0x2F8CFF),
                             Hex(0xFFFFFF), Hex(0x2F8CFF), Hex(0x1F6FE0),
                             tone::kChrome, Hex(0xE8322A), Hex(0xE8322A)};
     MeshBuilder b;
     b.Lathe(profile, Vec3(0.0f), engine::kUp, Segments(quality),
             [&colors](int edge, int) { return colors[edge]; });
-    b.Box({0.0f, 0.64f, 0.14f}, {0.08f, 0.08f, 0.22f}, Hex(0xE8322A));
+    b.Box({0.0f, 0.78f, 0.0f}, {0.56f, 0.1f, 0.12f}, Hex(0xE8322A));
+    b.Box({0.0f, 0.78f, 0.0f}, {0.12f, 0.1f, 0.56f}, Hex(0xE8322A));
     return b.Take();
 }
 
@@ -51,15 +53,28 @@ engine::MeshData Coin(int quality) {
     return b.Take();
 }
 
+// A chunky star: each face rises to a point at the centre, so seen edge-on
+// it is a diamond, never the thin bar of the coin beside it.
 engine::MeshData Star() {
-    std::vector<Vec2> outline;
+    constexpr float kDepth = 0.3f;
+    std::vector<Vec3> outline;
     for (int i = 0; i < 10; ++i) {
         const float angle = kPi * 0.5f + kPi * static_cast<float>(i) / 5.0f;
-        const float r = i % 2 == 0 ? 0.75f : 0.32f;
-        outline.emplace_back(r * std::cos(angle), r * std::sin(angle));
+        const float r = i % 2 == 0 ? 0.75f : 0.36f;
+        outline.emplace_back(r * std::cos(angle), r * std::sin(angle), 0.0f);
     }
+    const Color light = Hex(0xFFE14D);
+    const Color dark = Hex(0xFF9F1C);
     MeshBuilder b;
-    b.ExtrudeXY(outline, -0.12f, 0.12f, Hex(0xFF9F1C), Hex(0xFFE14D));
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3& a = outline[i];
+        const Vec3& c = outline[(i + 1) % n];
+        // Facets alternate light and dark, so the points read in any light.
+        const Color& tone = i % 2 == 0 ? light : dark;
+        b.TriangleAway(Vec3(0.0f, 0.0f, kDepth), a, c, Vec3(0.0f), tone);
+        b.TriangleAway(Vec3(0.0f, 0.0f, -kDepth), a, c, Vec3(0.0f), tone);
+    }
     return b.Take();
 }
 
@@ -70,19 +85,25 @@ Color Hue(float h) {
     return Color(glm::mix(Vec3(1.0f), k, 0.85f), 1.0f);
 }
 
-// A faceted orb whose facets run through the paint palette's hues.
-engine::MeshData ColourOrb(int quality) {
+// A drop of paint, round below and pointed above, whose facets run through
+// the paint palette's hues: from any side unlike the round coin and the
+// upright bottle.
+engine::MeshData PaintDrop(int quality) {
     std::vector<Vec2> profile;
-    const int rings = 6;
-    for (int i = 0; i <= rings; ++i) {
-        const float a = kPi * static_cast<float>(i) / rings;
-        profile.emplace_back(-0.55f * std::cos(a), 0.55f * std::sin(a));
+    constexpr float kRadius = 0.5f;
+    constexpr int kRound = 6;
+    // Round as far as the straight sides to the tip touch the sphere.
+    for (int i = 0; i <= kRound; ++i) {
+        const float a = kPi * 0.68f * static_cast<float>(i) / kRound;
+        profile.emplace_back(-kRadius * std::cos(a) - 0.1f, kRadius * std::sin(a));
     }
+    profile.emplace_back(0.85f, 0.0f);
     const int segments = Segments(quality);
+    const int edges = static_cast<int>(profile.size()) - 1;
     MeshBuilder b;
-    b.Lathe(profile, Vec3(0.0f), engine::kUp, segments, [segments](int ring, int s) {
+    b.Lathe(profile, Vec3(0.0f), engine::kUp, segments, [segments, edges](int edge, int s) {
         const Color c = Hue(static_cast<float>(s) / static_cast<float>(segments));
-        return ring == 0 || ring == 5 ? c * Color(0.8f, 0.8f, 0.8f, 1.0f) : c;
+        return edge == 0 || edge == edges - 1 ? c * Color(0.8f, 0.8f, 0.8f, 1.0f) : c;
     });
     return b.Take();
 }
@@ -93,7 +114,7 @@ PickupModel BuildPickup(PickupKind kind, int quality) {
     const BoxShape trigger{Vec3(0.0f), Vec3(1.8f, 2.0f, 1.8f)};
     switch (kind) {
         case PickupKind::Colour:
-            return {kind,    "colour orb", ColourOrb(quality), {60.0f, 0.15f, 0.8f, 1.1f, 0.08f},
+            return {kind,    "paint drop", PaintDrop(quality), {60.0f, 0.15f, 0.8f, 1.1f, 0.08f},
                     trigger, Hex(0xFF5AD2)};
         case PickupKind::Coin:
             return {kind,    "coin",       Coin(quality), {180.0f, 0.12f, 1.0f, 1.0f, 0.0f},
