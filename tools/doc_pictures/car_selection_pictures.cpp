@@ -1,7 +1,7 @@
 // The garage in the main menu on a locked car and an owned one, the painting
 // view mid-blend, the upgrade view part-way through a car's steps, and the
 // painted car on the road; locked, painting and upgrade in portrait.
-#include "engine/prefs/player_prefs.hpp"
+#include "engine/prefs/prefs.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/upgrade_steps.hpp"
 #include "game/frontend/car_selection.hpp"
@@ -14,7 +14,6 @@ namespace {
 
 using namespace game;
 using testing_support::GameDriver;
-namespace PlayerPrefs = engine::PlayerPrefs;
 
 // Whole frames of game time, the part of a frame left over dropped.
 void Run(GameDriver& game, double seconds) {
@@ -26,10 +25,15 @@ CarSelection& CarSelectionOf(GameDriver& game) {
 }
 
 void LockedOwnedPaintingAndThePaintOnTheRoad(Pictures& out) {
-    GameDriver game({.scene = SceneIndex::kMainMenu, .window = {{1280, 720}}});
-    PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
-    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(2), 1);
-    PlayerPrefs::SetInt(ProfileKeys::CarADCountKey(4), 1);
+    // Written before the menu reads it, so every label shows it from the first frame.
+    GameDriver game({.scene = SceneIndex::kMainMenu,
+                     .profile =
+                         [](engine::Prefs& p) {
+                             p.SetInt(ProfileKeys::Currency, 2450);
+                             p.SetInt(ProfileKeys::CarEqquipedKey(2), 1);
+                             p.SetInt(ProfileKeys::CarADCountKey(4), 1);
+                         },
+                     .window = {{1280, 720}}});
     Run(game, 0.3);
     game.menu()._Garage();
     CarSelectionOf(game)._SelectCar(4);
@@ -54,8 +58,9 @@ void LockedOwnedPaintingAndThePaintOnTheRoad(Pictures& out) {
 }
 
 void PortraitLockedAndPainting(Pictures& out) {
-    GameDriver game({.scene = SceneIndex::kMainMenu, .window = {{720, 1280}}});
-    PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
+    GameDriver game({.scene = SceneIndex::kMainMenu,
+                     .profile = [](engine::Prefs& p) { p.SetInt(ProfileKeys::Currency, 2450); },
+                     .window = {{720, 1280}}});
     Run(game, 0.3);
     game.menu()._Garage();
     CarSelectionOf(game)._SelectCar(4);
@@ -71,12 +76,16 @@ void PortraitLockedAndPainting(Pictures& out) {
 
 // Car 2 with some steps of three upgrades and every step of its brakes.
 void UpgradeView(Pictures& out, engine::Vec2 window, const char* file) {
-    GameDriver game({.scene = SceneIndex::kMainMenu, .window = window});
-    PlayerPrefs::SetInt(ProfileKeys::Currency, 2450);
-    PlayerPrefs::SetInt(ProfileKeys::CarEqquipedKey(2), 1);
-    PlayerPrefs::SetInt(UpgradeKey(Upgrade::kEngine, 2), 3);
-    PlayerPrefs::SetInt(UpgradeKey(Upgrade::kNitro, 2), 1);
-    PlayerPrefs::SetInt(UpgradeKey(Upgrade::kBrakes, 2), 5);
+    GameDriver game({.scene = SceneIndex::kMainMenu,
+                     .profile =
+                         [](engine::Prefs& p) {
+                             p.SetInt(ProfileKeys::Currency, 2450);
+                             p.SetInt(ProfileKeys::CarEqquipedKey(2), 1);
+                             p.SetInt(UpgradeKey(Upgrade::kEngine, 2), 3);
+                             p.SetInt(UpgradeKey(Upgrade::kNitro, 2), 1);
+                             p.SetInt(UpgradeKey(Upgrade::kBrakes, 2), 5);
+                         },
+                     .window = window});
     Run(game, 0.3);
     game.menu()._Garage();
     CarSelectionOf(game)._SelectCar(2);

@@ -154,6 +154,45 @@ void ModesAndLevels(Pictures& out) {
                             {"levels-description-portrait.png", "level description", 0.5, 1.0}}});
 }
 
+// The accessibility choices' effect: larger text on the menus and the game-over
+// card, and the run's buttons for the left hand.
+void Accessibility(Pictures& out) {
+    auto textAt = [](int size) {
+        return [size](engine::Prefs& p) {
+            Progress(p);
+            p.SetInt(Keys::TextSize, size);
+        };
+    };
+    for (const int size : {1, 2}) {
+        const std::string percent = size == 1 ? "125" : "150";
+        auto file = [&](const char* name, const char* suffix = "") {
+            return std::string(name) + "-text" + percent + suffix + ".png";
+        };
+        Draw(out, {.launch = {.profile = textAt(size), .window = {{1280, 720}}},
+                   .pictures = {{file("front-menu"), "main menu", 1.5},
+                                {file("front-options-graphics"), "options, graphics", 1.5, 0.3},
+                                {file("front-options-account"), "options, account", 1.5, 0.3},
+                                {file("levels-description"), "level description"}}});
+        Draw(out, {.launch = {.profile = textAt(size), .window = {{720, 1280}}},
+                   .pictures = {
+                       {file("front-options-graphics", "-portrait"), "options, graphics", 1.5, 0.3},
+                       {file("play-gameover", "-portrait"), "game over", 0.5}}});
+    }
+    auto leftHanded = [](engine::Prefs& p) {
+        testing_support::PlayerSomeWayIn(p);
+        p.SetInt(Keys::LeftHanded, 1);
+    };
+    for (const engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        const bool portrait = window.y > window.x;
+        Draw(out,
+             {.launch = {.platform = engine::RuntimePlatform::Android,
+                         .profile = leftHanded,
+                         .window = window},
+              .pictures = {{portrait ? "play-left-handed-portrait.png" : "play-left-handed.png",
+                            "driving"}}});
+    }
+}
+
 }  // namespace
 
 void ScreenPictures(Pictures& out) {
@@ -165,6 +204,7 @@ void ScreenPictures(Pictures& out) {
     NotchedPhone(out, {"phone-portrait", {720, 1560}, {0, 96, 0, 40}});
     NotchedPhone(out, {"phone-landscape", {1560, 720}, {96, 0, 60, 34}});
     ModesAndLevels(out);
+    Accessibility(out);
 }
 
 }  // namespace doc_pictures

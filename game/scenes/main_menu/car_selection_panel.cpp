@@ -52,6 +52,9 @@ constexpr float kTile = 76.0f;  // the car list's round tiles
 constexpr float kTileStep = 92.0f;
 constexpr float kSwatch = 92.0f;  // the palette's round swatches
 constexpr float kSwatchStep = 112.0f;
+// The halves of PAINT and UPGRADE in landscape, and the gap between them.
+constexpr float kPairHalf = 220.0f;
+constexpr float kPairGap = 16.0f;
 // Nearly opaque, as the car's card is.
 constexpr Color kButtonPlate{0.05f, 0.07f, 0.12f, 0.92f};
 
@@ -229,7 +232,7 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     // A gap after the play icon, and room on the right for the count.
     watchCaption.GetComponent<RectTransform>()->Stretch({96, 0}, {120, 0});
     garage.carAdCountText =
-        &Label(watch.gameObject(), UiPlace::Fill({200, 0}, {28, 0}), "0/0", FontFace::Display,
+        &Label(watch.gameObject(), UiPlace::Fill({218, 0}, {28, 0}), "0/0", FontFace::Display,
                44.0f, UiTheme::kAccent, TextAnchor::MiddleRight);
     garage.watchVideoButton = &watch.gameObject();
 
@@ -239,31 +242,35 @@ void ActionButtons(CarSelection& garage, GameObject& view) {
     MarkAutopilotStep(select, RouteKey::kSelectCar);
     place(select, true);
     garage.selectButton = &select.gameObject();
-    // An owned car's PAINT and UPGRADE share the secondary place, half each.
+    // An owned car's PAINT and UPGRADE share a wider place left of SELECT, half
+    // each, so that both captions read at full size; the car's card ends well
+    // left of it.
+    UiPlace pair = secondary;
+    pair.size.x = 2.0f * kPairHalf + kPairGap;
     auto half = [](UiPlace p, bool left) {
-        constexpr float kGap = 16.0f;
-        p.size.x = (p.size.x - kGap) * 0.5f;
+        p.size.x = (p.size.x - kPairGap) * 0.5f;
         // From the pivot: the right edge in landscape, the middle in portrait.
-        const float rightHalfAt = (1.0f - p.pivot.x) * (p.size.x + kGap);
-        p.position.x += left ? rightHalfAt - (p.size.x + kGap) : rightHalfAt;
+        const float rightHalfAt = (1.0f - p.pivot.x) * (p.size.x + kPairGap);
+        p.position.x += left ? rightHalfAt - (p.size.x + kPairGap) : rightHalfAt;
         return p;
     };
-    Button& paint = OnClick(TextButton(view, half(secondary, true), "PAINT", false, Icon::Car),
+    Button& paint = OnClick(TextButton(view, half(pair, true), "PAINT", false, Icon::Car),
                             [&garage] { garage._Customize(); });
     MarkAutopilotStep(paint, RouteKey::kPaint);
-    PlaceByOrientation(paint.gameObject(), half(secondary, true), half(secondaryPortrait, true));
-    constexpr float kHalfCaption = 38.0f;  // room for the icon beside it
-    paint.GetComponentInChildren<Text>()->settings.size = kHalfCaption;
+    PlaceByOrientation(paint.gameObject(), half(pair, true), half(secondaryPortrait, true));
+    // A gap after the icon: a caption filling its place would touch it.
+    auto clearOfIcon = [](Button& b) {
+        b.GetComponentInChildren<Text>()->GetComponent<RectTransform>()->Stretch({88, 0}, {16, 0});
+    };
+    clearOfIcon(paint);
     DarkPlate(paint);
     garage.customizationButton = &paint.gameObject();
-    Button& upgrade =
-        OnClick(TextButton(view, half(secondary, false), "UPGRADE", false, Icon::Star),
-                [&garage] { garage._Upgrade(); });
+    Button& upgrade = OnClick(TextButton(view, half(pair, false), "UPGRADE", false, Icon::Star),
+                              [&garage] { garage._Upgrade(); });
     upgrade.gameObject().SetName("Upgrade Button");
     MarkAutopilotStep(upgrade, RouteKey::kUpgrade);
-    PlaceByOrientation(upgrade.gameObject(), half(secondary, false),
-                       half(secondaryPortrait, false));
-    upgrade.GetComponentInChildren<Text>()->settings.size = kHalfCaption;
+    PlaceByOrientation(upgrade.gameObject(), half(pair, false), half(secondaryPortrait, false));
+    clearOfIcon(upgrade);
     DarkPlate(upgrade);
     garage.upgradeButton = &upgrade.gameObject();
 }

@@ -10,6 +10,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/ui_theme.hpp"
@@ -428,6 +432,68 @@ TEST(CarSelectionTest, ABoughtUpgradeAndItsCoinsAreThereAfterARestart) {
     LaunchOnDisk second(profile);
     EXPECT_EQ(second.prefs().GetInt(Keys::Currency), 7);
     EXPECT_EQ(second.prefs().GetInt(UpgradeKey(Upgrade::kNitro, 0)), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An owned car's PAINT and UPGRADE beside SELECT: each wide enough for its
+// caption at full size clear of its icon, none over another or over the car's
+// card, on phones held either way and at every text size.
+TEST(CarSelectionTest, AnOwnedCarsButtonsEachHaveRoomForTheirCaptions) {
+    const engine::Vec2 screens[] = {{1920, 1080}, {2400, 1080}, {1080, 1920}};
+    const char* names[] = {"Car Card", "PAINT Button", "Upgrade Button", "SELECT Button"};
+    for (const int textSize : {0, 2}) {
+        for (const engine::Vec2 screen : screens) {
+            SCOPED_TRACE(testing::Message()
+                         << screen.x << " x " << screen.y << ", text size " << textSize);
+            GameDriver game({.scene = SceneIndex::kMainMenu,
+                             .profile =
+                                 [textSize](engine::Prefs& p) {
+                                     p.SetInt(Keys::CarEqquipedKey(2), 1);
+                                     p.SetInt(Keys::TextSize, textSize);
+                                 },
+                             .screen = screen});
+            game.Run(0.1);
+            game.menu()._Garage();
+            game.Find<CarSelection>()._SelectCar(2);
+            game.Run(1.2);
+            engine::UiSystem::Find()->Layout();
+            std::vector<engine::UiRect> rects;
+            for (const char* name : names) {
+                engine::GameObject* o = game.engine.Find(name);
+                ASSERT_NE(o, nullptr) << name;
+                ASSERT_TRUE(o->activeInHierarchy()) << name;
+                rects.push_back(o->GetComponent<engine::RectTransform>()->rect());
+            }
+            for (size_t i = 0; i < rects.size(); ++i) {
+                for (size_t j = i + 1; j < rects.size(); ++j) {
+                    const engine::UiRect &a = rects[i], &b = rects[j];
+                    EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y &&
+                                 b.min.y < a.max.y)
+                        << names[i] << " and " << names[j];
+                }
+            }
+            for (const char* name : {"PAINT Button", "Upgrade Button"}) {
+                engine::GameObject& button = *game.engine.Find(name);
+                engine::Text& caption = *button.GetComponentInChildren<engine::Text>();
+                const engine::UiRect r = caption.GetComponent<engine::RectTransform>()->rect();
+                const engine::ui::TextLayout& laid = caption.Layout(r.size());
+                EXPECT_GE(laid.size, 40.0f) << name << ": the caption reads at about full size";
+                EXPECT_EQ(laid.lines, 1) << name;
+                // Centred in its place after the icon, with a gap to the icon.
+                const float inkLeft = r.min.x + (r.width() - laid.extent.x) * 0.5f;
+                float iconRight = -1e9f;
+                for (engine::Transform* child : button.transform().children()) {
+                    if (child->gameObject().GetComponent<engine::Image>())
+                        iconRight =
+                            child->gameObject().GetComponent<engine::RectTransform>()->rect().max.x;
+                }
+                EXPECT_GE(inkLeft - iconRight, 12.0f) << name << ": the caption clear of its icon";
+            }
+        }
+    }
 }
 
 }  // namespace
