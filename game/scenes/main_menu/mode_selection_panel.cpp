@@ -142,6 +142,9 @@ Button& DailyRoadButton(GameObject& parent, ModeSelection& selection) {
     Text& days = Label(o, UiPlace::At({0.5f, 1}, {400, 250}, {0, -385}), "", FontFace::BodyBold,
                        27.0f, UiTheme::kTextDim);
     days.settings.wrap = true;
+    // Seven lines: fitted to their place, clear of the button under them.
+    days.settings.bestFit = true;
+    days.settings.minSize = 18.0f;
     selection.dailyDaysText = &days;
     Image& go = Panel(o, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-60, 76}}, "Select");
     go.sprite = Sprite::Gradient(UiTheme::kAccent, UiTheme::kAccentDeep, 38.0f);
