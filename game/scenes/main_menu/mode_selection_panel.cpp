@@ -138,11 +138,12 @@ Button& DailyRoadButton(GameObject& parent, ModeSelection& selection) {
     Button& card = Card(parent, "DAILY ROAD Card", kModeCardSize);
     GameObject& o = card.gameObject();
     IconImage(o, UiPlace::At({0.5f, 1}, {110, 110}, {0, -45}), Icon::Star, UiTheme::kAccent);
-    Label(o, UiPlace::At({0.5f, 1}, {480, 90}, {0, -200}), "DAILY ROAD", FontFace::Display, 80.0f);
-    Text& days = Label(o, UiPlace::At({0.5f, 1}, {400, 250}, {0, -385}), "", FontFace::BodyBold,
+    Label(o, UiPlace::At({0.5f, 1}, {480, 90}, {0, -160}), "DAILY ROAD", FontFace::Display, 80.0f);
+    // Between the title and the button.
+    Text& days = Label(o, UiPlace::At({0.5f, 1}, {440, 220}, {0, -256}), "", FontFace::BodyBold,
                        27.0f, UiTheme::kTextDim);
     days.settings.wrap = true;
-    // Seven lines: fitted to their place, clear of the button under them.
+    // Seven lines, fitted to their place.
     days.settings.bestFit = true;
     days.settings.minSize = 18.0f;
     selection.dailyDaysText = &days;
