@@ -1,8 +1,11 @@
 // The game as a player gets it: the gameplay scene with the autopilot driving,
 // at quality 0, 1 and 2, timed by the game's own frame loop (its --report
 // frame figures), beside the fill floor drawn through the same loop, window
-// and driver in the same run. Each case is a child process, so the driver
-// starts fresh with its own thread count: the default and LP_NUM_THREADS=2.
+// and driver in the same run. The "places" cases drive the same qualities in
+// rain from the mountains into the city and on, on a road whose every place
+// lasts 400 m (a copy of the assets with shorter legs), so a few seconds'
+// drive is mostly blends of two places, the heaviest stretch of the road. Each case is a child
+// process, so the driver starts fresh with its own thread count: the default and LP_NUM_THREADS=2.
 // Windows: a real X window when there is a display (run it under xvfb-run),
 // and SDL's offscreen driver always.
 //
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "child_process.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/renderer.hpp"
 #include "fill_floor.hpp"
@@ -28,6 +32,8 @@
 namespace {
 
 constexpr double kFillSeconds = 6.0;
+// The shortest leg the places file allows: three of its four chunks blend.
+constexpr int kShortLegChunks = 4;
 
 // --- Child: one launch of the game, or of the fill floor, as the game launches ---
 
@@ -74,7 +80,7 @@ struct Threads {
 struct Figures {
     bool ok = false;
     double medianMs = 0, p95Ms = 0, p99Ms = 0, worstMs = 0;
-    double hitches = 0, residentMb = 0, firstFrameS = 0, cpu = 0, frames = 0;
+    double hitches = 0, residentMb = 0, firstFrameS = 0, sceneFrameS = 0, cpu = 0, frames = 0;
 };
 
 double Field(const std::string& json, const char* key) {
@@ -95,19 +101,9 @@ Figures ParseReport(const std::string& output) {
             .hitches = Field(json, "framesOverTwiceMedian"),
             .residentMb = Field(json, "peakResidentMb"),
             .firstFrameS = Field(json, "firstFrameSeconds"),
+            .sceneFrameS = Field(json, "firstSceneFrameSeconds"),
             .cpu = Field(json, "cpuPerSecond"),
             .frames = Field(json, "framesMeasured")};
-}
-
-// Runs this program as a child with `args`; returns its standard output.
-std::string Spawn(const std::vector<std::string>& args, const WindowKind& window,
-                  const Threads& threads, const std::filesystem::path& errorLog) {
-    return bench::RunSelf(
-        args,
-        {{"LP_NUM_THREADS",
-          threads.lpNumThreads ? std::optional<std::string>(threads.lpNumThreads) : std::nullopt},
-         {"SDL_VIDEODRIVER", window.videoDriver}},
-        errorLog.string());
 }
 
 struct Case {
@@ -115,7 +111,42 @@ struct Case {
     std::string child;  // "game" or "fill"
     std::vector<std::string> args;
     double seconds;
+    std::optional<std::string> assets;  // another assets folder for the child, else ours
 };
+
+// Runs this program as a child with `args`; returns its standard output.
+std::string Spawn(const Case& c, const std::vector<std::string>& args, const WindowKind& window,
+                  const Threads& threads, const std::filesystem::path& errorLog) {
+    std::vector<bench::ChildVariable> variables = {
+        {"LP_NUM_THREADS",
+         threads.lpNumThreads ? std::optional<std::string>(threads.lpNumThreads) : std::nullopt},
+        {"SDL_VIDEODRIVER", window.videoDriver}};
+    if (c.assets) variables.push_back({"LANESHIFT_ASSETS", c.assets});
+    return bench::RunSelf(args, variables, errorLog.string());
+}
+
+// The game's assets in `folder`, linked, but for a places file whose legs
+// are all `chunks` long.
+std::filesystem::path ShortLegAssets(const std::filesystem::path& folder, int chunks) {
+    namespace fs = std::filesystem;
+    const fs::path source = engine::Assets::Root();
+    const fs::path copy = folder / "assets";
+    fs::create_directories(copy / "data");
+    for (const fs::directory_entry& e : fs::directory_iterator(source)) {
+        if (e.path().filename() != "data") fs::create_symlink(e.path(), copy / e.path().filename());
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(source / "data")) {
+        if (e.path().filename() != "places.toml")
+            fs::create_symlink(e.path(), copy / "data" / e.path().filename());
+    }
+    std::ifstream in(source / "data" / "places.toml");
+    std::ofstream out(copy / "data" / "places.toml");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("chunks", 0) == 0) line = "chunks = " + std::to_string(chunks);
+        out << line << "\n";
+    }
+    return fs::absolute(copy);
+}
 
 Figures Run(const Case& c, const WindowKind& window, const Threads& threads,
             const std::filesystem::path& folder) {
@@ -126,7 +157,7 @@ Figures Run(const Case& c, const WindowKind& window, const Threads& threads,
         "--seed",  "7",     "--profile", profile.string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const std::filesystem::path log = folder / "stderr.txt";
-    const Figures f = ParseReport(Spawn(args, window, threads, log));
+    const Figures f = ParseReport(Spawn(c, args, window, threads, log));
     if (!f.ok) {
         std::ifstream in(log);
         std::stringstream text;
@@ -137,8 +168,9 @@ Figures Run(const Case& c, const WindowKind& window, const Threads& threads,
 }
 
 void PrintHeader() {
-    std::printf("  %-9s %7s %6s %7s %7s %7s %6s %7s %7s %7s %6s %5s\n", "case", "median", "fps",
-                "p95", "p99", "worst", ">2x", "p99/med", "x fill", "RSS MB", "first", "cpu");
+    std::printf("  %-9s %7s %6s %7s %7s %7s %6s %7s %7s %7s %6s %6s %5s\n", "case", "median", "fps",
+                "p95", "p99", "worst", ">2x", "p99/med", "x fill", "RSS MB", "first", "scene",
+                "cpu");
 }
 
 void PrintRow(const std::string& name, const Figures& f, double fillMs) {
@@ -146,10 +178,10 @@ void PrintRow(const std::string& name, const Figures& f, double fillMs) {
         std::printf("  %-9s failed\n", name.c_str());
         return;
     }
-    std::printf("  %-9s %7.2f %6.0f %7.2f %7.2f %7.1f %6.0f %7.2f %7.2f %7.0f %6.3f %5.2f\n",
+    std::printf("  %-9s %7.2f %6.0f %7.2f %7.2f %7.1f %6.0f %7.2f %7.2f %7.0f %6.3f %6.3f %5.2f\n",
                 name.c_str(), f.medianMs, 1000.0 / f.medianMs, f.p95Ms, f.p99Ms, f.worstMs,
                 f.hitches, f.p99Ms / f.medianMs, fillMs > 0 ? f.medianMs / fillMs : 0.0,
-                f.residentMb, f.firstFrameS, f.cpu);
+                f.residentMb, f.firstFrameS, f.sceneFrameS, f.cpu);
 }
 
 std::string LoadAverage() {
@@ -175,6 +207,15 @@ int RunParent(double seconds, int repeats, bool longRun, bool multisampled) {
                          {"--scene", "2", "--autopilot", "--quality", q},
                          seconds});
     }
+    const std::string shortLegs = ShortLegAssets(folder, kShortLegChunks).string();
+    for (const char* q : {"0", "1", "2"}) {
+        cases.push_back({std::string("places-q") + q,
+                         "game",
+                         {"--scene", "2", "--autopilot", "--quality", q, "--place", "mountains",
+                          "--weather", "rain"},
+                         seconds,
+                         shortLegs});
+    }
     if (multisampled) {
         cases.push_back(
             {"q2-msaa4", "msaa", {"--scene", "2", "--autopilot", "--quality", "2"}, seconds});
@@ -185,7 +226,8 @@ int RunParent(double seconds, int repeats, bool longRun, bool multisampled) {
 
     std::printf(
         "Gameplay scene, autopilot, 1280 x 720, %.0f s a case (%.0f s for the fill "
-        "floor), frame times in ms after a 1 s warm-up; load average %s\n",
+        "floor), frame times in ms after a 1 s warm-up; first: the window's first picture, "
+        "scene: the first scene's, in s from the process's start; load average %s\n",
         seconds, kFillSeconds, LoadAverage().c_str());
     for (int r = 0; r < repeats; ++r) {
         for (const WindowKind& window : windows) {

@@ -17,6 +17,7 @@
 #include "engine/platform/freed_memory.hpp"
 #include "engine/platform/platform_bridge.hpp"
 #include "engine/platform/run_report.hpp"
+#include "engine/platform/window.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/ui_atlas.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -54,7 +55,8 @@ bool AddDisplayIfShown(Engine& engine, const LaunchOptions& o, Window** windowOu
                             .height = o.windowHeight,
                             .fullscreen = o.fullscreen,
                             .offscreen = o.headless,
-                            .screenshotKey = !o.headless};
+                            .screenshotKey = !o.headless,
+                            .firstFrameColor = o.firstFrameColor};
     std::string error;
     std::optional<Display> display = AddDisplay(engine, settings, &error);
     if (!display) {
@@ -83,6 +85,12 @@ bool AddEngineServices(Engine& engine, const LaunchOptions& o) {
     ui::PrepareSharedUiAtlas();
     Window* window = nullptr;
     if (!AddDisplayIfShown(engine, o, &window)) return false;
+    if (window) {
+        engine.Service<RunReport>().AddProvider([window](RunReport& r) {
+            if (const auto seconds = window->firstFrameSeconds())
+                r.Set("firstFrameSeconds", *seconds);
+        });
+    }
     InputSystem& input = engine.AddService(std::make_unique<InputSystem>(engine));
     if (o.tilt) input.accelerometer().Play(*o.tilt);
     engine.AddService(std::make_unique<PlatformBridge>(engine, window));
@@ -133,6 +141,7 @@ int RunApplication(int argc, const char* const* argv, const GameSetup& game) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     options.device.openUrls = !options.headless;
+    options.firstFrameColor = game.firstFrameColor;
 
     if (game.runTool) {
         if (const std::optional<int> status = game.runTool(options)) return *status;

@@ -20,6 +20,8 @@ struct GameSetup {
     std::function<void(Engine&, const LaunchOptions&)> install;
     // The scene the launch opens (--scene overrides it).
     std::function<int(const LaunchOptions&)> firstScene;
+    // What the window shows while the first scene is made: its backdrop's colour.
+    Vec3 firstFrameColor{0.0f, 0.0f, 0.0f};
 };
 
 // The services a launch with these options gets: device facts, report,

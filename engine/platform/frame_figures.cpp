@@ -63,7 +63,7 @@ void FrameFigures::AddTo(RunReport& report) const {
     report.Set("frameMsWorst", s.worstMs);
     report.Set("framesOverTwiceMedian", static_cast<long long>(s.overTwiceMedian));
     report.Set("peakResidentMb", process::PeakResidentMb());
-    if (firstFrameSeconds_) report.Set("firstFrameSeconds", *firstFrameSeconds_);
+    if (firstFrameSeconds_) report.Set("firstSceneFrameSeconds", *firstFrameSeconds_);
     if (warmupEnd_ && lastFrameEnd_ > warmupEnd_) {
         // Processor seconds per wall second: 1 is one core kept busy.
         const double wall = Milliseconds(*lastFrameEnd_ - *warmupEnd_) / 1000.0;

@@ -37,7 +37,8 @@ class FrameFigures : public Subsystem {
     void FrameEnded(Clock::time_point now);
 
     FrameTimeSummary Summary() const { return SummarizeFrameTimes(frameMs_); }
-    // Seconds from the process's start to the end of its first frame.
+    // Seconds from the process's start to the end of its first frame, the
+    // first scene's first picture (the window shows a plain one before it).
     std::optional<double> firstFrameSeconds() const { return firstFrameSeconds_; }
     void AddTo(RunReport& report) const;
 

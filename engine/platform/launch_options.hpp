@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.hpp"
 #include "engine/input/tilt_script.hpp"
 #include "engine/platform/command_line.hpp"
 #include "engine/platform/device.hpp"
@@ -30,6 +31,8 @@ struct LaunchOptions {
     std::optional<int> quality;
     std::optional<TiltScript> tilt;  // a scripted accelerometer
     DeviceOverrides device;
+    // Not an option: the game's setup chooses what the window shows first.
+    Vec3 firstFrameColor{0.0f, 0.0f, 0.0f};
 };
 
 struct ParseResult {

@@ -13,6 +13,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/gl_api.hpp"
 #include "engine/platform/gl_context.hpp"
+#include "engine/platform/process_stats.hpp"
 
 namespace engine {
 
@@ -48,15 +49,6 @@ bool Window::Open(std::string* error) {
         return false;
     }
     settings_.offscreen = settings_.offscreen || driver == "offscreen";
-    // A machine without controller support still runs with keys and touch.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        Log::Info(std::string("no game controller support: ") + SDL_GetError());
-    }
-    // A phone's accelerometer steers by tilt; it is read as a sensor, not as a joystick.
-    SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
-    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
-        Log::Info(std::string("no sensor support: ") + SDL_GetError());
-    }
     GlContext::RequestAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -71,7 +63,30 @@ bool Window::Open(std::string* error) {
     context_ = GlContext::Create(window_, settings_.vsync && !settings_.offscreen, error);
     if (!context_) return false;
     RefreshSize();
+    PresentFirstFrame();
+    // Controllers and sensors are looked for once the window shows something:
+    // their device scan is no reason to keep the screen empty.
+    // A machine without controller support still runs with keys and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Info(std::string("no game controller support: ") + SDL_GetError());
+    }
+    // A phone's accelerometer steers by tilt; it is read as a sensor, not as a joystick.
+    SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
+        Log::Info(std::string("no sensor support: ") + SDL_GetError());
+    }
     return true;
+}
+
+void Window::PresentFirstFrame() {
+    const Vec3& c = settings_.firstFrameColor;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth_, drawableHeight_);
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+    if (settings_.offscreen) glFinish();  // as Present: a pbuffer's swap does not finish it
+    firstFrameSeconds_ = process::SecondsSinceStart();
 }
 
 Window::~Window() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.hpp"
 #include "engine/core/subsystem.hpp"
 #include "engine/input/sdl_input_feed.hpp"
 #include "engine/render/frame_image.hpp"
@@ -29,6 +30,9 @@ struct WindowSettings {
     bool vsync = true;
     bool offscreen = false;      // no display: SDL's offscreen driver
     bool screenshotKey = false;  // F12 writes a screenshot (desktop builds)
+    // Shown as soon as the context exists, before any program or scene is
+    // made, so a launch puts a picture on screen without waiting for them.
+    Vec3 firstFrameColor{0.0f, 0.0f, 0.0f};
 };
 
 class Window : public Subsystem {
@@ -50,6 +54,9 @@ class Window : public Subsystem {
     const std::string& rendererName() const;
     // Dots per inch of the display the window is on; 0 when the system cannot tell.
     float displayDpi() const;
+    // Seconds from the process's start to the window's first picture (the
+    // first frame colour) being presented.
+    std::optional<double> firstFrameSeconds() const { return firstFrameSeconds_; }
 
     // Writes the final frame to `path` at the first frame whose real game time
     // reaches `atSeconds`; with no time, the last frame before shutdown.
@@ -72,6 +79,7 @@ class Window : public Subsystem {
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshSize();
+    void PresentFirstFrame();
     // What the device asks of the screen: a size and full screen (Android), never sleeping.
     void ApplyDeviceRequests();
     void ReadFrame(FrameImage& into) const;
@@ -90,6 +98,7 @@ class Window : public Subsystem {
     int pointsHeight_ = 0;
     bool fullscreen_ = false;
     int appliedSleepTimeout_ = 0;
+    std::optional<double> firstFrameSeconds_;
 
     std::optional<std::string> screenshotPath_;
     std::optional<double> screenshotAt_;

@@ -24,7 +24,7 @@ void BuildBootScreen(Preloader& preloader) {
     Canvas& canvas = CreateCanvas("Boot Screen", 0);
     GameObject& root = canvas.gameObject();
     auto& backdrop = Element("Backdrop", root, UiPlace::FullScreen()).AddComponent<Image>();
-    backdrop.sprite = Sprite::Gradient({0.10f, 0.15f, 0.32f, 1}, {0.02f, 0.03f, 0.07f, 1});
+    backdrop.sprite = Sprite::Gradient(kBootBackdropTop, kBootBackdropBottom);
     // A warm horizon glow under the title, as a highway at dusk, edge to edge
     // like the backdrop (full bleed).
     auto& glow = Element("Glow", root,

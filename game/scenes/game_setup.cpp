@@ -109,14 +109,16 @@ void InstallGame(engine::Engine& engine, const engine::LaunchOptions& options,
 engine::GameSetup MakeGameSetup() {
     // The parsed values land here; every hook of the setup shares them.
     auto game = std::make_shared<GameOptions>();
-    return {.options = GameOptionTable(*game),
-            .runTool = [game](const engine::LaunchOptions& o) { return RunTool(o, *game); },
-            .install = [game](engine::Engine& e,
-                              const engine::LaunchOptions& o) { InstallGame(e, o, *game); },
-            .firstScene =
-                [game](const engine::LaunchOptions&) {
-                    return game->gallery ? SceneIndex::kGallery : SceneIndex::kBoot;
-                }};
+    return {
+        .options = GameOptionTable(*game),
+        .runTool = [game](const engine::LaunchOptions& o) { return RunTool(o, *game); },
+        .install = [game](engine::Engine& e,
+                          const engine::LaunchOptions& o) { InstallGame(e, o, *game); },
+        .firstScene =
+            [game](const engine::LaunchOptions&) {
+                return game->gallery ? SceneIndex::kGallery : SceneIndex::kBoot;
+            },
+        .firstFrameColor = engine::Vec3(engine::Lerp(kBootBackdropTop, kBootBackdropBottom, 0.5f))};
 }
 
 }  // namespace game

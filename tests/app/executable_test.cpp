@@ -36,6 +36,27 @@ TEST(Executable, SameSeedGivesTheSameRunAndAnotherSeedAnother) {
     EXPECT_NE(a.out, c.out);
 }
 
+double ReportNumber(const std::string& report, const std::string& key) {
+    const size_t at = report.find("\"" + key + "\":");
+    return at == std::string::npos ? -1.0 : std::stod(report.substr(at + key.size() + 3));
+}
+
+// A launch with a window shows a picture of its own before its first scene
+// is made, and says when each came in its report.
+TEST(Executable, AWindowedLaunchShowsAPictureBeforeItsFirstScene) {
+    const std::string profile = "/tmp/laneshift-first-frame-" + std::to_string(::getpid()) + ".db";
+    const Outcome r = testing_support::RunCommand(
+        "SDL_VIDEODRIVER=offscreen " + std::string(LANESHIFT_GAME_COMMAND) +
+        " --frames 3 --report --profile " + profile + " 2>/dev/null");
+    std::remove(profile.c_str());
+    ASSERT_EQ(r.status, 0) << r.out;
+    const double window = ReportNumber(r.out, "firstFrameSeconds");
+    const double scene = ReportNumber(r.out, "firstSceneFrameSeconds");
+    EXPECT_GT(window, 0.0) << r.out;
+    EXPECT_GT(scene, 0.0) << r.out;
+    EXPECT_LT(window, scene) << r.out;
+}
+
 TEST(Executable, HelpAndVersionExitCleanly) {
     EXPECT_EQ(Launch("--help").status, 0);
     const std::string help = Launch("--help").out;

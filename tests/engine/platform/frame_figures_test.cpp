@@ -61,9 +61,9 @@ TEST(FrameFigures, LeavesTheWarmUpOutAndTimesEachFrameAfterIt) {
     RunReport report;
     figures.AddTo(report);
     const std::string json = report.ToJson();
-    for (const char* key : {"\"framesMeasured\":4",
-                            "\"frameMsMedian\":", "\"frameMsP99\":", "\"framesOverTwiceMedian\":",
-                            "\"peakResidentMb\":", "\"firstFrameSeconds\":", "\"cpuPerSecond\":"}) {
+    for (const char* key : {"\"framesMeasured\":4", "\"frameMsMedian\":", "\"frameMsP99\":",
+                            "\"framesOverTwiceMedian\":", "\"peakResidentMb\":",
+                            "\"firstSceneFrameSeconds\":", "\"cpuPerSecond\":"}) {
         EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/gl_api.hpp"
 #include "engine/render/render_fixture.hpp"
 
 namespace render_test {
@@ -126,6 +127,24 @@ TEST_F(WindowTest, OffscreenMemoryStaysFlatOverManyFrames) {
     const double before = ResidentMb();
     engine->RunFrames(600);
     EXPECT_LT(ResidentMb() - before, 8.0) << "resident memory grew from " << before << " MB";
+}
+
+// The first picture is the window's own, shown before the renderer or any
+// scene exists: a new window reads back its first frame colour at once.
+TEST(WindowFirstFrame, ANewWindowShowsItsFirstFrameColourBeforeAnythingIsDrawn) {
+    testing_support::TestEngine engine;
+    WindowSettings settings = OffscreenWindow(64, 48);
+    settings.firstFrameColor = {1.0f, 0.5f, 0.0f};
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Create(*engine, settings, &error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(window->firstFrameSeconds().has_value());
+    EXPECT_GT(*window->firstFrameSeconds(), 0.0);
+    uint8_t pixel[4] = {};
+    glReadPixels(32, 24, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_NEAR(pixel[1], 128, 1);
+    EXPECT_EQ(pixel[2], 0);
 }
 
 }  // namespace
