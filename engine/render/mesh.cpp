@@ -27,11 +27,22 @@ namespace {
 
 std::atomic<uint32_t> nextMeshId{1};
 
+// Builders grow their lists as they go; a mesh is kept for the whole scene
+// (and for its GL copy to be made again), so it keeps only what it uses.
+MeshData Fitted(MeshData data) {
+    data.positions.shrink_to_fit();
+    data.normals.shrink_to_fit();
+    data.colors.shrink_to_fit();
+    data.uvs.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    return data;
+}
+
 }  // namespace
 
 Mesh::Mesh(MeshData data, std::string name)
     : name_(std::move(name)),
-      data_(std::move(data)),
+      data_(Fitted(std::move(data))),
       bounds_(data_.ComputeBounds()),
       id_(nextMeshId++) {}
 
@@ -44,7 +55,7 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
 }
 
 void Mesh::SetData(MeshData data) {
-    data_ = std::move(data);
+    data_ = Fitted(std::move(data));
     bounds_ = data_.ComputeBounds();
     ++version_;
 }

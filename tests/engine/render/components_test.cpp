@@ -20,6 +20,32 @@ class RenderComponents : public ::testing::Test {
     testing_support::TestEngine engine;
 };
 
+// A mesh lives as long as its scene: the spare room its builder's lists grew
+// into is not kept with it, when it is made or given new data.
+TEST_F(RenderComponents, AMeshKeepsNoSpareRoomFromItsBuilder) {
+    auto grown = [] {
+        MeshData d = MakeBoxMesh(Vec3(1.0f));
+        d.positions.reserve(d.positions.size() * 4);
+        d.normals.reserve(d.normals.size() * 4);
+        d.colors.reserve(d.colors.size() * 4);
+        d.uvs.reserve(d.uvs.size() * 4 + 4);
+        d.indices.reserve(d.indices.size() * 4);
+        return d;
+    };
+    const auto expectFitted = [](const MeshData& d) {
+        EXPECT_EQ(d.positions.capacity(), d.positions.size());
+        EXPECT_EQ(d.normals.capacity(), d.normals.size());
+        EXPECT_EQ(d.colors.capacity(), d.colors.size());
+        EXPECT_EQ(d.uvs.capacity(), d.uvs.size());
+        EXPECT_EQ(d.indices.capacity(), d.indices.size());
+    };
+    const auto mesh = Mesh::Create(grown());
+    EXPECT_EQ(mesh->data().positions.size(), MakeBoxMesh(Vec3(1.0f)).positions.size());
+    expectFitted(mesh->data());
+    mesh->SetData(grown());
+    expectFitted(mesh->data());
+}
+
 TEST_F(RenderComponents, BoundsFollowTheTransformAndItsParent) {
     GameObject& parent = engine->CreateObject("parent");
     GameObject& child = engine->CreateObject("child", &parent);
