@@ -22,10 +22,18 @@ void SkyboxBlender::Update() {
     if (prepareNextIn_ < 0.0f) return;
     prepareNextIn_ -= engine::Time::unscaledDeltaTime();
     if (prepareNextIn_ >= 0.0f) return;
+    prepareNextIn_ = -1.0f;
+    // The next phase's look is drawn now rather than at the change, so only
+    // that one bakes ahead.
     const int next = index + 1 < static_cast<int>(_materials.size()) ? index + 1 : 0;
-    for (const auto& material : CandidatesOf(PhaseOfSlot(next))) {
-        if (material->mainTexture) material->mainTexture->Prepare();
-    }
+    upcoming_ = Draw(PhaseOfSlot(next));
+    if (upcoming_ && upcoming_->mainTexture) upcoming_->mainTexture->Prepare();
+}
+
+std::shared_ptr<engine::Material> SkyboxBlender::Draw(Phase phase) const {
+    const Materials& candidates = CandidatesOf(phase);
+    if (candidates.empty()) return nullptr;
+    return candidates[engine::Random::Looks().Range(0, static_cast<int>(candidates.size()))];
 }
 
 void SkyboxBlender::ChangeSkybox() {
@@ -55,9 +63,11 @@ void SkyboxBlender::Apply(Phase phase, int slot) {
     if (candidates.empty()) {
         engine::Log::Warn("SkyboxBlender has no sky materials for this phase");
     } else {
-        _materials[slot] =
-            candidates[engine::Random::Looks().Range(0, static_cast<int>(candidates.size()))];
+        const bool drawnAhead =
+            upcoming_ && std::ranges::find(candidates, upcoming_) != candidates.end();
+        _materials[slot] = drawnAhead ? upcoming_ : Draw(phase);
     }
+    upcoming_ = nullptr;
     engine::RenderSettings& settings = engine::RenderSettings::Current();
     settings.ambientEquatorColor = color;
     directionalLight->color = color;

@@ -5,7 +5,7 @@
 // environment materials with the phase's colour, at once; a phase that has a
 // look also sets the rest of the ambient light, the light's strength and
 // direction, and the fog with it. Only the sky on show and, once it has
-// settled, the next phase's skies hold their baked pixels.
+// settled, the next phase's sky (drawn then) hold their baked pixels.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,8 +52,8 @@ class SkyboxBlender : public engine::Component {
     // colours as they were.
     std::optional<PhaseLook> dayLook, eveningLook, nightLook;
 
-    // The next phase's skies start baking this long after a change, so the
-    // first frames of a run do not share the processor with them.
+    // The next phase's sky is drawn and starts baking this long after a
+    // change, so the first frames of a run do not share the processor with it.
     static constexpr float kPrepareNextAfterSeconds = 3.0f;
 
     // The run starts in daytime.
@@ -73,6 +73,8 @@ class SkyboxBlender : public engine::Component {
     enum Phase { kDay, kEvening, kNight };
     static Phase PhaseOfSlot(int slot);
     const Materials& CandidatesOf(Phase phase) const;
+    // One of the phase's skies at random; none when it has none.
+    std::shared_ptr<engine::Material> Draw(Phase phase) const;
     void Apply(Phase phase, int slot);
     void ApplyLook(const PhaseLook& look);
     // Lets go of every sky's pixels but the one on show and those of `kept`.
@@ -80,7 +82,8 @@ class SkyboxBlender : public engine::Component {
 
     int index = -1;  // the current slot
     const PhaseLook* currentLook_ = nullptr;
-    float prepareNextIn_ = -1.0f;  // seconds; below 0 when nothing is due
+    float prepareNextIn_ = -1.0f;                 // seconds; below 0 when nothing is due
+    std::shared_ptr<engine::Material> upcoming_;  // the next phase's sky, once drawn
     engine::Color currentColor_{1.0f};
     int phasesShown_ = 0;
 };

@@ -197,7 +197,7 @@ TEST_F(SkyboxBlenderTest, APhaseWithoutALookLeavesTheFogAsItIs) {
 
 // A baked sky holds about 2 MB: only the one on show, and the next phase's
 // once the sky has settled, may hold pixels.
-TEST_F(SkyboxBlenderTest, OnlyTheSkyOnShowAndTheNextPhasesHoldPixels) {
+TEST_F(SkyboxBlenderTest, OnlyTheSkyOnShowAndTheNextPhasesSkyToComeHoldPixels) {
     Build(3);
     for (const SkyboxBlender::Materials* set :
          {&blender->dayMaterials, &blender->eveningMaterials, &blender->nightMaterials}) {
@@ -234,17 +234,23 @@ TEST_F(SkyboxBlenderTest, OnlyTheSkyOnShowAndTheNextPhasesHoldPixels) {
     const int frames = static_cast<int>(SkyboxBlender::kPrepareNextAfterSeconds * 60.0f);
     e->RunFrames(frames - 10);
     EXPECT_EQ(held(), only({day})) << "the next phase waits until the sky has settled";
+    // Beside the sky on show, one of the next phase's two skies (first, first + 1).
+    const auto bakedAhead = [&](size_t shown, size_t first) {
+        return held() == only({shown, first}) || held() == only({shown, first + 1});
+    };
     e->RunFrames(20);
-    EXPECT_EQ(held(), only({day, 2, 3})) << "then both evening skies bake ahead";
+    EXPECT_TRUE(bakedAhead(day, 2)) << "then the evening sky to come bakes ahead, alone";
+    const std::vector<bool> ahead = held();
     blender->ChangeSkybox();
     const size_t evening = onShow(blender->eveningMaterials, 2);
-    EXPECT_EQ(held(), only({evening})) << "the day sky and the other evening sky let go";
+    EXPECT_TRUE(ahead[evening]) << "the evening shows the sky that baked ahead";
+    EXPECT_EQ(held(), only({evening})) << "the day sky lets go";
     e->RunFrames(frames + 10);
-    EXPECT_EQ(held(), only({evening, 4, 5}));
+    EXPECT_TRUE(bakedAhead(evening, 4));
     blender->ChangeSkybox();
     blender->ChangeSkybox();
     e->RunFrames(frames + 10);
-    EXPECT_EQ(held(), only({onShow(blender->dayMaterials, 0), 2, 3})) << "the cycle wraps";
+    EXPECT_TRUE(bakedAhead(onShow(blender->dayMaterials, 0), 2)) << "the cycle wraps";
 }
 
 }  // namespace
