@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Raises malloc's trim threshold and top pad; a no-op on C libraries other
-// than glibc (Android's bionic keeps its defaults).
+// Raises malloc's trim threshold and top pad, and keeps every thread in one
+// arena; a no-op on C libraries other than glibc (Android's bionic keeps its
+// defaults).
 void KeepFreedMemory();
 
 }  // namespace engine
