@@ -50,16 +50,39 @@ const MeshSet& SceneryMeshes(int quality) {
     });
 }
 
-void DressProp(engine::GameObject& prop, const SceneryPlacement& p, const MeshSet& meshes) {
+int LayerFor(SceneryMesh mesh) {
+    switch (LayerOf(mesh)) {
+        case SceneryLayer::Near:
+            return Layers::kNearDetail;
+        case SceneryLayer::Far:
+            return Layers::kFarDetail;
+        case SceneryLayer::Road:
+            break;
+    }
+    return Layers::kDefault;
+}
+
+const std::shared_ptr<engine::Material>& MaterialFor(SceneryMesh mesh) {
     const SharedMaterials& materials = Materials();
-    const bool near = LayerOf(p.mesh) == SceneryLayer::Near;
-    prop.SetLayer(near ? Layers::kNearDetail : Layers::kFarDetail);
+    switch (LightOf(mesh)) {
+        case ScenerySource::TunnelLamps:
+            return materials.tunnel;
+        case ScenerySource::Windows:
+            return materials.windows;
+        case ScenerySource::Daylight:
+            break;
+    }
+    return LayerOf(mesh) == SceneryLayer::Near ? materials.nearScenery : materials.farScenery;
+}
+
+void DressProp(engine::GameObject& prop, const SceneryPlacement& p, const MeshSet& meshes) {
+    prop.SetLayer(LayerFor(p.mesh));
     prop.transform().SetLocalPosition(engine::DVec3(p.position));
     prop.transform().SetLocalRotation(Yaw(p.yaw_deg));
     prop.transform().SetLocalScale(engine::Vec3(p.scale));
     auto& renderer = *prop.GetComponent<engine::MeshRenderer>();
     renderer.mesh = meshes[static_cast<size_t>(p.mesh)];
-    renderer.sharedMaterial = near ? materials.nearScenery : materials.farScenery;
+    renderer.sharedMaterial = MaterialFor(p.mesh);
     prop.SetActive(true);
 }
 
@@ -85,7 +108,9 @@ engine::GameObject& BuildRoadChunkObject(int chunkIndex, uint64_t seed, int qual
 void DressRoadChunkObject(engine::GameObject& chunk, int chunkIndex, uint64_t seed, int quality,
                           const RoadStretch& stretch) {
     quality = ClampQuality(quality);
-    chunk.GetComponent<engine::MeshRenderer>()->mesh = ChunkMesh(quality, stretch);
+    auto& road = *chunk.GetComponent<engine::MeshRenderer>();
+    road.mesh = ChunkMesh(quality, stretch);
+    road.sharedMaterial = stretch.tunnel.inside ? Materials().tunnelRoad : Materials().road;
     const MeshSet& meshes = SceneryMeshes(quality);
     const std::vector<SceneryPlacement> placements =
         PlaceScenery(seed, chunkIndex, quality, stretch);

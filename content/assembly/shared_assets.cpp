@@ -41,6 +41,9 @@ const SharedMaterials& Materials() {
         .road = MakeMaterial("road", Shader::Lit),
         .nearScenery = MakeMaterial("near scenery", Shader::Lit),
         .farScenery = MakeMaterial("far scenery", Shader::Lit),
+        .tunnel = MakeMaterial("tunnel", Shader::Unlit),
+        .tunnelRoad = MakeMaterial("tunnel road", Shader::Unlit, kTunnelRoadLight),
+        .windows = MakeMaterial("lit windows", Shader::Unlit, kWindowGlow[0]),
     };
     return materials;
 }

@@ -49,7 +49,17 @@ struct SharedMaterials {
     std::shared_ptr<engine::Material> road;         // road chunks: asphalt, paint, rails
     std::shared_ptr<engine::Material> nearScenery;  // props beside the road
     std::shared_ptr<engine::Material> farScenery;   // trees, hills and buildings beyond
+    // Unlit: the lamps' light is in the tunnel's colours, by day and night alike.
+    std::shared_ptr<engine::Material> tunnel;
+    std::shared_ptr<engine::Material> tunnelRoad;  // the road chunk under it, lamp-lit
+    // Unlit: buildings' panes, dull glass by day and glowing at night.
+    std::shared_ptr<engine::Material> windows;
 };
+// The light the tunnel's lamps throw on the road.
+inline constexpr engine::Color kTunnelRoadLight{0.78f, 0.72f, 0.62f, 1.0f};
+// The lit panes' colour for each time of day: day, evening, night.
+inline constexpr engine::Color kWindowGlow[] = {
+    {0.36f, 0.42f, 0.5f, 1.0f}, {0.78f, 0.66f, 0.48f, 1.0f}, {1.0f, 0.86f, 0.58f, 1.0f}};
 const SharedMaterials& Materials();
 
 }  // namespace content

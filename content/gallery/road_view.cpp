@@ -5,6 +5,7 @@
 #include "content/assembly/pickup_idle.hpp"
 #include "content/assembly/pickup_object.hpp"
 #include "content/assembly/road_object.hpp"
+#include "content/assembly/shared_assets.hpp"
 #include "content/assembly/sky_object.hpp"
 #include "content/assembly/traffic_object.hpp"
 #include "content/gallery/studio.hpp"
@@ -112,6 +113,7 @@ void BuildRoadView(DayPhase phase, int quality, Place place, Place next) {
     engine::GameObject& sun = engine::CreateObject("Sun");
     auto& light = sun.AddComponent<engine::Light>();
     ApplyDayPhase(sky, phase, 0, &light);
+    Materials().windows->color = kWindowGlow[static_cast<size_t>(phase)];
 
     LayRoad(quality, place, next);
     PlaceTraffic(quality);

@@ -15,6 +15,14 @@ inline constexpr int kPlaceCount = static_cast<int>(Place::kCount);
 std::string_view PlaceName(Place place);
 std::optional<Place> PlaceNamed(std::string_view name);
 
+// Where a chunk lies in a tunnel: inside it for its whole length, and whether
+// the tunnel's way in is at the chunk's start and its way out at its end.
+struct TunnelPart {
+    bool inside = false;
+    bool opens = false;
+    bool closes = false;
+};
+
 // A chunk's length of road: `from` blending into `to`, the share of `to`
 // rising linearly from `toShareAtStart` at the chunk's start to `toShareAtEnd`
 // at its end. A plain stretch has both shares 0.
@@ -23,6 +31,7 @@ struct RoadStretch {
     Place to = Place::Countryside;
     float toShareAtStart = 0.0f;
     float toShareAtEnd = 0.0f;
+    TunnelPart tunnel{};  // only ever on a plain stretch
 
     static RoadStretch Plain(Place place) { return {place, place, 0.0f, 0.0f}; }
     bool IsPlain() const { return from == to || (toShareAtStart <= 0.0f && toShareAtEnd <= 0.0f); }

@@ -6,6 +6,7 @@
 #include "content/mesh/mesh_builder.hpp"
 #include "content/mesh/palette.hpp"
 #include "content/road/road_layout.hpp"
+#include "content/scenery/tunnel_kit.hpp"
 
 namespace content {
 namespace {
@@ -237,30 +238,94 @@ engine::MeshData SnowPine(int quality) {
     return b.Take();
 }
 
-// Walls in horizontal bands so windows read without a texture.
-void BandedBlock(MeshBuilder& b, const Vec3& size, int bands, const Color& wall,
-                 const Color& window, const Color& roof) {
-    const Vec3 h = size * 0.5f;
-    const Vec3 inside(0.0f, h.y, 0.0f);
-    const float step = size.y / (2 * bands + 1);
-    const Vec3 corners[] = {{-h.x, 0, -h.z}, {h.x, 0, -h.z}, {h.x, 0, h.z}, {-h.x, 0, h.z}};
+// A building block: walls in horizontal bands so windows read without a
+// texture, every other band glass.
+struct Block {
+    Vec3 size;
+    int bands;
+    Color wall, window, roof;
+};
+
+const Block kHouseBlock{{9.0f, 6.0f, 7.0f}, 2, Hex(0xEDE3D1), Hex(0x5B7290), Hex(0xB5533C)};
+const Block kTowerBlock{{16.0f, 42.0f, 16.0f}, 4, Hex(0xD9DEE4), Hex(0x4C6A8C), Hex(0x9AA3AD)};
+const Block kSkyscraperBlock{{20.0f, 90.0f, 20.0f}, 9, Hex(0x56697C), Hex(0x9FC3DE), Hex(0x3E4A56)};
+const Block kWarehouseBlock{{34.0f, 9.0f, 20.0f}, 1, Hex(0xC6CBD0), Hex(0x8E9AA6), Hex(0x7F8C97)};
+
+std::array<Vec3, 4> Corners(const Block& block) {
+    const Vec3 h = block.size * 0.5f;
+    return {Vec3(-h.x, 0, -h.z), Vec3(h.x, 0, -h.z), Vec3(h.x, 0, h.z), Vec3(-h.x, 0, h.z)};
+}
+
+float BandHeight(const Block& block) {
+    return block.size.y / static_cast<float>(2 * block.bands + 1);
+}
+
+void BandedBlock(MeshBuilder& b, const Block& block) {
+    const Vec3 inside(0.0f, block.size.y * 0.5f, 0.0f);
+    const float step = BandHeight(block);
+    const std::array<Vec3, 4> corners = Corners(block);
     for (int side = 0; side < 4; ++side) {
         const Vec3 a = corners[side];
         const Vec3 c = corners[(side + 1) % 4];
-        for (int band = 0; band < 2 * bands + 1; ++band) {
+        for (int band = 0; band < 2 * block.bands + 1; ++band) {
             const float y0 = step * band;
             const float y1 = step * (band + 1);
             b.QuadAway(a + Vec3(0, y0, 0), c + Vec3(0, y0, 0), c + Vec3(0, y1, 0),
-                       a + Vec3(0, y1, 0), inside, band % 2 == 1 ? window : wall);
+                       a + Vec3(0, y1, 0), inside, band % 2 == 1 ? block.window : block.wall);
         }
     }
-    b.QuadAway({-h.x, size.y, -h.z}, {h.x, size.y, -h.z}, {h.x, size.y, h.z}, {-h.x, size.y, h.z},
-               inside, roof);
+    const Vec3 h = block.size * 0.5f;
+    b.QuadAway({-h.x, block.size.y, -h.z}, {h.x, block.size.y, -h.z}, {h.x, block.size.y, h.z},
+               {-h.x, block.size.y, h.z}, inside, block.roof);
+}
+
+// Rooms with the light on after dark: a fixed pattern picks a little over
+// half the panes, so every copy of a building keeps the same ones lit, and
+// gives each its own lamp's shade.
+constexpr float kPaneSpacing_m = 3.0f;
+constexpr Color kRoomLights[] = {Hex(0xFFF3D6), Hex(0xFFE6B0), Hex(0xF4F0E6), Hex(0xFFDCA0)};
+
+uint32_t PaneHash(int side, int band, int cell) {
+    uint32_t h = static_cast<uint32_t>(side) * 73856093u ^ static_cast<uint32_t>(band) * 19349663u ^
+                 static_cast<uint32_t>(cell) * 83492791u;
+    h *= 2654435761u;
+    return h >> 8;
+}
+
+// The lit panes stand a hand's width off the glass, so they never fight it
+// for depth, and are drawn in their own material that follows the time of day.
+engine::MeshData LitPanes(const Block& block) {
+    MeshBuilder b;
+    const Vec3 inside(0.0f, block.size.y * 0.5f, 0.0f);
+    const float step = BandHeight(block);
+    const std::array<Vec3, 4> corners = Corners(block);
+    for (int side = 0; side < 4; ++side) {
+        const Vec3 a = corners[side];
+        const Vec3 along = corners[(side + 1) % 4] - a;
+        const Vec3 out = glm::normalize(a + along * 0.5f) * 0.06f;
+        const int cells =
+            std::max(1, static_cast<int>(std::lround(glm::length(along) / kPaneSpacing_m)));
+        for (int band = 1; band < 2 * block.bands + 1; band += 2) {
+            const float y0 = step * (static_cast<float>(band) + 0.15f);
+            const float y1 = step * (static_cast<float>(band) + 0.85f);
+            for (int cell = 0; cell < cells; ++cell) {
+                const uint32_t h = PaneHash(side, band, cell);
+                if (h % 100 >= 55) continue;
+                const float t0 = (static_cast<float>(cell) + 0.12f) / static_cast<float>(cells);
+                const float t1 = (static_cast<float>(cell) + 0.88f) / static_cast<float>(cells);
+                const Vec3 p0 = a + along * t0 + out;
+                const Vec3 p1 = a + along * t1 + out;
+                b.QuadAway(p0 + Vec3(0, y0, 0), p1 + Vec3(0, y0, 0), p1 + Vec3(0, y1, 0),
+                           p0 + Vec3(0, y1, 0), inside, kRoomLights[(h >> 8) % 4]);
+            }
+        }
+    }
+    return b.Take();
 }
 
 engine::MeshData House() {
     MeshBuilder b;
-    BandedBlock(b, {9.0f, 6.0f, 7.0f}, 2, Hex(0xEDE3D1), Hex(0x5B7290), Hex(0xB5533C));
+    BandedBlock(b, kHouseBlock);
     // Pitched roof over the flat top.
     b.ExtrudeXY(std::array<Vec2, 3>{Vec2(-4.8f, 6.0f), Vec2(4.8f, 6.0f), Vec2(0.0f, 8.6f)}, -3.8f,
                 3.8f, Hex(0xB5533C), Hex(0xD9CBB4));
@@ -270,20 +335,20 @@ engine::MeshData House() {
 // A glass tower of the city, taller and darker than the country's blocks.
 engine::MeshData Skyscraper() {
     MeshBuilder b;
-    BandedBlock(b, {20.0f, 90.0f, 20.0f}, 9, Hex(0x56697C), Hex(0x9FC3DE), Hex(0x3E4A56));
+    BandedBlock(b, kSkyscraperBlock);
     b.Box({0.0f, 93.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, Hex(0x3E4A56), MeshBuilder::kBottom);
     return b.Take();
 }
 
 engine::MeshData Tower() {
     MeshBuilder b;
-    BandedBlock(b, {16.0f, 42.0f, 16.0f}, 4, Hex(0xD9DEE4), Hex(0x4C6A8C), Hex(0x9AA3AD));
+    BandedBlock(b, kTowerBlock);
     return b.Take();
 }
 
 engine::MeshData Warehouse() {
     MeshBuilder b;
-    BandedBlock(b, {34.0f, 9.0f, 20.0f}, 1, Hex(0xC6CBD0), Hex(0x8E9AA6), Hex(0x7F8C97));
+    BandedBlock(b, kWarehouseBlock);
     return b.Take();
 }
 
@@ -326,6 +391,12 @@ SceneryKit BuildSceneryKit(int quality) {
     set(SceneryMesh::Crag, Crag(quality));
     set(SceneryMesh::Mountain, Mountain(quality));
     set(SceneryMesh::Skyscraper, Skyscraper());
+    set(SceneryMesh::HouseWindows, LitPanes(kHouseBlock));
+    set(SceneryMesh::TowerWindows, LitPanes(kTowerBlock));
+    set(SceneryMesh::SkyscraperWindows, LitPanes(kSkyscraperBlock));
+    set(SceneryMesh::TunnelShell, TunnelShell(quality));
+    set(SceneryMesh::TunnelRidge, TunnelRidge());
+    set(SceneryMesh::TunnelMouth, TunnelMouth());
     return kit;
 }
 

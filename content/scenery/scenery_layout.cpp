@@ -146,6 +146,17 @@ float SideSign(Side side, SeededRandom& rng) {
     return rng.Sign();
 }
 
+// Inside a tunnel the chunk holds its shell and the rock over it, and the
+// faces where it opens and closes; nothing else stands in the mountain.
+void TunnelProps(std::vector<SceneryPlacement>& out, const TunnelPart& tunnel) {
+    out.push_back({SceneryMesh::TunnelShell, {0.0f, 0.0f, 0.0f}, 0.0f, 1.0f});
+    out.push_back({SceneryMesh::TunnelRidge, {0.0f, 0.0f, 0.0f}, 0.0f, 1.0f});
+    if (tunnel.opens) out.push_back({SceneryMesh::TunnelMouth, {0.0f, 0.0f, 0.0f}, 0.0f, 1.0f});
+    if (tunnel.closes) {
+        out.push_back({SceneryMesh::TunnelMouth, {0.0f, 0.0f, kChunkLength_m}, 180.0f, 1.0f});
+    }
+}
+
 void FixedProps(std::vector<SceneryPlacement>& out, SeededRandom& rng, int chunkIndex,
                 const RoadStretch& stretch) {
     const float barrierTop = road::kBarrierHeight_m;
@@ -190,7 +201,9 @@ void ScatterProps(std::vector<SceneryPlacement>& out, SeededRandom& rng, float d
             const bool stands =
                 stretch.IsPlain() || (isTo ? rng.Value() < share : rng.Value() >= share);
             if (!stands) continue;
-            out.push_back({s.mesh, {x, GroundY(stretch, x, z), z}, yaw, scale});
+            const engine::Vec3 at(x, GroundY(stretch, x, z), z);
+            out.push_back({s.mesh, at, yaw, scale});
+            if (WindowsOf(s.mesh) != s.mesh) out.push_back({WindowsOf(s.mesh), at, yaw, scale});
         }
     }
 }
@@ -202,6 +215,10 @@ std::vector<SceneryPlacement> PlaceScenery(uint64_t seed, int chunkIndex, int qu
     SeededRandom rng(SeededRandom::Mix(seed, static_cast<uint64_t>(chunkIndex)));
     const float density = kDensity[std::clamp(quality, 0, 2)];
     std::vector<SceneryPlacement> out;
+    if (stretch.tunnel.inside) {
+        TunnelProps(out, stretch.tunnel);
+        return out;
+    }
     FixedProps(out, rng, chunkIndex, stretch);
     ScatterProps(out, rng, density, stretch, false);
     if (!stretch.IsPlain()) ScatterProps(out, rng, density, stretch, true);
@@ -215,14 +232,17 @@ int MostPropsPerChunk(int quality) {
         for (const Theme& theme : place.themes) {
             int count = 0;
             for (const Scatter& s : theme.scatters) {
+                const int copies = WindowsOf(s.mesh) != s.mesh ? 2 : 1;
                 count +=
+                    copies *
                     std::max(1, static_cast<int>(static_cast<float>(s.count) * density + 0.5f));
             }
             most = std::max(most, count);
         }
     }
-    // Two lamps, two markers, a sign, a gantry and a pylon; a blend draws two
-    // places' props but keeps at most all of both.
+    // Two lamps, two markers, a sign, a gantry and a pylon (more than a
+    // tunnel's four pieces); a blend draws two places' props but keeps at
+    // most all of both. A building's lit windows are a prop of their own.
     constexpr int kFixed = 7;
     return kFixed + 2 * most;
 }

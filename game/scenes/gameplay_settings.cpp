@@ -91,7 +91,7 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
 PlaceRoute GameplaySettings::Route() const {
     const size_t level = static_cast<size_t>(std::max(setup.level, 0));
     if (setup.challenge() && level < levelDescriptions.size()) {
-        return PlaceRoute::OnePlace(levelDescriptions[level].place);
+        return PlaceRoute::OnePlace(levelDescriptions[level].place, places.tunnels);
     }
     return startPlace ? places.StartingIn(*startPlace).Route() : places.Route();
 }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "content/assembly/precipitation_object.hpp"
@@ -9,6 +11,7 @@
 #include "engine/render/light.hpp"
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/world/lit_windows.hpp"
 #include "game/world/place_atmosphere.hpp"
 #include "game/world/player_trigger.hpp"
 #include "game/world/precipitation_fall.hpp"
@@ -16,6 +19,7 @@
 #include "game/world/road_dressing.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
+#include "game/world/tunnel_shade.hpp"
 #include "game/world/weather_cycle.hpp"
 
 namespace game {
@@ -130,12 +134,26 @@ void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& 
     air.road = content::Materials().road;
     air.sky = world.sky.renderer;
 
+    // After the air, which sets the sun each frame.
+    auto& shade = world.sky.dome->AddComponent<TunnelShade>();
+    shade.route = weather.route;
+    shade.chunkPitch_m = pitch;
+    shade.viewer = &viewer;
+    shade.sun = world.sun;
+
+    auto& windows = world.sky.dome->AddComponent<LitWindows>();
+    windows.windows = content::Materials().windows;
+    windows.timeOfDay = world.timeOfDay;
+    std::copy(std::begin(content::kWindowGlow), std::end(content::kWindowGlow),
+              windows.glow.begin());
+
     const content::PrecipitationObject falls = content::BuildPrecipitationObject(settings.quality);
     auto& fall = falls.root->AddComponent<PrecipitationFall>();
     fall.rain = falls.rain;
     fall.snow = falls.snow;
     fall.viewer = &viewer;
     fall.weather = &weather;
+    fall.tunnels = &shade;
 }
 
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {

@@ -14,6 +14,9 @@ constexpr NumberRange kBlendChunks{0, 10};
 constexpr NumberRange kLegChunks{4, 500};
 constexpr NumberRange kFogTint{0, 0xFFFFFF};
 constexpr NumberRange kFogScale{0.3, 2.0};
+constexpr NumberRange kTunnelFirst{1, 100};
+constexpr NumberRange kTunnelLength{0, 10};
+constexpr NumberRange kTunnelEvery{2, 200};
 
 engine::Color ColorOf(double rgb) {
     const auto bits = static_cast<uint32_t>(rgb);
@@ -41,11 +44,25 @@ PlaceLeg ReadLeg(const RangedReader& in, const toml::node& entry) {
     return {*place, static_cast<int>(chunks)};
 }
 
+void ReadTunnels(const RangedReader& in, const toml::node& at, TunnelPlan& plan) {
+    plan.first = static_cast<int>(in.Number(at, "first", kTunnelFirst, plan.first));
+    plan.length = static_cast<int>(in.Number(at, "length", kTunnelLength, plan.length));
+    plan.every = static_cast<int>(in.Number(at, "every", kTunnelEvery, plan.every));
+    if (plan.every <= plan.length) {
+        in.Fail(at, "tunnels.every = " + std::to_string(plan.every) +
+                        " is no more than their length of " + std::to_string(plan.length) +
+                        ": two tunnels would share a mouth");
+    }
+}
+
 std::vector<engine::DataRange> MakePlacesDataRanges() {
     std::vector<engine::DataRange> ranges = {
         {"blend_chunks", kBlendChunks.lo, kBlendChunks.hi},
         {"leg", 1, 64},
         {"leg[].chunks", kLegChunks.lo, kLegChunks.hi},
+        {"tunnels.first", kTunnelFirst.lo, kTunnelFirst.hi},
+        {"tunnels.length", kTunnelLength.lo, kTunnelLength.hi},
+        {"tunnels.every", kTunnelEvery.lo, kTunnelEvery.hi},
     };
     for (int p = 0; p < content::kPlaceCount; ++p) {
         const std::string air =
@@ -84,6 +101,7 @@ PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName)
                     std::to_string(shortest->chunks) +
                     " chunks nothing of its own: make it smaller than the shortest leg");
     }
+    if (const toml::node* tunnels = table.get("tunnels")) ReadTunnels(in, *tunnels, data.tunnels);
     for (int p = 0; p < content::kPlaceCount; ++p) {
         const std::string_view name = content::PlaceName(static_cast<content::Place>(p));
         const toml::node* air = table.at_path("air." + std::string(name)).node();

@@ -21,15 +21,17 @@ struct PlacesData {
     std::vector<PlaceLeg> legs{{content::Place::Countryside, 30}};
     int blendChunks = 3;
     std::array<PlaceAir, content::kPlaceCount> air{};
+    TunnelPlan tunnels{};
 
-    PlaceRoute Route() const { return PlaceRoute(legs, blendChunks); }
+    PlaceRoute Route() const { return PlaceRoute(legs, blendChunks, tunnels); }
     // The same legs in the same order, turned round to start at the first
     // leg in `place` (unchanged if none is).
     PlacesData StartingIn(content::Place place) const;
 };
 
-// A leg naming no known place, a number outside its range, or a blend as long
-// as the shortest leg stops the game naming the file, line, key and range.
+// A leg naming no known place, a number outside its range, a blend as long
+// as the shortest leg, or tunnels no farther apart than they are long stops the game naming the
+// file, line, key and range.
 PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName = kPlacesDataFile);
 PlacesData LoadPlacesData();
 // The ranges of the file's numbers, checked when it loads.

@@ -9,6 +9,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
+#include "game/world/tunnel_shade.hpp"
 #include "game/world/weather_cycle.hpp"
 
 namespace game {
@@ -47,8 +48,9 @@ void PrecipitationFall::LateUpdate() {
     const engine::DVec3 at = viewer->position();
     transform().SetPosition({at.x, at.y, at.z});
     const WeatherLook& look = weather->Look();
-    Fall(rain, look.rain, LitByTheAir(1.6f, rainAlpha), rainFallen_m, rainSpeed_mps);
-    Fall(snow, look.snow, LitByTheAir(2.2f, snowAlpha), snowFallen_m, snowSpeed_mps);
+    const float open = tunnels ? 1.0f - tunnels->Cover() : 1.0f;
+    Fall(rain, look.rain * open, LitByTheAir(1.6f, rainAlpha), rainFallen_m, rainSpeed_mps);
+    Fall(snow, look.snow * open, LitByTheAir(2.2f, snowAlpha), snowFallen_m, snowSpeed_mps);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Carries the rain and snow with the camera and lets them fall: each slides
 // down through one fall height and starts over (its mesh holds two falls
-// stacked, so the box stays full), shown as strongly as the weather says.
+// stacked, so the box stays full), shown as strongly as the weather says,
+// and not at all under a tunnel's roof.
 #include "engine/core/component.hpp"
 
 namespace engine {
@@ -11,6 +12,7 @@ class Transform;
 
 namespace game {
 
+class TunnelShade;
 class WeatherCycle;
 
 class PrecipitationFall : public engine::Component {
@@ -19,6 +21,7 @@ class PrecipitationFall : public engine::Component {
     engine::MeshRenderer* snow = nullptr;
     const engine::Transform* viewer = nullptr;
     const WeatherCycle* weather = nullptr;
+    const TunnelShade* tunnels = nullptr;  // none fall inside a tunnel
     float rainSpeed_mps = 11.0f;
     float snowSpeed_mps = 1.6f;
     float rainAlpha = 0.45f;  // at full rain

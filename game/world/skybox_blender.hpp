@@ -66,6 +66,8 @@ class SkyboxBlender : public engine::Component {
     const PhaseLook* CurrentLook() const { return currentLook_; }
     // The colour the phase shown now tints the environment with.
     const engine::Color& CurrentColor() const { return currentColor_; }
+    // The phase on show: 0 day (also before the first), 1 evening, 2 night.
+    int PhaseShown() const { return index < 0 ? 0 : static_cast<int>(PhaseOfSlot(index)); }
     // How many phases have been shown, the first included.
     int PhasesShown() const { return phasesShown_; }
 

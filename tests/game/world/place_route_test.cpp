@@ -121,6 +121,10 @@ TEST(PlacesData, AValueOutsideItsRangeStopsTheLaunchNamingIt) {
         {"[air.desert]\nfog_tint = 0x1000000", "fog_tint = 16777216 is outside 0..16777215"},
         {"[air.desert]\nfog_tint = \"red\"", "places.toml:2: fog_tint should be a number"},
         {"leg = 3", "leg should be a list of"},
+        {"[tunnels]\nfirst = 0", "places.toml:2: first = 0 is outside 1..100"},
+        {"[tunnels]\nlength = 11", "length = 11 is outside 0..10"},
+        {"[tunnels]\nlength = 3\nevery = 3",
+         "places.toml:1: tunnels.every = 3 is no more than their length of 3"},
     };
     for (const Bad& c : kCases) {
         EXPECT_EXIT(ReadPlacesData(toml::parse(c.text)), ::testing::ExitedWithCode(1), c.message)
@@ -131,6 +135,67 @@ TEST(PlacesData, AValueOutsideItsRangeStopsTheLaunchNamingIt) {
         "blend_chunks = 3\n[[leg]]\nplace = \"coast\"\nchunks = 4\n[air.city]\nfog_scale = 2.0"));
     EXPECT_EQ(edge.legs.front().chunks, 4);
     EXPECT_FLOAT_EQ(edge.air[static_cast<size_t>(Place::City)].fogScale, 2.0f);
+}
+
+// Every tunnel chunk of two laps of `route`, in order.
+std::vector<int> TunnelChunks(const PlaceRoute& route, int chunks) {
+    std::vector<int> inside;
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        if (route.StretchOf(chunk).tunnel.inside) inside.push_back(chunk);
+    }
+    return inside;
+}
+
+// Tunnels stand only in the mountains, in runs of their length, each opening
+// where it starts and closing where it ends, never reaching into a blend.
+TEST(Tunnels, StandOnlyInTheMountainsInWholeRunsClearOfTheBlends) {
+    const PlaceRoute route({{Place::Countryside, 12}, {Place::Mountains, 16}, {Place::City, 12}}, 3,
+                           {Place::Mountains, 2, 3, 5});
+    // The mountains are chunks 12 to 27, blending from 25: runs at 14-16 and
+    // 19-21; one at 24 would reach into the blend.
+    const std::vector<int> expected = {14, 15, 16, 19, 20, 21, 54, 55, 56, 59, 60, 61};
+    EXPECT_EQ(TunnelChunks(route, 80), expected);
+    for (int chunk : expected) {
+        const RoadStretch s = route.StretchOf(chunk);
+        EXPECT_TRUE(s.IsPlain() && s.from == Place::Mountains) << "chunk " << chunk;
+        const int step = (chunk - 14) % 5;
+        EXPECT_EQ(s.tunnel.opens, step == 0) << "chunk " << chunk;
+        EXPECT_EQ(s.tunnel.closes, step == 2) << "chunk " << chunk;
+    }
+    const PlaceRoute shipped =
+        ReadPlacesData(engine::ParseDataFile(LANESHIFT_SOURCE_DIR "/assets/data/places.toml").table)
+            .Route();
+    int mountains = 0;
+    for (int chunk : TunnelChunks(shipped, 300)) {
+        EXPECT_EQ(shipped.StretchOf(chunk).from, Place::Mountains) << "chunk " << chunk;
+        EXPECT_TRUE(shipped.StretchOf(chunk).IsPlain()) << "chunk " << chunk;
+        ++mountains;
+    }
+    EXPECT_GE(mountains, 4);  // at least a tunnel a lap
+}
+
+TEST(Tunnels, ALevelInTheMountainsCountsFromItsStartAndOthersHaveNone) {
+    const TunnelPlan plan{Place::Mountains, 4, 2, 9};
+    EXPECT_EQ(TunnelChunks(PlaceRoute::OnePlace(Place::Mountains, plan), 25),
+              (std::vector<int>{4, 5, 13, 14, 22, 23}));
+    EXPECT_TRUE(TunnelChunks(PlaceRoute::OnePlace(Place::Desert, plan), 40).empty());
+    EXPECT_TRUE(
+        TunnelChunks(PlaceRoute::OnePlace(Place::Mountains, {Place::Mountains, 4, 0, 9}), 40)
+            .empty());
+    // One chunk long: the same chunk opens and closes.
+    const RoadStretch lone =
+        PlaceRoute::OnePlace(Place::Mountains, {Place::Mountains, 1, 1, 3}).StretchOf(4);
+    EXPECT_TRUE(lone.tunnel.inside && lone.tunnel.opens && lone.tunnel.closes);
+}
+
+// How far in the camera is, from the nearer mouth, in chunks.
+TEST(Tunnels, DepthRisesFromEachMouthToTheMiddle) {
+    const PlaceRoute route = PlaceRoute::OnePlace(Place::Mountains, {Place::Mountains, 4, 2, 9});
+    const std::pair<double, double> cases[] = {{3.9, 0.0}, {4.0, 0.0}, {4.25, 0.25}, {5.0, 1.0},
+                                               {5.5, 0.5}, {5.9, 0.1}, {6.0, 0.0},   {-2.0, 0.0}};
+    for (const auto& [at, depth] : cases) {
+        EXPECT_NEAR(route.TunnelDepth(at), depth, 1e-9) << "at chunk " << at;
+    }
 }
 
 }  // namespace
