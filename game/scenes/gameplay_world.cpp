@@ -6,11 +6,14 @@
 #include "content/assembly/precipitation_object.hpp"
 #include "content/assembly/road_object.hpp"
 #include "content/assembly/shared_assets.hpp"
+#include "content/assembly/shimmer_object.hpp"
+#include "content/places/heat_shimmer.hpp"
 #include "content/road/road_layout.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/light.hpp"
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/world/heat_shimmer.hpp"
 #include "game/world/lit_windows.hpp"
 #include "game/world/place_atmosphere.hpp"
 #include "game/world/player_trigger.hpp"
@@ -154,6 +157,15 @@ void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& 
     fall.viewer = &viewer;
     fall.weather = &weather;
     fall.tunnels = &shade;
+
+    if (settings.quality >= content::kShimmerQuality) {
+        auto& shimmer = world.sky.dome->AddComponent<HeatShimmer>();
+        shimmer.band = &content::BuildShimmerObject();
+        shimmer.route = weather.route;
+        shimmer.chunkPitch_m = pitch;
+        shimmer.viewer = &viewer;
+        shimmer.timeOfDay = world.timeOfDay;
+    }
 }
 
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {

@@ -1,6 +1,6 @@
 // doc_pictures [--out FOLDER] [SET...]: draws the pictures under docs/ (or
-// into FOLDER) offscreen in software. The sets are screens, play, garage, run
-// and progress; with none named, all of them. Exits 1 if a picture was not written.
+// into FOLDER) offscreen in software. The sets are screens, play, garage, run,
+// progress and places; with none named, all of them. Exits 1 if a picture was not written.
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -17,12 +17,13 @@ struct Set {
 constexpr Set kSets[] = {
     {"screens", doc_pictures::ScreenPictures},      {"play", doc_pictures::PlayPictures},
     {"garage", doc_pictures::CarSelectionPictures}, {"run", doc_pictures::RunPanelPictures},
-    {"progress", doc_pictures::ProgressPictures},
+    {"progress", doc_pictures::ProgressPictures},   {"places", doc_pictures::PlacePictures},
 };
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: doc_pictures [--out FOLDER] [screens|play|garage|run|progress]...\n");
+    std::fprintf(
+        stderr,
+        "usage: doc_pictures [--out FOLDER] [screens|play|garage|run|progress|places]...\n");
     return 2;
 }
 

@@ -32,5 +32,6 @@ void PlayPictures(Pictures& out);          // play-: runs as they play
 void CarSelectionPictures(Pictures& out);  // garage-
 void RunPanelPictures(Pictures& out);      // run-: the run's panels on their own
 void ProgressPictures(Pictures& out);      // records-: records and upgrades' companions
+void PlacePictures(Pictures& out);         // place-: tunnels, shimmer, a change of place
 
 }  // namespace doc_pictures

@@ -61,6 +61,8 @@ game::GameOptions GameOptionsFor(const Launch& launch) {
     g.ads = launch.ads;
     g.autopilot = launch.autopilot;
     g.car = launch.car;
+    if (launch.place) g.place = launch.place;
+    if (launch.weather) g.weather = launch.weather;
     return g;
 }
 

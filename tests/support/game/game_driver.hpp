@@ -42,6 +42,8 @@ struct Launch {
     std::optional<engine::Vec2> screen;
     std::optional<engine::UiInsets> safeArea;  // emulated, as --safe-area does
     std::optional<engine::TiltScript> tilt;    // a scripted accelerometer
+    const char* place = nullptr;               // as --place
+    const char* weather = nullptr;             // as --weather
 };
 
 // A player some way in, so every panel has figures and choices to show.
