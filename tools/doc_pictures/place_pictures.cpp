@@ -107,13 +107,19 @@ void PasteQuarter(const engine::FrameImage& frame, engine::FrameImage& sheet, in
     }
 }
 
-// From the city's last buildings into the countryside: the blend runs from
-// 1700 m to 2000 m. Twenty-four frames half a second apart, read left to right
-// and top to bottom.
+// From the desert into the snowy mountains: the blend runs from 2200 m to
+// 2500 m, clear of the time of day's triggers (at 650 m and every 1200 m on),
+// so the day holds across it. Seen from the high view, twenty-four frames half a second apart, read
+// left to right and top to bottom.
 void AStripAcrossAChangeOfPlace(Pictures& out) {
-    const char* file = "place-strip-city-to-countryside.png";
-    GameDriver game(ARunIn("city", "clear"));
-    if (!DriveTo(game, 1660.0)) return out.Note(file, false);
+    const char* file = "place-strip-desert-to-mountains.png";
+    GameDriver game(ARunIn("desert", "clear"));
+    if (!DriveTo(game, 1950.0)) return out.Note(file, false);
+    ToPhase(game, 0);
+    // The high view: the ground either side shows, and no lorry passes
+    // between the camera and the car.
+    GameManager::Instance->_CameraButton();
+    if (!DriveTo(game, 2160.0)) return out.Note(file, false);
     engine::Window& window = game.engine.Service<engine::Window>();
     constexpr int kColumns = 4;
     constexpr int kFrames = 24;
