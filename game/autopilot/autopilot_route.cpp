@@ -44,11 +44,14 @@ Steps PauseOut() {
             {.key = K::kMenu}};
 }
 
-// The daily reward when one waits; a tab and a quality in the options; in the
+// The daily reward when one waits; a look at the achievements; a tab and a
+// quality in the options; in the
 // garage a step of the car on show's upgrades if the coins allow, then a car,
 // bought if the coins allow, painted if owned and driven next if owned.
 Steps MenuRound() {
     return {{.key = K::kDailyReward, .optional = true},
+            {.key = K::kAchievements},
+            {.key = K::kCloseAchievements},
             {.key = K::kOptions},
             {.key = K::kAccountTab},
             {.key = K::kGraphicsTab},

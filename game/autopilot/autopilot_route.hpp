@@ -30,6 +30,8 @@ enum class RouteKey {
     kPaintDone,
     kSelectCar,
     kDailyReward,   // the main menu's daily reward card
+    kAchievements,  // the main menu's AWARDS, and the screen's back arrow
+    kCloseAchievements,
     kUpgrade,       // the garage's UPGRADE view
     kBuyUpgrade,    // a step of one upgrade
     kCloseUpgrade,  // back to the browsing view

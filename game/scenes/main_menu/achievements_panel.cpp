@@ -2,6 +2,7 @@
 // and two in portrait, each its trophy, name, what it asks, a progress bar and
 // the figure, lit with a tick once earned; the count earned at the top right.
 #include "content/icon/icons.hpp"
+#include "game/autopilot/autopilot_step.hpp"
 #include "game/base/ui_theme.hpp"
 #include "game/frontend/main_menu_manager.hpp"
 #include "game/modes/achievement_list.hpp"
@@ -73,7 +74,8 @@ Canvas& BuildAchievementsPanel(MenuBuild& menu) {
     // Read again at each opening.
     GameObject& content = ShownContent(canvas);
     Veil(content, 0.8f);  // the cards read clear of the showroom car
-    BackButton(content, [&mm] { mm._CloseAchievements(); });
+    MarkAutopilotStep(BackButton(content, [&mm] { mm._CloseAchievements(); }),
+                      RouteKey::kCloseAchievements);
     PanelTitle(content, "ACHIEVEMENTS");
 
     GameObject& grid = Element("Achievement Cards", content, UiPlace::Fill({40, 36}, {40, 170}));

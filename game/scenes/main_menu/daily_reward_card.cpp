@@ -15,7 +15,9 @@ using namespace engine::UiKit;
 using content::Icon;
 
 DailyReward& BuildDailyRewardCard(GameObject& menuRoot, const std::vector<int>& coins) {
-    const UiPlace landscape{{0, 1}, {0, 1}, {0, 1}, {48, -336}, {520, 116}};
+    // Under the promotion card in landscape, so the missions fit under the
+    // distance above the side buttons on the widest phones too.
+    const UiPlace landscape = UiPlace::At({1, 1}, {520, 116}, {-48, -302});
     const UiPlace portrait{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 440}, {760, 116}};
     Button& card = TextButton(menuRoot, landscape, "", false);
     card.gameObject().SetName("Daily Reward");

@@ -2,6 +2,7 @@
 // and GARAGE, and a row of smaller buttons for the rest. It stays at the edges
 // so the showroom car is seen.
 #include <array>
+#include <optional>
 
 #include "content/icon/icons.hpp"
 #include "game/autopilot/autopilot_step.hpp"
@@ -55,11 +56,12 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
         Icon icon;
         const char* caption;
         void (*handler)(MainMenuManager&);
-        bool onRoute = false;  // the autopilot's way to the options
+        std::optional<RouteKey> route = std::nullopt;  // the autopilot's way in
     };
     constexpr std::array<Entry, 6> kEntries{{
-        {Icon::Gear, "OPTIONS", [](MainMenuManager& m) { m._Options(); }, true},
-        {Icon::Trophy, "AWARDS", [](MainMenuManager& m) { m._Achievements(); }},
+        {Icon::Gear, "OPTIONS", [](MainMenuManager& m) { m._Options(); }, RouteKey::kOptions},
+        {Icon::Trophy, "AWARDS", [](MainMenuManager& m) { m._Achievements(); },
+         RouteKey::kAchievements},
         // Opens on the tab that holds the free coins.
         {Icon::Gift, "FREE COINS",
          [](MainMenuManager& m) {
@@ -93,7 +95,7 @@ void SideButtons(MenuBuild& menu, GameObject& root) {
             RoundIconButton(slot, UiPlace::At({0.5f, 1}, {100, 100}), e.icon, e.icon == Icon::Gift);
         b.gameObject().SetName(std::string(e.caption) + " Button");
         OnClick(b, [&mm, h = e.handler] { h(mm); });
-        if (e.onRoute) MarkAutopilotStep(b, RouteKey::kOptions);
+        if (e.route) MarkAutopilotStep(b, *e.route);
         Label(slot, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 36}}, e.caption, FontFace::BodyBold,
               20.0f, UiTheme::kText)
             .shadowColor = UiTheme::kShadow;

@@ -33,9 +33,9 @@ void BuildMainMenuScene(const GameplaySettings& settings) {
     mm.carselection = &menu_ui::BuildCarSelectionPanel(menu);
     menu_ui::BuildDailyRewardCard(mm.mainmenu->gameObject(), settings.dailyCoins).garage =
         mm.GetComponent<CarSelection>();
-    // Under the daily reward in landscape; under the promotion card in portrait.
+    // Under the distance in landscape; under the promotion card in portrait.
     panel_parts::MissionListCard(
-        mm.mainmenu->gameObject(), {{0, 1}, {0, 1}, {0, 1}, {48, -472}, {520, 270}},
+        mm.mainmenu->gameObject(), {{0, 1}, {0, 1}, {0, 1}, {48, -336}, {520, 270}},
         {{0, 1}, {0, 1}, {0, 1}, {48, -496}, {560, 270}}, settings.missions, true);
     mm.achievements = &menu_ui::BuildAchievementsPanel(menu);
     mm.loading = &menu_ui::BuildMenuLoadingPanel(menu);

@@ -1,7 +1,7 @@
 // One `--autopilot` launch plays on past its first run: lost, revived, lost
-// again, played again, out to the menu, round the options and the garage,
-// and into the next mode, all through taps on what is on screen, claiming the
-// daily reward and buying an upgrade on the way; and an
+// again, played again, out to the menu, round the achievements, the options
+// and the garage, and into the next mode, all through taps on what is on
+// screen, claiming the daily reward and buying an upgrade on the way; and an
 // advertisement over a run never holds it up.
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@ std::string Place(GameDriver& game) {
         return "";
     const MainMenuManager& mm = game.menu();
     if (mm.options->enabled()) return "options";
+    if (mm.achievements->enabled()) return "awards";
     if (mm.carselection->enabled()) return "garage";
     return mm.mainmenu->enabled() ? "menu" : "";
 }
@@ -54,7 +55,7 @@ TEST(AutopilotRoute, OneLaunchGoesThroughGameOverReviveTheMenuOptionsAndGarageIn
     // The first two runs show as one: play again goes from a run straight into
     // the next. The main menu lies between the others.
     std::erase(places, "menu");
-    EXPECT_EQ(places, (std::vector<std::string>{"run", "options", "garage", "run"}));
+    EXPECT_EQ(places, (std::vector<std::string>{"run", "awards", "options", "garage", "run"}));
     EXPECT_EQ(tally.gameOvers, 2) << "the revived run and the one played again";
     EXPECT_EQ(tally.revives, 1);
     EXPECT_EQ(game.prefs().GetInt(ProfileKeys::CurrentMode), GameMode::kEndless);

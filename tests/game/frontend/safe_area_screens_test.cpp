@@ -212,6 +212,50 @@ INSTANTIATE_TEST_SUITE_P(TextSizes, SafeAreaAtTextSize, testing::Values(0, 1, 2)
                                     "Percent";
                          });
 
+// Where a part of the menu is drawn: every shown graphic under it, together.
+UiRect Drawn(GameDriver& game, const engine::GameObject& part) {
+    UiRect all{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const engine::UiLayout::Element& e :
+         game.engine.Service<engine::UiSystem>().Layout().elements()) {
+        const engine::Transform* t = &e.graphic->transform();
+        while (t && t != &part.transform()) t = t->parent();
+        if (!t) continue;
+        const UiRect r = e.where.pixels();
+        all = {glm::min(all.min, r.min), glm::max(all.max, r.max)};
+    }
+    return all;
+}
+
+// On the widest phones and on a tablet the main menu's cards and buttons each
+// keep to their own place.
+TEST(SafeAreaScreens, TheMainMenusCardsAndButtonsNeverLieOverEachOther) {
+    std::vector<Phone> screens(std::begin(kPhones), std::end(kPhones));
+    screens.push_back({"landscape, tall notch", {1560, 720}, {96, 0, 60, 34}});
+    screens.push_back({"tablet", {2048, 1536}, {0, 0, 0, 0}});
+    const char* const parts[] = {"Distance",      "Daily Reward",    "Missions",    "Promo Card",
+                                 "Garage Button", "Play Button",     "Coins",       "OPTIONS Slot",
+                                 "AWARDS Slot",   "FREE COINS Slot", "RATE US Slot"};
+    for (const Phone& phone : screens) {
+        GameDriver game({.scene = SceneIndex::kMainMenu,
+                         .profile = PlayerSomeWayIn,
+                         .screen = phone.screen,
+                         .safeArea = phone.safeArea});
+        game.Run(1.0);
+        std::vector<std::pair<const char*, UiRect>> drawn;
+        for (const char* name : parts) {
+            const engine::GameObject* part = game.engine.Find(name);
+            ASSERT_NE(part, nullptr) << name;
+            drawn.emplace_back(name, Drawn(game, *part));
+        }
+        for (size_t a = 0; a < drawn.size(); ++a) {
+            for (size_t b = a + 1; b < drawn.size(); ++b) {
+                EXPECT_FALSE(Overlap(drawn[a].second, drawn[b].second))
+                    << phone.name << ": " << drawn[a].first << " and " << drawn[b].first;
+            }
+        }
+    }
+}
+
 TEST(SafeAreaScreens, TheAdvertisementCardsScrimIsShownOverTheWholeScreen) {
     for (const Phone& phone : kPhones) {
         SCOPED_TRACE(phone.name);
