@@ -69,15 +69,15 @@ void GameOverRecord(Pictures& out, engine::Vec2 window, const std::string& suffi
 }
 
 // The gate ahead of the car, a short way before the best run's distance.
-void RoadMarker(Pictures& out) {
+void RoadMarker(Pictures& out, engine::Vec2 window, const std::string& suffix) {
     GameDriver game(Launch{
         .scene = SceneIndex::kGameplay,
         .autopilot = true,
         .profile =
             [](engine::Prefs& p) { p.SetFloat(BestDistanceKey(GameMode::kEndless, 0), 0.32f); },
-        .window = kLandscape});
+        .window = window});
     Run(game, 9.5);
-    out.Shoot(game.engine, "records-road-marker.png");
+    out.Shoot(game.engine, "records-road-marker" + suffix + ".png");
 }
 
 }  // namespace
@@ -101,9 +101,8 @@ void DailyRewardCard(Pictures& out, engine::Vec2 window, const std::string& suff
 }
 
 // A chain of close calls on the HUD, at x3 with its window half run out.
-void ChainOnTheHud(Pictures& out) {
-    GameDriver game(
-        Launch{.scene = SceneIndex::kGameplay, .autopilot = true, .window = kLandscape});
+void ChainOnTheHud(Pictures& out, engine::Vec2 window, const std::string& suffix) {
+    GameDriver game(Launch{.scene = SceneIndex::kGameplay, .autopilot = true, .window = window});
     Run(game, 7.0);
     PlayerController& car = *game.run().playerController;
     for (int i = 0; i < 3; ++i) {
@@ -111,7 +110,7 @@ void ChainOnTheHud(Pictures& out) {
         Run(game, 0.4);
     }
     Run(game, 1.0);
-    out.Shoot(game.engine, "play-close-call-chain.png");
+    out.Shoot(game.engine, "play-close-call-chain" + suffix + ".png");
 }
 
 // A player well on: a few achievements earned, the rest part of the way.
@@ -162,10 +161,12 @@ void ProgressPictures(Pictures& out) {
     MenuRecords(out, kPortrait, "-portrait");
     GameOverRecord(out, kLandscape, "");
     GameOverRecord(out, kPortrait, "-portrait");
-    RoadMarker(out);
+    RoadMarker(out, kLandscape, "");
+    RoadMarker(out, kPortrait, "-portrait");
     DailyRewardCard(out, kLandscape, "");
     DailyRewardCard(out, kPortrait, "-portrait");
-    ChainOnTheHud(out);
+    ChainOnTheHud(out, kLandscape, "");
+    ChainOnTheHud(out, kPortrait, "-portrait");
 }
 
 }  // namespace doc_pictures

@@ -52,6 +52,8 @@ void Progress(engine::Prefs& p) {
     p.SetFloat(Keys::Music, 0.6f);
     p.SetFloat(Keys::SFX, 0.8f);
     p.SetInt(Keys::SelectedCarIndex, 3);
+    // The achievement those figures reach was earned before: no notice over the menu.
+    p.SetInt(Keys::IndexedKey(Keys::Achievement, 0), 1);
 }
 
 // With the frame-rate label shown, down in its corner.

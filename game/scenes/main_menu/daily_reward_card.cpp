@@ -15,9 +15,9 @@ using namespace engine::UiKit;
 using content::Icon;
 
 DailyReward& BuildDailyRewardCard(GameObject& menuRoot, const std::vector<int>& coins) {
-    // Under the promotion card in landscape, so the missions fit under the
+    // Under the promotion card in landscape, as wide, so the missions fit under the
     // distance above the side buttons on the widest phones too.
-    const UiPlace landscape = UiPlace::At({1, 1}, {520, 116}, {-48, -302});
+    const UiPlace landscape = UiPlace::At({1, 1}, {420, 116}, {-48, -302});
     const UiPlace portrait{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 440}, {760, 116}};
     Button& card = TextButton(menuRoot, landscape, "", false);
     card.gameObject().SetName("Daily Reward");
