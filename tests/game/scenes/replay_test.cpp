@@ -1,7 +1,7 @@
 // Recorded runs played back: a run with uneven frame times, a pause and a
 // revive reaches the same figures when re-simulated, whatever camera the
-// viewer picks and whatever looks the player chose; an edited recording parts
-// from its re-simulation.
+// viewer picks and whatever looks the player chose, and tells and earns
+// nothing of its own; an edited recording parts from its re-simulation.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -13,7 +13,9 @@
 #include "engine/ui/canvas.hpp"
 #include "game/base/profile_keys.hpp"
 #include "game/base/scene_index.hpp"
+#include "game/modes/achievement_watch.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/mission_notices.hpp"
 #include "game/run/replay_player.hpp"
 #include "game/run/replay_store.hpp"
 #include "game/vehicle/camera_controller.hpp"
@@ -125,6 +127,18 @@ Replayed Replay(RunReplay replay, const std::function<void(uint32_t)>& eachFrame
     }
     EXPECT_TRUE(player.done());
     return {player.parting(), player.result(), RunFigures(game.engine)};
+}
+
+// A replay is a run already played: no mission is told and no achievement
+// earned over again while it plays.
+TEST(Replay, AReplayedRunTellsAndEarnsNothingOfItsOwn) {
+    bool watched = false;
+    Replay(TheRun().replay, [&watched](uint32_t) {
+        engine::Engine& e = engine::Engine::Current();
+        watched = watched || e.FindObjectOfType<AchievementWatch>() != nullptr ||
+                  e.FindObjectOfType<MissionNotices>() != nullptr;
+    });
+    EXPECT_FALSE(watched);
 }
 
 TEST(Replay, AnUnevenRunWithPausesPlaysBackToTheSameReport) {
