@@ -1,5 +1,6 @@
 #include "engine/core/data_file.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -34,10 +35,14 @@ DataFileResult ParseDataText(std::string_view text, const std::string& path) {
 }
 
 toml::table LoadDataFile(const std::string& name, std::span<const DataRange> ranges) {
-    DataFileResult result = ParseDataFile(Assets::Path("data/" + name));
-    if (!result.ok()) DataFault(result.error);
-    if (auto fault = CheckDataRanges(result.table, name, ranges)) DataFault(*fault);
-    return std::move(result.table);
+    return CheckedData(ParseDataFile(Assets::Path("data/" + name)), name, ranges);
+}
+
+toml::table CheckedData(DataFileResult parsed, const std::string& name,
+                        std::span<const DataRange> ranges) {
+    if (!parsed.ok()) DataFault(parsed.error);
+    if (auto fault = CheckDataRanges(parsed.table, name, ranges)) DataFault(*fault);
+    return std::move(parsed.table);
 }
 
 namespace {
@@ -60,13 +65,22 @@ void SetDataFaultHandler(DataFaultHandler handler) {
     faultHandler = handler ? handler : LogAndExit;
 }
 
+void DataFaultAt(std::string_view fileName, const toml::node& where, const std::string& reason) {
+    // A table made in code, not read from a file, has no line.
+    const uint32_t line = std::max<uint32_t>(where.source().begin.line, 1);
+    DataFault(std::string(fileName) + ":" + std::to_string(line) + ": " + reason);
+}
+
 }  // namespace engine
 
 namespace engine {
 
 void DataReader::Fail(std::string_view path, const toml::node& node, const char* expected) const {
-    DataFault(fileName_ + ":" + std::to_string(node.source().begin.line) + ": " +
-              std::string(path) + " should be " + expected);
+    Fail(node, std::string(path) + " should be " + expected);
+}
+
+void DataReader::Fail(const toml::node& where, const std::string& reason) const {
+    DataFaultAt(fileName_, where, reason);
 }
 
 double DataReader::Number(std::string_view path, double fallback) const {

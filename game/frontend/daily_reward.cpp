@@ -1,5 +1,6 @@
 #include "game/frontend/daily_reward.hpp"
 
+#include "engine/core/data_file.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
@@ -10,7 +11,6 @@
 #include "game/frontend/daily_streak.hpp"
 #include "game/util/audio_manager.hpp"
 #include "game/util/notice.hpp"
-#include "game/vehicle/data_range.hpp"
 
 namespace game {
 namespace {
@@ -22,19 +22,29 @@ DailyClaim Claim(std::time_t now) {
                           PlayerPrefs::GetInt(ProfileKeys::DailyRewardStreak), LocalDayNumber(now));
 }
 
+const engine::DataRange kDailyRanges[] = {
+    {"coins", kStreakDays, kStreakDays},
+    {"coins[]", 1, 100'000},
+};
+
 }  // namespace
 
 std::vector<int> ReadDailyCoins(const toml::table& table, const std::string& fileName) {
+    const engine::DataReader read(table, fileName);
     const toml::node* node = table.get("coins");
     const toml::array* list = node ? node->as_array() : nullptr;
-    if (!list || list->size() != static_cast<size_t>(kStreakDays))
-        DataFault(fileName, node ? *node : table, "coins should be a list of 7 amounts");
+    if (!list || list->size() != static_cast<size_t>(kStreakDays)) {
+        read.Fail(node ? *node : table, "coins should be a list of 7 amounts");
+    }
     std::vector<int> coins;
-    for (const toml::node& amount : *list) {
-        const std::string what = "coins[" + std::to_string(coins.size()) + "]";
-        coins.push_back(static_cast<int>(RangedNumber(fileName, amount, what, 1, 100'000)));
+    for (size_t day = 0; day < list->size(); ++day) {
+        coins.push_back(static_cast<int>(read.Number("coins[" + std::to_string(day) + "]", 0)));
     }
     return coins;
+}
+
+std::span<const engine::DataRange> DailyDataRanges() {
+    return kDailyRanges;
 }
 
 void DailyReward::OnEnable() {

@@ -7,10 +7,12 @@
 
 #include <ctime>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/data_ranges.hpp"
 
 namespace engine {
 class Button;
@@ -22,10 +24,12 @@ namespace game {
 
 class CarSelection;
 
-// assets/data/daily.toml: seven coin amounts, each 1 to 100,000; any other
-// count or value stops the game naming the file and line.
+// assets/data/daily.toml: seven coin amounts; any other count, or a value of
+// the wrong kind, stops the game naming the file and line.
 std::vector<int> ReadDailyCoins(const toml::table& table,
                                 const std::string& fileName = "daily.toml");
+// Each amount 1 to 100,000, checked as the file loads.
+std::span<const engine::DataRange> DailyDataRanges();
 
 class DailyReward : public engine::Component {
   public:

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/data_file.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/label_formats.hpp"
 #include "game/base/mode_numbers.hpp"
 #include "game/base/profile_keys.hpp"
-#include "game/vehicle/data_range.hpp"
 
 namespace game {
 namespace {
@@ -89,43 +89,51 @@ float MissionLine::Fraction() const {
     return std::clamp(progress / mission->goal, 0.0f, 1.0f);
 }
 
+std::span<const engine::DataRange> MissionDataRanges() {
+    static const engine::DataRange ranges[] = {
+        {"mission[].goal", 0.1, 1'000'000},
+        {"mission[].coins", 1, 100'000},
+    };
+    return ranges;
+}
+
 std::vector<Mission> ReadMissions(const toml::table& table, const std::string& fileName) {
+    const engine::DataReader read(table, fileName);
     const toml::node* node = table.get("mission");
     const toml::array* list = node ? node->as_array() : nullptr;
     if (!list || list->size() < static_cast<size_t>(kMissionSlots))
-        DataFault(fileName, node ? *node : table, "there should be at least 3 [[mission]] entries");
+        read.Fail(node ? *node : table, "there should be at least 3 [[mission]] entries");
     std::vector<Mission> missions;
     for (const toml::node& entry : *list) {
         const std::string owner = "mission " + std::to_string(missions.size() + 1);
         const toml::table* t = entry.as_table();
         auto field = [&](const char* key) -> const toml::node& {
             const toml::node* f = t ? t->get(key) : nullptr;
-            if (!f) DataFault(fileName, entry, owner + " has no " + key);
+            if (!f) read.Fail(entry, owner + " has no " + key);
             return *f;
         };
         Mission m;
         const std::optional<std::string> text = field("text").value<std::string>();
-        if (!text || text->empty())
-            DataFault(fileName, field("text"), owner + "'s text should be a text");
+        if (!text || text->empty()) read.Fail(field("text"), owner + "'s text should be a text");
         m.text = *text;
         const std::optional<std::string> kind = field("kind").value<std::string>();
         const auto known = std::find_if(std::begin(kKinds), std::end(kKinds),
                                         [&](const KindName& k) { return kind && *kind == k.name; });
         if (known == std::end(kKinds))
-            DataFault(fileName, field("kind"),
-                      owner +
-                          "'s kind should be one of closeCalls, "
-                          "distance, coins, nitro, cleanDistance, chain");
+            read.Fail(field("kind"), owner +
+                                         "'s kind should be one of closeCalls, "
+                                         "distance, coins, nitro, cleanDistance, chain");
         m.kind = known->kind;
-        m.goal =
-            static_cast<float>(RangedNumber(fileName, field("goal"), owner + "'s goal", 0.1, 1e6));
-        m.coins =
-            static_cast<int>(RangedNumber(fileName, field("coins"), owner + "'s coins", 1, 1e5));
+        const std::string at = "mission[" + std::to_string(missions.size()) + "].";
+        field("goal");  // neither has a default: every mission names both
+        field("coins");
+        m.goal = static_cast<float>(read.Number(at + "goal", 0));
+        m.coins = static_cast<int>(read.Number(at + "coins", 0));
         if (const toml::node* traffic = t->get("traffic")) {
             const std::optional<std::string> way = traffic->value<std::string>();
             if (!way || (*way != "one-way" && *way != "two-way") ||
                 m.kind != MissionKind::kDistance)
-                DataFault(fileName, *traffic,
+                read.Fail(*traffic,
                           owner + "'s traffic should be \"one-way\" or \"two-way\", on a distance");
             m.traffic = *way == "one-way" ? TrafficDirection::kOneWay : TrafficDirection::kTwoWay;
         }

@@ -6,8 +6,11 @@
 #include <toml++/toml.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/data_ranges.hpp"
 
 namespace game {
 
@@ -44,11 +47,13 @@ struct MissionLine {
 inline constexpr int kMissionSlots = 3;
 inline constexpr const char* kMissionDataFile = "missions.toml";
 
-// At least three [[mission]] entries, each with a text, a known kind, a goal
-// above 0, coins from 1 to 100,000 and, for a distance, an optional traffic;
-// anything else stops the game naming the file and line.
+// At least three [[mission]] entries, each with a text, a known kind, a goal,
+// coins and, for a distance, an optional traffic; anything else stops the game
+// naming the file and line.
 std::vector<Mission> ReadMissions(const toml::table& table,
                                   const std::string& fileName = kMissionDataFile);
+// A goal from 0.1 to a million, coins from 1 to 100,000: checked as the file loads.
+std::span<const engine::DataRange> MissionDataRanges();
 
 // The run's figure in the mission's unit; a run in the wrong traffic counts nothing.
 float MissionFigure(const Mission& mission, const MissionRun& run);

@@ -24,8 +24,9 @@ const engine::DataRange kTuningRanges[] = {
     {"rewards.coinsPerOverspeedSecond", 0, 1000},
     {"rewards.coinsPerCollectedCoin", 0, 1000},
     {"challenge.finishLine_m", 100, 100'000},
-    // The upgrades' own reader checks them more closely (a price per car, factors
-    // that never fall); these bound what the file may hold at all.
+    // The upgrades keep a car drivable at five steps of everything: the burn never
+    // reaches nothing, steering never outruns the lane change the traffic allows.
+    // Their reader adds a price for every car and factors that never fall.
     {"upgrades.firstStepPrice", content::kPlayerCarCount, content::kPlayerCarCount},
     {"upgrades.firstStepPrice[]", 10, 1'000'000},
     {"upgrades.stepPriceFactor", 5, 5},
@@ -38,16 +39,6 @@ const engine::DataRange kTuningRanges[] = {
     {"upgrades.handlingPerStep", 0, 0.1},
     {"rewards.closeCallChainSeconds", 0.5, 10},
     {"rewards.closeCallChainCap", 1, 10},
-};
-
-const engine::DataRange kDailyRanges[] = {
-    {"coins", 7, 7},
-    {"coins[]", 1, 100'000},
-};
-
-const engine::DataRange kMissionRanges[] = {
-    {"mission[].goal", 0.1, 1'000'000},
-    {"mission[].coins", 1, 100'000},
 };
 
 // The reader checks the rest: ids used once, goals no higher than the cars or levels.
@@ -78,8 +69,8 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     if (game.place) s.startPlace = content::PlaceNamed(*game.place);
     if (game.weather) s.heldWeather = content::WeatherNamed(*game.weather);
     s.garage = LoadGarageData();
-    s.dailyCoins = ReadDailyCoins(engine::LoadDataFile("daily.toml", kDailyRanges));
-    s.missions = ReadMissions(engine::LoadDataFile(kMissionDataFile, kMissionRanges));
+    s.dailyCoins = ReadDailyCoins(engine::LoadDataFile("daily.toml", DailyDataRanges()));
+    s.missions = ReadMissions(engine::LoadDataFile(kMissionDataFile, MissionDataRanges()));
     s.achievements =
         ReadAchievements(engine::LoadDataFile(kAchievementDataFile, kAchievementRanges));
     s.autopilot = game.autopilot;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/vehicle/data_range.hpp"
+#include "engine/core/data_file.hpp"
 
 namespace game {
 
@@ -30,19 +30,11 @@ float CloseCallChain::windowLeft() const {
 }
 
 CloseCallChainRules ReadCloseCallChain(const toml::table& tuning, const std::string& fileName) {
+    const engine::DataReader read(tuning, fileName);
     CloseCallChainRules rules;
-    const toml::table* rewards = tuning["rewards"].as_table();
-    if (!rewards) return rules;
-    if (const toml::node* seconds = rewards->get("closeCallChainSeconds")) {
-        rules.window_ms = static_cast<int>(std::lround(
-            1000.0 * RangedNumber(fileName, *seconds, "rewards.closeCallChainSeconds", 0.5, 10.0)));
-    }
-    if (const toml::node* cap = rewards->get("closeCallChainCap")) {
-        const double most = RangedNumber(fileName, *cap, "rewards.closeCallChainCap", 1.0, 10.0);
-        if (!cap->is_integer())
-            DataFault(fileName, *cap, "rewards.closeCallChainCap should be whole");
-        rules.cap = static_cast<int>(most);
-    }
+    rules.window_ms = static_cast<int>(
+        std::lround(1000.0 * read.Number("rewards.closeCallChainSeconds", rules.window_s())));
+    rules.cap = static_cast<int>(read.Integer("rewards.closeCallChainCap", rules.cap));
     return rules;
 }
 

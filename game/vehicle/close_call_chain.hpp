@@ -36,9 +36,9 @@ class CloseCallChain {
     int longest_ = 0;
 };
 
-// closeCallChainSeconds (0.5 to 10) and closeCallChainCap (1 to 10) under
-// [rewards] in the tuning; a missing value keeps its default, one out of range
-// stops the game naming the file and line.
+// closeCallChainSeconds and closeCallChainCap (whole) under [rewards] in the
+// tuning, whose range table bounds them; a missing value keeps its default,
+// one of the wrong kind stops the game naming the file and line.
 CloseCallChainRules ReadCloseCallChain(const toml::table& tuning,
                                        const std::string& fileName = "tuning.toml");
 

@@ -4,57 +4,36 @@
 #include <cmath>
 
 #include "content/cars/player_cars.hpp"
-#include "game/vehicle/data_range.hpp"
+#include "engine/core/data_file.hpp"
 
 namespace game {
 namespace {
 
-// Ranges that keep a car drivable at five steps of everything: the burn never
-// reaches nothing, steering never outruns the lane change the traffic allows.
-struct EffectRange {
+// Each effect's key under [upgrades]; its range is in the tuning's range table.
+struct EffectKey {
     const char* key;
     float UpgradeEffects::*field;
-    float most;
 };
-constexpr EffectRange kEffects[] = {
-    {"topSpeedPerStep", &UpgradeEffects::topSpeed_mps, 3.0f},
-    {"accelerationPerStep", &UpgradeEffects::accelerationGain, 0.2f},
-    {"nitroBurnCutPerStep", &UpgradeEffects::nitroBurnCut, 0.15f},
-    {"nitroRefillPerStep", &UpgradeEffects::nitroRefill_per_s, 5.0f},
-    {"brakesPerStep", &UpgradeEffects::brakeGain, 0.3f},
-    {"handlingPerStep", &UpgradeEffects::steerGain, 0.1f},
+constexpr EffectKey kEffects[] = {
+    {"topSpeedPerStep", &UpgradeEffects::topSpeed_mps},
+    {"accelerationPerStep", &UpgradeEffects::accelerationGain},
+    {"nitroBurnCutPerStep", &UpgradeEffects::nitroBurnCut},
+    {"nitroRefillPerStep", &UpgradeEffects::nitroRefill_per_s},
+    {"brakesPerStep", &UpgradeEffects::brakeGain},
+    {"handlingPerStep", &UpgradeEffects::steerGain},
 };
-constexpr int kMostPrice = 1'000'000;
-constexpr float kMostFactor = 100.0f;
 
-class Reader {
-  public:
-    Reader(const toml::table& table, const std::string& fileName)
-        : fileName_(fileName), table_(table) {}
-
-    [[noreturn]] void Fail(const toml::node& where, const std::string& reason) const {
-        DataFault(fileName_, where, "upgrades." + reason);
+// The list at upgrades.<key>, `count` long.
+const toml::array& ListOf(const engine::DataReader& read, const toml::table& upgrades,
+                          const std::string& key, size_t count) {
+    const toml::node* node = upgrades.get(key);
+    const toml::array* list = node ? node->as_array() : nullptr;
+    if (!list || list->size() != count) {
+        read.Fail(node ? *node : upgrades,
+                  "upgrades." + key + " should be a list of " + std::to_string(count) + " numbers");
     }
-
-    double Number(const toml::node& node, const std::string& what, double lo, double hi) const {
-        return RangedNumber(fileName_, node, "upgrades." + what, lo, hi);
-    }
-
-    const toml::array& List(const char* key, size_t count) const {
-        const toml::node* node = table_.get(key);
-        const toml::array* list = node ? node->as_array() : nullptr;
-        if (!list || list->size() != count)
-            Fail(node ? *node : table_,
-                 std::string(key) + " should be a list of " + std::to_string(count) + " numbers");
-        return *list;
-    }
-
-    const toml::table& table() const { return table_; }
-
-  private:
-    const std::string& fileName_;
-    const toml::table& table_;
-};
+    return *list;
+}
 
 float Scaled(float perStep, int steps) {
     return perStep * static_cast<float>(steps);
@@ -95,27 +74,28 @@ UpgradeData ReadUpgradeData(const toml::table& tuning, const std::string& fileNa
     UpgradeData data;
     const toml::table* upgrades = tuning["upgrades"].as_table();
     if (!upgrades) return data;
-    const Reader read(*upgrades, fileName);
-    const toml::array& prices =
-        read.List("firstStepPrice", static_cast<size_t>(content::kPlayerCarCount));
+    const engine::DataReader read(tuning, fileName);
+    const size_t cars = static_cast<size_t>(content::kPlayerCarCount);
+    ListOf(read, *upgrades, "firstStepPrice", cars);
     data.firstStepPrice.clear();
-    for (const toml::node& price : prices) {
-        const std::string what =
-            "firstStepPrice[" + std::to_string(data.firstStepPrice.size()) + "]";
-        data.firstStepPrice.push_back(static_cast<int>(read.Number(price, what, 10, kMostPrice)));
+    for (size_t car = 0; car < cars; ++car) {
+        const std::string path = "upgrades.firstStepPrice[" + std::to_string(car) + "]";
+        data.firstStepPrice.push_back(static_cast<int>(read.Number(path, 0)));
     }
-    const toml::array& factors = read.List("stepPriceFactor", kUpgradeSteps);
+    const toml::array& factors = ListOf(read, *upgrades, "stepPriceFactor", kUpgradeSteps);
     for (size_t step = 0; step < factors.size(); ++step) {
-        const float least = step == 0 ? 1.0f : data.stepPriceFactor[step - 1];
-        const std::string what = "stepPriceFactor[" + std::to_string(step) + "]";
-        data.stepPriceFactor[step] =
-            static_cast<float>(read.Number(*factors.get(step), what, least, kMostFactor));
+        const std::string path = "upgrades.stepPriceFactor[" + std::to_string(step) + "]";
+        data.stepPriceFactor[step] = static_cast<float>(read.Number(path, 1));
+        if (step > 0 && data.stepPriceFactor[step] < data.stepPriceFactor[step - 1]) {
+            read.Fail(*factors.get(step), path +
+                                              " is below the step before it: no step may cost "
+                                              "less than the one it follows");
+        }
     }
-    for (const EffectRange& effect : kEffects) {
-        const toml::node* node = read.table().get(effect.key);
-        if (!node) read.Fail(read.table(), std::string(effect.key) + " is missing");
-        data.perStep.*effect.field =
-            static_cast<float>(read.Number(*node, effect.key, 0.0, effect.most));
+    for (const EffectKey& effect : kEffects) {
+        const std::string path = "upgrades." + std::string(effect.key);
+        if (!upgrades->get(effect.key)) read.Fail(*upgrades, path + " is missing");
+        data.perStep.*effect.field = static_cast<float>(read.Number(path, 0));
     }
     return data;
 }

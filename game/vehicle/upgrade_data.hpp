@@ -39,8 +39,9 @@ struct UpgradeData {
 inline constexpr const char* kUpgradeDataFile = "tuning.toml";
 
 // A missing table leaves the defaults; a price list other than one per car, a
-// factor list other than one per step or falling, or a value out of its range
-// stops the game naming the file, line and reason.
+// factor list other than one per step or falling, or a value of the wrong kind
+// stops the game naming the file, line and reason. The values' ranges are the
+// tuning's range table's, checked as the file loads.
 UpgradeData ReadUpgradeData(const toml::table& tuning,
                             const std::string& fileName = kUpgradeDataFile);
 

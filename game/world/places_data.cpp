@@ -4,19 +4,9 @@
 #include <string_view>
 
 #include "engine/core/data_file.hpp"
-#include "game/world/ranged_reader.hpp"
 
 namespace game {
 namespace {
-
-// Every number in the file and what it may be.
-constexpr NumberRange kBlendChunks{0, 10};
-constexpr NumberRange kLegChunks{4, 500};
-constexpr NumberRange kFogTint{0, 0xFFFFFF};
-constexpr NumberRange kFogScale{0.3, 2.0};
-constexpr NumberRange kTunnelFirst{1, 100};
-constexpr NumberRange kTunnelLength{0, 10};
-constexpr NumberRange kTunnelEvery{2, 200};
 
 engine::Color ColorOf(double rgb) {
     const auto bits = static_cast<uint32_t>(rgb);
@@ -34,20 +24,20 @@ std::string PlaceNames() {
     return names;
 }
 
-PlaceLeg ReadLeg(const RangedReader& in, const toml::node& entry) {
-    const toml::node* name = entry.as_table() ? entry.as_table()->get("place") : nullptr;
-    if (!name) in.Fail(entry, "a [[leg]] has no place");
+PlaceLeg ReadLeg(const std::string& fileName, const toml::node& entry) {
+    const toml::table* leg = entry.as_table();
+    const toml::node* name = leg ? leg->get("place") : nullptr;
+    if (!name) engine::DataFaultAt(fileName, entry, "a [[leg]] has no place");
     const std::optional<std::string> text = name->value_exact<std::string>();
     const std::optional<content::Place> place = text ? content::PlaceNamed(*text) : std::nullopt;
-    if (!place) in.Fail(*name, "place should be one of " + PlaceNames());
-    const double chunks = in.Number(entry, "chunks", kLegChunks, 30);
-    return {*place, static_cast<int>(chunks)};
+    if (!place) engine::DataFaultAt(fileName, *name, "place should be one of " + PlaceNames());
+    return {*place, static_cast<int>(engine::DataReader(*leg, fileName).Number("chunks", 30))};
 }
 
-void ReadTunnels(const RangedReader& in, const toml::node& at, TunnelPlan& plan) {
-    plan.first = static_cast<int>(in.Number(at, "first", kTunnelFirst, plan.first));
-    plan.length = static_cast<int>(in.Number(at, "length", kTunnelLength, plan.length));
-    plan.every = static_cast<int>(in.Number(at, "every", kTunnelEvery, plan.every));
+void ReadTunnels(const engine::DataReader& in, const toml::node& at, TunnelPlan& plan) {
+    plan.first = static_cast<int>(in.Number("tunnels.first", plan.first));
+    plan.length = static_cast<int>(in.Number("tunnels.length", plan.length));
+    plan.every = static_cast<int>(in.Number("tunnels.every", plan.every));
     if (plan.every <= plan.length) {
         in.Fail(at, "tunnels.every = " + std::to_string(plan.every) +
                         " is no more than their length of " + std::to_string(plan.length) +
@@ -55,20 +45,18 @@ void ReadTunnels(const RangedReader& in, const toml::node& at, TunnelPlan& plan)
     }
 }
 
+// Every number in the file and what it may be.
 std::vector<engine::DataRange> MakePlacesDataRanges() {
     std::vector<engine::DataRange> ranges = {
-        {"blend_chunks", kBlendChunks.lo, kBlendChunks.hi},
-        {"leg", 1, 64},
-        {"leg[].chunks", kLegChunks.lo, kLegChunks.hi},
-        {"tunnels.first", kTunnelFirst.lo, kTunnelFirst.hi},
-        {"tunnels.length", kTunnelLength.lo, kTunnelLength.hi},
-        {"tunnels.every", kTunnelEvery.lo, kTunnelEvery.hi},
+        {"blend_chunks", 0, 10},   {"leg", 1, 64},
+        {"leg[].chunks", 4, 500},  {"tunnels.first", 1, 100},
+        {"tunnels.length", 0, 10}, {"tunnels.every", 2, 200},
     };
     for (int p = 0; p < content::kPlaceCount; ++p) {
         const std::string air =
             "air." + std::string(content::PlaceName(static_cast<content::Place>(p)));
-        ranges.push_back({air + ".fog_tint", kFogTint.lo, kFogTint.hi});
-        ranges.push_back({air + ".fog_scale", kFogScale.lo, kFogScale.hi});
+        ranges.push_back({air + ".fog_tint", 0, 0xFFFFFF});
+        ranges.push_back({air + ".fog_scale", 0.3, 2.0});
     }
     return ranges;
 }
@@ -82,33 +70,35 @@ std::span<const engine::DataRange> PlacesDataRanges() {
 }
 
 PlacesData ReadPlacesData(const toml::table& table, const std::string& fileName) {
-    const RangedReader in(fileName);
+    const engine::DataReader in(table, fileName);
     PlacesData data;
-    data.blendChunks = static_cast<int>(in.Number(table, "blend_chunks", kBlendChunks, 3));
+    data.blendChunks = static_cast<int>(in.Number("blend_chunks", 3));
     if (const toml::node* legs = table.get("leg")) {
         const toml::array* list = legs->as_array();
-        if (!list || list->empty()) in.Fail(*legs, "leg should be a list of [[leg]] entries");
+        if (!list || list->empty()) {
+            engine::DataFaultAt(fileName, *legs, "leg should be a list of [[leg]] entries");
+        }
         data.legs.clear();
-        for (const toml::node& entry : *list) data.legs.push_back(ReadLeg(in, entry));
+        for (const toml::node& entry : *list) data.legs.push_back(ReadLeg(fileName, entry));
     }
     const auto shortest =
         std::min_element(data.legs.begin(), data.legs.end(),
                          [](const PlaceLeg& a, const PlaceLeg& b) { return a.chunks < b.chunks; });
     if (data.legs.size() > 1 && data.blendChunks >= shortest->chunks) {
         const toml::node* blend = table.get("blend_chunks");
-        in.Fail(blend ? *blend : static_cast<const toml::node&>(table),
-                "blend_chunks = " + std::to_string(data.blendChunks) + " leaves a leg of " +
-                    std::to_string(shortest->chunks) +
-                    " chunks nothing of its own: make it smaller than the shortest leg");
+        engine::DataFaultAt(
+            fileName, blend ? *blend : static_cast<const toml::node&>(table),
+            "blend_chunks = " + std::to_string(data.blendChunks) + " leaves a leg of " +
+                std::to_string(shortest->chunks) +
+                " chunks nothing of its own: make it smaller than the shortest leg");
     }
     if (const toml::node* tunnels = table.get("tunnels")) ReadTunnels(in, *tunnels, data.tunnels);
     for (int p = 0; p < content::kPlaceCount; ++p) {
         const std::string_view name = content::PlaceName(static_cast<content::Place>(p));
-        const toml::node* air = table.at_path("air." + std::string(name)).node();
-        if (!air) continue;
+        const std::string air = "air." + std::string(name);
         PlaceAir& out = data.air[static_cast<size_t>(p)];
-        out.fogTint = ColorOf(in.Number(*air, "fog_tint", kFogTint, 0xFFFFFF));
-        out.fogScale = static_cast<float>(in.Number(*air, "fog_scale", kFogScale, 1.0));
+        out.fogTint = ColorOf(in.Number(air + ".fog_tint", 0xFFFFFF));
+        out.fogScale = static_cast<float>(in.Number(air + ".fog_scale", 1.0));
     }
     return data;
 }

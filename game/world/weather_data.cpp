@@ -1,65 +1,62 @@
 #include "game/world/weather_data.hpp"
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/data_file.hpp"
-#include "game/world/ranged_reader.hpp"
 
 namespace game {
 namespace {
 
-// Every number in the file and what it may be.
-constexpr NumberRange kChangeSeconds{0.5, 60.0};
-constexpr NumberRange kOdds{0.0, 100.0};
-constexpr NumberRange kFogScale{0.2, 1.5};
-constexpr NumberRange kShare{0.0, 1.0};
-constexpr NumberRange kLightScale{0.3, 1.5};
+// A look's numbers and what each may be.
+const engine::DataRange kLookRanges[] = {
+    {"fog_scale", 0.2, 1.5}, {"fog_grey", 0, 1}, {"light_scale", 0.3, 1.5}, {"wetness", 0, 1},
+    {"rain", 0, 1},          {"snow", 0, 1},     {"sky_veil", 0, 1}};
 
+// Every number in the file and what it may be.
 std::vector<engine::DataRange> MakeWeatherDataRanges() {
-    std::vector<engine::DataRange> ranges = {
-        {"change_seconds", kChangeSeconds.lo, kChangeSeconds.hi}};
+    std::vector<engine::DataRange> ranges = {{"change_seconds", 0.5, 60.0}};
     for (int p = 0; p < content::kPlaceCount; ++p) {
         const std::string odds =
             "odds." + std::string(content::PlaceName(static_cast<content::Place>(p))) + ".";
         for (int w = 0; w < content::kWeatherCount; ++w) {
             ranges.push_back(
-                {odds + std::string(content::WeatherName(static_cast<content::Weather>(w))),
-                 kOdds.lo, kOdds.hi});
+                {odds + std::string(content::WeatherName(static_cast<content::Weather>(w))), 0.0,
+                 100.0});
         }
     }
-    const std::pair<const char*, NumberRange> looks[] = {
-        {"fog_scale", kFogScale}, {"fog_grey", kShare}, {"light_scale", kLightScale},
-        {"wetness", kShare},      {"rain", kShare},     {"snow", kShare},
-        {"sky_veil", kShare}};
     for (int w = 0; w < content::kWeatherCount; ++w) {
         const std::string look =
             "look." + std::string(content::WeatherName(static_cast<content::Weather>(w))) + ".";
-        for (const auto& [key, range] : looks) ranges.push_back({look + key, range.lo, range.hi});
+        for (const engine::DataRange& row : kLookRanges) {
+            ranges.push_back({look + row.key, row.lo, row.hi});
+        }
     }
     return ranges;
 }
 
 const std::vector<engine::DataRange> kWeatherDataRanges = MakeWeatherDataRanges();
 
-WeatherLook ReadLook(const RangedReader& in, const toml::node& at) {
+WeatherLook ReadLook(const engine::DataReader& in, const std::string& look) {
     const WeatherLook clear;
-    return {static_cast<float>(in.Number(at, "fog_scale", kFogScale, clear.fogScale)),
-            static_cast<float>(in.Number(at, "fog_grey", kShare, clear.fogGrey)),
-            static_cast<float>(in.Number(at, "light_scale", kLightScale, clear.lightScale)),
-            static_cast<float>(in.Number(at, "wetness", kShare, clear.wetness)),
-            static_cast<float>(in.Number(at, "rain", kShare, clear.rain)),
-            static_cast<float>(in.Number(at, "snow", kShare, clear.snow)),
-            static_cast<float>(in.Number(at, "sky_veil", kShare, clear.skyVeil))};
+    auto number = [&](const char* key, float fallback) {
+        return static_cast<float>(in.Number(look + "." + key, fallback));
+    };
+    return {number("fog_scale", clear.fogScale),
+            number("fog_grey", clear.fogGrey),
+            number("light_scale", clear.lightScale),
+            number("wetness", clear.wetness),
+            number("rain", clear.rain),
+            number("snow", clear.snow),
+            number("sky_veil", clear.skyVeil)};
 }
 
-void ReadOdds(const RangedReader& in, const toml::node& at, content::Place place,
-              WeatherTable& table) {
+void ReadOdds(const engine::DataReader& in, const toml::node& at, const std::string& key,
+              content::Place place, WeatherTable& table) {
     auto& odds = table.odds[static_cast<size_t>(place)];
     float total = 0.0f;
     for (int w = 0; w < content::kWeatherCount; ++w) {
         const std::string name(content::WeatherName(static_cast<content::Weather>(w)));
-        odds[static_cast<size_t>(w)] = static_cast<float>(in.Number(at, name, kOdds, 0.0));
+        odds[static_cast<size_t>(w)] = static_cast<float>(in.Number(key + "." + name, 0.0));
         total += odds[static_cast<size_t>(w)];
     }
     if (total <= 0.0f) {
@@ -70,21 +67,18 @@ void ReadOdds(const RangedReader& in, const toml::node& at, content::Place place
 }  // namespace
 
 WeatherTable ReadWeatherData(const toml::table& table, const std::string& fileName) {
-    const RangedReader in(fileName);
+    const engine::DataReader in(table, fileName);
     WeatherTable out;
-    out.changeSeconds =
-        static_cast<float>(in.Number(table, "change_seconds", kChangeSeconds, out.changeSeconds));
+    out.changeSeconds = static_cast<float>(in.Number("change_seconds", out.changeSeconds));
     for (int p = 0; p < content::kPlaceCount; ++p) {
         const auto place = static_cast<content::Place>(p);
         const std::string key = "odds." + std::string(content::PlaceName(place));
-        if (const toml::node* at = table.at_path(key).node()) ReadOdds(in, *at, place, out);
+        if (const toml::node* at = table.at_path(key).node()) ReadOdds(in, *at, key, place, out);
     }
     for (int w = 0; w < content::kWeatherCount; ++w) {
         const auto weather = static_cast<content::Weather>(w);
         const std::string key = "look." + std::string(content::WeatherName(weather));
-        if (const toml::node* at = table.at_path(key).node()) {
-            out.looks[static_cast<size_t>(w)] = ReadLook(in, *at);
-        }
+        if (table.at_path(key)) out.looks[static_cast<size_t>(w)] = ReadLook(in, key);
     }
     return out;
 }

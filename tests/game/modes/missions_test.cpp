@@ -100,7 +100,9 @@ TEST_F(MissionsTest, TheShippedTableReadsAndFaultsStopTheGameNamingTheLine) {
         {one + one + "[[mission]]\ntext = \"t\"\nkind = \"laps\"\ngoal = 5\ncoins = 10\n",
          "missions.toml:13: mission 3's kind should be one of"},
         {one + one + "[[mission]]\ntext = \"t\"\nkind = \"coins\"\ngoal = 0\ncoins = 10\n",
-         "mission 3's goal should be a number from 0.1"},
+         "missions.toml:14: mission\\[2\\].goal is 0, outside 0.1 to 1000000"},
+        {one + one + "[[mission]]\ntext = \"t\"\nkind = \"coins\"\ngoal = 5\ncoins = \"9\"\n",
+         "mission\\[2\\].coins should be a number from 1 to 100000"},
         {one + one + "[[mission]]\ntext = \"t\"\nkind = \"coins\"\ngoal = 5\n",
          "mission 3 has no coins"},
         {one + one +
@@ -109,8 +111,12 @@ TEST_F(MissionsTest, TheShippedTableReadsAndFaultsStopTheGameNamingTheLine) {
          "mission 3's traffic should be \"one-way\" or \"two-way\", on a distance"},
     };
     for (const Case& c : cases) {
-        EXPECT_EXIT(ReadMissions(toml::parse(c.text)), testing::ExitedWithCode(1), c.message)
-            << c.text;
+        // As a launch reads the file: its numbers checked against their ranges first.
+        const auto read = [&c] {
+            return ReadMissions(engine::CheckedData(engine::ParseDataText(c.text, kMissionDataFile),
+                                                    kMissionDataFile, MissionDataRanges()));
+        };
+        EXPECT_EXIT(read(), testing::ExitedWithCode(1), c.message) << c.text;
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/data_file.hpp"
+#include "game/scenes/gameplay_settings.hpp"
+
 namespace {
 
 using game::CloseCallChain;
@@ -36,7 +39,10 @@ TEST(CloseCallChainTest, GrowsWithinTheWindowStopsAtTheCapAndBreaksAfterIt) {
 
 TEST(CloseCallChainTest, RulesComeFromTheTuningWithinTheirRanges) {
     const auto read = [](const std::string& rewards) {
-        return game::ReadCloseCallChain(toml::parse("[rewards]\n" + rewards));
+        // As a launch reads the file: its numbers checked against their ranges first.
+        return game::ReadCloseCallChain(
+            engine::CheckedData(engine::ParseDataText("[rewards]\n" + rewards, "tuning.toml"),
+                                "tuning.toml", game::GameplaySettings::TuningRanges()));
     };
     EXPECT_EQ(read("").window_ms, 3000) << "missing values keep the defaults";
     EXPECT_EQ(read("closeCallChainCap = 4").cap, 4);
@@ -47,10 +53,12 @@ TEST(CloseCallChainTest, RulesComeFromTheTuningWithinTheirRanges) {
     };
     for (const Case& c : {
              Case{"closeCallChainSeconds = 0.1",
-                  "tuning.toml:2: rewards.closeCallChainSeconds should be a number from 0.5 to 10"},
-             Case{"closeCallChainCap = 11", "closeCallChainCap should be a number from 1 to 10"},
-             Case{"closeCallChainCap = 2.5", "closeCallChainCap should be whole"},
-             Case{"closeCallChainSeconds = \"3\"", "closeCallChainSeconds should be a number"},
+                  "tuning.toml:2: rewards.closeCallChainSeconds is 0.1, outside 0.5 to 10"},
+             Case{"closeCallChainCap = 11", "closeCallChainCap is 11, outside 1 to 10"},
+             Case{"closeCallChainCap = 2.5",
+                  "tuning.toml:2: rewards.closeCallChainCap should be a whole number"},
+             Case{"closeCallChainSeconds = \"3\"",
+                  "closeCallChainSeconds should be a number from 0.5 to 10"},
          }) {
         EXPECT_EXIT(read(c.text), testing::ExitedWithCode(1), c.message) << c.text;
     }

@@ -83,8 +83,15 @@ std::string Table(const std::string& prices, const std::string& factors,
 const std::string kTen = "[100, 110, 120, 130, 140, 150, 165, 180, 205, 280]";
 const std::string kFive = "[1.0, 1.5, 2.2, 3.1, 4.2]";
 
+// As a launch reads the file: its numbers checked against their ranges first.
+UpgradeData ReadChecked(const std::string& text) {
+    return game::ReadUpgradeData(engine::CheckedData(engine::ParseDataText(text, "tuning.toml"),
+                                                     "tuning.toml",
+                                                     game::GameplaySettings::TuningRanges()));
+}
+
 TEST(UpgradeDataTest, FaultsStopTheGameNamingFileLineAndReason) {
-    EXPECT_EQ(game::ReadUpgradeData(toml::parse(Table(kTen, kFive))).PriceOf(9, 0), 280);
+    EXPECT_EQ(ReadChecked(Table(kTen, kFive)).PriceOf(9, 0), 280);
     EXPECT_EQ(game::ReadUpgradeData(toml::table{}).PriceOf(0, 0), 100) << "no table: defaults";
     struct Case {
         std::string text;
@@ -92,22 +99,23 @@ TEST(UpgradeDataTest, FaultsStopTheGameNamingFileLineAndReason) {
     };
     const Case cases[] = {
         {Table("[100, 110]", kFive),
-         "tuning.toml:2: upgrades.firstStepPrice should be a list of 10"},
-        {Table(kTen, "[1.0, 1.5, 2.2, 3.1]"), "stepPriceFactor should be a list of 5"},
+         "tuning.toml:2: upgrades.firstStepPrice is 2 long, outside 10"},
+        {"[upgrades]\ntopSpeedPerStep = 1",
+         "tuning.toml:1: upgrades.firstStepPrice should be a list of 10 numbers"},
+        {Table(kTen, "[1.0, 1.5, 2.2, 3.1]"), "stepPriceFactor is 4 long, outside 5 to 5"},
         {Table(kTen, "[1.0, 1.5, 1.2, 3.1, 4.2]"),
-         "tuning.toml:3: upgrades.stepPriceFactor\\[2\\] should be a number from 1.5 to 100"},
-        {Table(kTen, "[0.5, 1.5, 2.2, 3.1, 4.2]"), "stepPriceFactor\\[0\\] should be a number"},
+         "tuning.toml:3: upgrades.stepPriceFactor\\[2\\] is below the step before it"},
+        {Table(kTen, "[1.0, 1.5, 1.5, 3.1, 3.0]"), "stepPriceFactor\\[4\\] is below"},
+        {Table(kTen, "[0.5, 1.5, 2.2, 3.1, 4.2]"), "stepPriceFactor\\[0\\] is 0.5, outside 1"},
         {Table("[100, 110, 120, 130, 140, 150, 165, 180, 205, \"x\"]", kFive),
          "firstStepPrice\\[9\\] should be a number from 10"},
         {Table(kTen, kFive, "handlingPerStep = 0.5"),
-         "tuning.toml:9: upgrades.handlingPerStep should be a number from 0 to 0.1"},
-        {Table(kTen, kFive, "handlingPerStep = -0.01"), "handlingPerStep should be a number"},
+         "tuning.toml:9: upgrades.handlingPerStep is 0.5, outside 0 to 0.1"},
+        {Table(kTen, kFive, "handlingPerStep = -0.01"), "handlingPerStep is -0.01, outside 0"},
         {Table(kTen, kFive, ""), "upgrades.handlingPerStep is missing"},
     };
     for (const Case& c : cases) {
-        EXPECT_EXIT(game::ReadUpgradeData(toml::parse(c.text)), testing::ExitedWithCode(1),
-                    c.message)
-            << c.text;
+        EXPECT_EXIT(ReadChecked(c.text), testing::ExitedWithCode(1), c.message) << c.text;
     }
 }
 

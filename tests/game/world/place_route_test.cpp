@@ -104,6 +104,12 @@ TEST(PlacesData, TheShippedFileNamesEveryPlace) {
     EXPECT_EQ(data.legs.front().place, Place::Countryside);  // runs start where they always did
 }
 
+// As a launch reads the file: its numbers checked against their ranges first.
+PlacesData ReadChecked(const std::string& text) {
+    return ReadPlacesData(engine::CheckedData(engine::ParseDataText(text, kPlacesDataFile),
+                                              kPlacesDataFile, PlacesDataRanges()));
+}
+
 TEST(PlacesData, AValueOutsideItsRangeStopsTheLaunchNamingIt) {
     struct Bad {
         const char* text;
@@ -111,28 +117,31 @@ TEST(PlacesData, AValueOutsideItsRangeStopsTheLaunchNamingIt) {
     };
     const Bad kCases[] = {
         {"[[leg]]\nplace = \"moon\"\nchunks = 9", "places.toml:2: place should be one of country"},
-        {"[[leg]]\nplace = \"coast\"\nchunks = 3", "places.toml:3: chunks = 3 is outside 4..500"},
-        {"[[leg]]\nplace = \"coast\"\nchunks = 501", "chunks = 501 is outside 4..500"},
-        {"blend_chunks = 11", "places.toml:1: blend_chunks = 11 is outside 0..10"},
+        {"[[leg]]\nchunks = 9", "places.toml:1: a \\[\\[leg\\]\\] has no place"},
+        {"[[leg]]\nplace = \"coast\"\nchunks = 3",
+         "places.toml:3: leg\\[0\\].chunks is 3, outside 4 to 500"},
+        {"[[leg]]\nplace = \"coast\"\nchunks = 501", "chunks is 501, outside 4 to 500"},
+        {"blend_chunks = 11", "places.toml:1: blend_chunks is 11, outside 0 to 10"},
         {"blend_chunks = 4\n[[leg]]\nplace = \"coast\"\nchunks = 4\n[[leg]]\nplace = \"city\"",
          "places.toml:1: blend_chunks = 4 leaves a leg of 4 chunks"},
-        {"[air.city]\nfog_scale = nan", "places.toml:2: fog_scale = nan is outside 0.3..2"},
-        {"[air.city]\nfog_scale = 2.01", "fog_scale = 2.01 is outside 0.3..2"},
-        {"[air.desert]\nfog_tint = 0x1000000", "fog_tint = 16777216 is outside 0..16777215"},
-        {"[air.desert]\nfog_tint = \"red\"", "places.toml:2: fog_tint should be a number"},
+        {"[air.city]\nfog_scale = nan",
+         "places.toml:2: air.city.fog_scale is nan, outside 0.3 to 2"},
+        {"[air.city]\nfog_scale = 2.01", "fog_scale is 2.01, outside 0.3 to 2"},
+        {"[air.desert]\nfog_tint = 0x1000000", "fog_tint is 16777216, outside 0 to 16777215"},
+        {"[air.desert]\nfog_tint = \"red\"",
+         "places.toml:2: air.desert.fog_tint should be a number from 0"},
         {"leg = 3", "leg should be a list of"},
-        {"[tunnels]\nfirst = 0", "places.toml:2: first = 0 is outside 1..100"},
-        {"[tunnels]\nlength = 11", "length = 11 is outside 0..10"},
+        {"[tunnels]\nfirst = 0", "places.toml:2: tunnels.first is 0, outside 1 to 100"},
+        {"[tunnels]\nlength = 11", "tunnels.length is 11, outside 0 to 10"},
         {"[tunnels]\nlength = 3\nevery = 3",
          "places.toml:1: tunnels.every = 3 is no more than their length of 3"},
     };
     for (const Bad& c : kCases) {
-        EXPECT_EXIT(ReadPlacesData(toml::parse(c.text)), ::testing::ExitedWithCode(1), c.message)
-            << c.text;
+        EXPECT_EXIT(ReadChecked(c.text), ::testing::ExitedWithCode(1), c.message) << c.text;
     }
     // The limits themselves are fine.
-    const PlacesData edge = ReadPlacesData(toml::parse(
-        "blend_chunks = 3\n[[leg]]\nplace = \"coast\"\nchunks = 4\n[air.city]\nfog_scale = 2.0"));
+    const PlacesData edge = ReadChecked(
+        "blend_chunks = 3\n[[leg]]\nplace = \"coast\"\nchunks = 4\n[air.city]\nfog_scale = 2.0");
     EXPECT_EQ(edge.legs.front().chunks, 4);
     EXPECT_FLOAT_EQ(edge.air[static_cast<size_t>(Place::City)].fogScale, 2.0f);
 }

@@ -137,28 +137,40 @@ TEST_F(WeatherRun, RainFallsAroundTheCameraOnlyWhileItRains) {
     EXPECT_NE(falls.rain->transform().localPosition().y, before);
 }
 
+// As a launch reads the file: its numbers checked against their ranges first.
+WeatherTable ReadChecked(const std::string& text) {
+    return ReadWeatherData(engine::CheckedData(engine::ParseDataText(text, kWeatherDataFile),
+                                               kWeatherDataFile, WeatherDataRanges()));
+}
+
 TEST(WeatherData, AValueOutsideItsRangeStopsTheLaunchNamingIt) {
     struct Bad {
         const char* text;
         const char* message;
     };
     const Bad kCases[] = {
-        {"change_seconds = 0.4", "weather.toml:1: change_seconds = 0.4 is outside 0.5..60"},
-        {"[odds.coast]\nrain = -1", "weather.toml:2: rain = -1 is outside 0..100"},
-        {"[odds.coast]\nrain = 101", "rain = 101 is outside 0..100"},
+        {"change_seconds = 0.4", "weather.toml:1: change_seconds is 0.4, outside 0.5 to 60"},
+        {"[odds.coast]\nrain = -1", "weather.toml:2: odds.coast.rain is -1, outside 0 to 100"},
+        {"[odds.coast]\nrain = 101", "rain is 101, outside 0 to 100"},
         {"[odds.city]\nclear = 0", "weather.toml:1: city has no weather with odds above 0"},
-        {"[look.rain]\nwetness = 1.5", "weather.toml:2: wetness = 1.5 is outside 0..1"},
-        {"[look.fog]\nfog_scale = nan", "fog_scale = nan is outside 0.2..1.5"},
+        {"[look.rain]\nwetness = 1.5", "weather.toml:2: look.rain.wetness is 1.5, outside 0 to 1"},
+        {"[look.fog]\nfog_scale = nan", "fog_scale is nan, outside 0.2 to 1.5"},
+        {"[look.snow]\nlight_scale = 0.2", "light_scale is 0.2, outside 0.3 to 1.5"},
         {"[look.fog]\nsky_veil = \"grey\"", "sky_veil should be a number"},
+        {"[look.fog]\nhaze = 0.5", "look.fog.haze is a number the game does not read"},
     };
     for (const Bad& c : kCases) {
-        EXPECT_EXIT(ReadWeatherData(toml::parse(c.text)), ::testing::ExitedWithCode(1), c.message)
-            << c.text;
+        EXPECT_EXIT(ReadChecked(c.text), ::testing::ExitedWithCode(1), c.message) << c.text;
     }
-    const WeatherTable edge = ReadWeatherData(
-        toml::parse("change_seconds = 60\n[odds.city]\nfog = 100\n[look.fog]\nfog_scale = 0.2"));
+    const WeatherTable edge = ReadChecked(
+        "change_seconds = 60\n[odds.city]\nfog = 100\n[look.fog]\nfog_scale = 0.2\nsky_veil = 1");
     EXPECT_FLOAT_EQ(edge.changeSeconds, 60.0f);
     EXPECT_EQ(WeatherCycle::Pick(edge, Place::City, 1, 0, 0), Weather::Fog);
+    const WeatherLook& fog = edge.looks[static_cast<size_t>(Weather::Fog)];
+    EXPECT_FLOAT_EQ(fog.fogScale, 0.2f);
+    EXPECT_FLOAT_EQ(fog.skyVeil, 1.0f);
+    EXPECT_FLOAT_EQ(fog.lightScale, WeatherLook{}.lightScale)
+        << "a missing key keeps the clear look's";
 }
 
 }  // namespace
