@@ -9,7 +9,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -21,8 +24,12 @@ namespace trials {
 namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(25);
-// A run of level 0 pays within a minute of play; a slow machine gets this long.
-constexpr auto kPayDeadline = std::chrono::seconds(120);
+// A run of level 0 pays after about 45 s of play, some 12 s of the debug
+// build's processor time. The deadline is counted in the game's own processor
+// time, so a machine loaded by other work only stretches it in real time; the
+// real-time limit is for a game that has stopped making progress at all.
+constexpr double kPayCpuSeconds = 120.0;
+constexpr auto kStuckLimit = std::chrono::minutes(15);
 constexpr int kEarlyPolls = 40;
 constexpr int kLatePolls = 20;
 
@@ -34,6 +41,29 @@ bool Growing(const std::string& key) {
         if (key == k) return true;
     }
     return false;
+}
+
+// The processor time the process has used, all its threads, in seconds; 0
+// once it cannot be read.
+double CpuSeconds(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    // The name in parentheses may hold spaces; the fields after it are plain.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0.0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;  // state to cmajflt
+    unsigned long long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Ended, but not yet waited for: the status is left for the caller.
+bool Ended(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
 }
 
 double Value(const ProfileRows& rows, const char* key) {
@@ -141,9 +171,10 @@ TrialResult RunKillTrial(const std::string& binary, const std::string& path, uin
         r.problem = "the game did not start";
         return r;
     }
-    const auto deadline = std::chrono::steady_clock::now() + kPayDeadline;
+    const auto stuck = std::chrono::steady_clock::now() + kStuckLimit;
     bool paid = false;
-    while (late && !paid && std::chrono::steady_clock::now() < deadline) {
+    while (late && !paid && !Ended(game) && CpuSeconds(game) < kPayCpuSeconds &&
+           std::chrono::steady_clock::now() < stuck) {
         std::this_thread::sleep_for(kPoll);
         ReadProfile(path, seen);
         paid = Value(seen, "Currency") > r.coinsBefore;
@@ -153,6 +184,7 @@ TrialResult RunKillTrial(const std::string& binary, const std::string& path, uin
         ReadProfile(path, seen);
     }
     r.afterPay = paid;
+    const double played = CpuSeconds(game);
     kill(game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
@@ -162,7 +194,8 @@ TrialResult RunKillTrial(const std::string& binary, const std::string& path, uin
         return r;
     }
     if (late && !paid) {
-        r.problem = "the run had not paid within the deadline";
+        r.problem = "the run had not paid after " + std::to_string(played) +
+                    " s of the game's processor time";
         return r;
     }
 
