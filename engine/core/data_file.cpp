@@ -66,8 +66,13 @@ void SetDataFaultHandler(DataFaultHandler handler) {
 }
 
 void DataFaultAt(std::string_view fileName, const toml::node& where, const std::string& reason) {
+    DataFaultAt(fileName, where.source(), reason);
+}
+
+void DataFaultAt(std::string_view fileName, const toml::source_region& where,
+                 const std::string& reason) {
     // A table made in code, not read from a file, has no line.
-    const uint32_t line = std::max<uint32_t>(where.source().begin.line, 1);
+    const uint32_t line = std::max<uint32_t>(where.begin.line, 1);
     DataFault(std::string(fileName) + ":" + std::to_string(line) + ": " + reason);
 }
 

@@ -40,6 +40,8 @@ void SetDataFaultHandler(DataFaultHandler handler);
 // "file:line: reason", the line of `where`.
 [[noreturn]] void DataFaultAt(std::string_view fileName, const toml::node& where,
                               const std::string& reason);
+[[noreturn]] void DataFaultAt(std::string_view fileName, const toml::source_region& where,
+                              const std::string& reason);
 
 }  // namespace engine
 

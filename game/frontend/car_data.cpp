@@ -16,8 +16,7 @@ class Reader {
     explicit Reader(const std::string& fileName) : fileName_(fileName) {}
 
     [[noreturn]] void Fail(const toml::source_region& where, const std::string& reason) const {
-        const uint32_t line = where.begin.line > 0 ? where.begin.line : 1;
-        engine::DataFault(fileName_ + ":" + std::to_string(line) + ": " + reason);
+        engine::DataFaultAt(fileName_, where, reason);
     }
 
     const toml::array& List(const toml::table& table, const char* key, const char* what) const {

@@ -5,12 +5,6 @@
 namespace game {
 namespace {
 
-[[noreturn]] void Fail(const std::string& fileName, const toml::source_region& where,
-                       const std::string& reason) {
-    const uint32_t line = where.begin.line > 0 ? where.begin.line : 1;
-    engine::DataFault(fileName + ":" + std::to_string(line) + ": " + reason);
-}
-
 content::Place PlaceOf(const std::string& fileName, const toml::node& entry,
                        const std::string& level) {
     const toml::node* place = entry.at_path("place").node();
@@ -18,8 +12,9 @@ content::Place PlaceOf(const std::string& fileName, const toml::node& entry,
     const std::optional<std::string> name = place->value_exact<std::string>();
     const std::optional<content::Place> found = name ? content::PlaceNamed(*name) : std::nullopt;
     if (!found) {
-        Fail(fileName, place->source(),
-             level + "'s place should be countryside, coast, desert, mountains or city");
+        engine::DataFaultAt(
+            fileName, place->source(),
+            level + "'s place should be countryside, coast, desert, mountains or city");
     }
     return *found;
 }
@@ -30,23 +25,25 @@ std::vector<LevelData> ReadLevelData(const toml::table& levels, const std::strin
     const toml::array* entries = levels["level"].as_array();
     if (!entries) {
         const toml::node* node = levels.get("level");
-        Fail(fileName, node ? node->source() : levels.source(),
-             "level should be a list of [[level]] entries");
+        engine::DataFaultAt(fileName, node ? node->source() : levels.source(),
+                            "level should be a list of [[level]] entries");
     }
     if (entries->size() != static_cast<size_t>(kChallengeLevelCount)) {
-        Fail(fileName, entries->source(),
-             "there are " + std::to_string(entries->size()) + " [[level]] entries, " +
-                 std::to_string(kChallengeLevelCount) + " levels need one each");
+        engine::DataFaultAt(fileName, entries->source(),
+                            "there are " + std::to_string(entries->size()) +
+                                " [[level]] entries, " + std::to_string(kChallengeLevelCount) +
+                                " levels need one each");
     }
     std::vector<LevelData> result;
     for (const toml::node& entry : *entries) {
         const std::string level = "level " + std::to_string(result.size() + 1);
         const toml::node* description = entry.at_path("description").node();
-        if (!description) Fail(fileName, entry.source(), level + " has no description");
+        if (!description)
+            engine::DataFaultAt(fileName, entry.source(), level + " has no description");
         const std::optional<std::string> text = description->value_exact<std::string>();
         if (!text)
-            Fail(fileName, description->source(),
-                 level + "'s description should be a text in quotes");
+            engine::DataFaultAt(fileName, description->source(),
+                                level + "'s description should be a text in quotes");
         result.push_back({*text, PlaceOf(fileName, entry, level)});
     }
     return result;
