@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/data_file.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "game/base/car_profile.hpp"
 #include "game/base/coin_sums.hpp"
@@ -15,7 +16,6 @@
 #include "game/base/records.hpp"
 #include "game/base/upgrade_steps.hpp"
 #include "game/modes/level_data.hpp"
-#include "game/vehicle/data_range.hpp"
 
 namespace game {
 namespace {
@@ -46,7 +46,11 @@ constexpr KindName kKinds[] = {
 };
 static_assert(std::size(kKinds) == kAchievementKinds);
 
-constexpr double kMostGoal = 1e9;
+// The reader checks the rest: ids used once, goals no higher than the cars or levels.
+const engine::DataRange kAchievementRanges[] = {
+    {"achievement[].id", 0, kAchievementIds - 1},
+    {"achievement[].goal", 1, 1e9},
+};
 
 std::string EarnedKey(int id) {
     return ProfileKeys::IndexedKey(ProfileKeys::Achievement, id);
@@ -80,12 +84,13 @@ std::string Whole(float value) {
     return FormatCoins(static_cast<int>(value));
 }
 
+// The id's range is the file's range table's; whole and once are the reader's.
 int ReadId(const std::string& fileName, const toml::node& node, const std::string& owner,
            std::set<int>& seen) {
-    const double id = RangedNumber(fileName, node, owner + "'s id", 0, kAchievementIds - 1);
-    if (!node.is_integer() || !seen.insert(static_cast<int>(id)).second)
-        DataFault(fileName, node, owner + "'s id should be whole and used once");
-    return static_cast<int>(id);
+    const std::optional<int64_t> id = node.value_exact<int64_t>();
+    if (!id || !seen.insert(static_cast<int>(*id)).second)
+        engine::DataFaultAt(fileName, node, owner + "'s id should be whole and used once");
+    return static_cast<int>(*id);
 }
 
 // A number, or `all = true` in its place for a kind that has a whole.
@@ -93,14 +98,21 @@ float ReadGoal(const std::string& fileName, const toml::table& entry, const std:
                const KindName& kind) {
     if (const toml::node* all = entry.get("all")) {
         if (all->value<bool>() != true || kind.all == 0 || entry.contains("goal"))
-            DataFault(fileName, *all,
-                      owner + "'s all should be true, in place of a goal, for cars or levels");
+            engine::DataFaultAt(
+                fileName, *all,
+                owner + "'s all should be true, in place of a goal, for cars or levels");
         return static_cast<float>(kind.all);
     }
     const toml::node* goal = entry.get("goal");
-    if (!goal) DataFault(fileName, entry, owner + " has no goal");
-    const double most = kind.all > 0 ? kind.all : kMostGoal;
-    return static_cast<float>(RangedNumber(fileName, *goal, owner + "'s goal", 1, most));
+    if (!goal) engine::DataFaultAt(fileName, entry, owner + " has no goal");
+    // Above 0, checked by the range table; no more cars or levels than there are.
+    const double value = goal->value<double>().value_or(0.0);
+    if (kind.all > 0 && value > kind.all) {
+        engine::DataFaultAt(fileName, *goal,
+                            owner + "'s goal should be at most " + std::to_string(kind.all) +
+                                ", every one there is");
+    }
+    return static_cast<float>(value);
 }
 
 }  // namespace
@@ -123,11 +135,16 @@ float AchievementLine::Fraction() const {
     return earned ? 1.0f : std::clamp(progress / achievement->goal, 0.0f, 1.0f);
 }
 
+std::span<const engine::DataRange> AchievementDataRanges() {
+    return kAchievementRanges;
+}
+
 std::vector<Achievement> ReadAchievements(const toml::table& table, const std::string& fileName) {
     const toml::node* node = table.get("achievement");
     const toml::array* list = node ? node->as_array() : nullptr;
     if (!list || list->empty())
-        DataFault(fileName, node ? *node : table, "there should be [[achievement]] entries");
+        engine::DataFaultAt(fileName, node ? *node : table,
+                            "there should be [[achievement]] entries");
     std::vector<Achievement> achievements;
     std::set<int> ids;
     for (const toml::node& entry : *list) {
@@ -135,13 +152,14 @@ std::vector<Achievement> ReadAchievements(const toml::table& table, const std::s
         const toml::table* t = entry.as_table();
         auto field = [&](const char* key) -> const toml::node& {
             const toml::node* f = t ? t->get(key) : nullptr;
-            if (!f) DataFault(fileName, entry, owner + " has no " + key);
+            if (!f) engine::DataFaultAt(fileName, entry, owner + " has no " + key);
             return *f;
         };
         auto text = [&](const char* key) {
             const std::optional<std::string> s = field(key).value<std::string>();
             if (!s || s->empty())
-                DataFault(fileName, field(key), owner + "'s " + key + " should be a text");
+                engine::DataFaultAt(fileName, field(key),
+                                    owner + "'s " + key + " should be a text");
             return *s;
         };
         Achievement a;
@@ -152,8 +170,9 @@ std::vector<Achievement> ReadAchievements(const toml::table& table, const std::s
         const auto known = std::find_if(std::begin(kKinds), std::end(kKinds),
                                         [&](const KindName& k) { return kind && *kind == k.name; });
         if (known == std::end(kKinds))
-            DataFault(fileName, field("kind"),
-                      owner + "'s kind should be one of the kinds listed in the file's notes");
+            engine::DataFaultAt(
+                fileName, field("kind"),
+                owner + "'s kind should be one of the kinds listed in the file's notes");
         a.kind = known->kind;
         a.goal = ReadGoal(fileName, *t, owner, *known);
         achievements.push_back(std::move(a));

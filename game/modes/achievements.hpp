@@ -8,9 +8,11 @@
 #include <toml++/toml.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/data_ranges.hpp"
 #include "game/modes/missions.hpp"
 
 namespace game {
@@ -60,11 +62,13 @@ struct AchievementLine {
     float Fraction() const;             // 1 once earned
 };
 
-// [[achievement]] entries with a unique id 0..63, a title, a text, a known kind
-// and a goal of at least 1 (or `all = true`, every car or level); anything
-// else stops the game naming the file and line.
+// [[achievement]] entries with a unique id, a title, a text, a known kind and a
+// goal (or `all = true`, every car or level); anything else stops the game
+// naming the file and line.
 std::vector<Achievement> ReadAchievements(const toml::table& table,
                                           const std::string& fileName = kAchievementDataFile);
+// Ids 0..63 and goals of at least 1, checked as the file loads.
+std::span<const engine::DataRange> AchievementDataRanges();
 
 // The profile's figures, settled runs only.
 LifetimeFigures StoredFigures();

@@ -41,12 +41,6 @@ const engine::DataRange kTuningRanges[] = {
     {"rewards.closeCallChainCap", 1, 10},
 };
 
-// The reader checks the rest: ids used once, goals no higher than the cars or levels.
-const engine::DataRange kAchievementRanges[] = {
-    {"achievement[].id", 0, kAchievementIds - 1},
-    {"achievement[].goal", 1, 1e9},
-};
-
 }  // namespace
 
 std::span<const engine::DataRange> GameplaySettings::TuningRanges() {
@@ -72,7 +66,7 @@ GameplaySettings GameplaySettings::Load(const engine::LaunchOptions& options,
     s.dailyCoins = ReadDailyCoins(engine::LoadDataFile("daily.toml", DailyDataRanges()));
     s.missions = ReadMissions(engine::LoadDataFile(kMissionDataFile, MissionDataRanges()));
     s.achievements =
-        ReadAchievements(engine::LoadDataFile(kAchievementDataFile, kAchievementRanges));
+        ReadAchievements(engine::LoadDataFile(kAchievementDataFile, AchievementDataRanges()));
     s.autopilot = game.autopilot;
     s.quality = options.quality.value_or(2);
     s.roadSeed = options.seed.value_or(1);

@@ -281,13 +281,15 @@ TEST_F(AchievementsTest, TheShippedTableReadsAndFaultsStopTheGameNamingTheLine) 
         {"", "achievements.toml:1: there should be"},
         {ok + one("0", "kind = \"runs\"\ngoal = 5\n"),
          "achievements.toml:8: achievement 2's id should be whole and used once"},
-        {ok + one("64", "kind = \"runs\"\ngoal = 5\n"), "achievement 2's id should be a number"},
+        {ok + one("64", "kind = \"runs\"\ngoal = 5\n"),
+         "achievements.toml:8: achievement\\[1\\].id is 64, outside 0 to 63"},
+        {ok + one("1.5", "kind = \"runs\"\ngoal = 5\n"), "achievement 2's id should be whole"},
         {ok + one("1", "kind = \"laps\"\ngoal = 5\n"), "achievement 2's kind should be one of"},
         {ok + one("1", "kind = \"runs\"\ngoal = 0\n"),
-         "achievement 2's goal should be a number from 1"},
+         "achievement\\[1\\].goal is 0, outside 1 to 1000000000"},
         {ok + one("1", "kind = \"runs\"\n"), "achievement 2 has no goal"},
         {ok + one("1", "kind = \"carsOwned\"\ngoal = 12\n"),
-         "achievement 2's goal should be a number from 1 to 10"},
+         "achievement 2's goal should be at most 10, every one there is"},
         {ok + one("1", "kind = \"runs\"\nall = true\n"),
          "achievement 2's all should be true, in place of a goal, for cars or levels"},
         {ok + one("1", "kind = \"levelsWon\"\nall = false\n"), "achievement 2's all should be"},
@@ -295,8 +297,13 @@ TEST_F(AchievementsTest, TheShippedTableReadsAndFaultsStopTheGameNamingTheLine) 
          "achievement 2 has no title"},
     };
     for (const Case& c : cases) {
-        EXPECT_EXIT(ReadAchievements(toml::parse(c.text)), testing::ExitedWithCode(1), c.message)
-            << c.text;
+        // As a launch reads the file: its numbers checked against their ranges first.
+        const auto read = [&c] {
+            return ReadAchievements(
+                engine::CheckedData(engine::ParseDataText(c.text, kAchievementDataFile),
+                                    kAchievementDataFile, AchievementDataRanges()));
+        };
+        EXPECT_EXIT(read(), testing::ExitedWithCode(1), c.message) << c.text;
     }
 }
 
