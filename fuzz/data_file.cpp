@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string_view>
 
 #include "fuzz_support.hpp"
 #include "game/frontend/car_data.hpp"
 #include "game/frontend/daily_reward.hpp"
 #include "game/frontend/shop_offers.hpp"
+#include "game/modes/achievements.hpp"
 #include "game/modes/level_data.hpp"
 #include "game/modes/missions.hpp"
 #include "game/scenes/audio_manager_setup.hpp"
@@ -77,6 +79,15 @@ void ReadCars(const toml::table& table) {
     }
 }
 
+void ReadAchievements(const toml::table& table) {
+    std::set<int> ids;
+    for (const game::Achievement& a : game::ReadAchievements(table)) {
+        fuzz::Require(a.id >= 0 && a.id < game::kAchievementIds && ids.insert(a.id).second,
+                      "an achievement's id in range and used once");
+        fuzz::Require(a.goal >= 1.0f, "an achievement's goal");
+    }
+}
+
 void ReadDaily(const toml::table& table) {
     for (const int coins : game::ReadDailyCoins(table)) {
         fuzz::Require(coins >= 1 && coins <= 100'000, "a day's coins in range");
@@ -123,6 +134,7 @@ void ReadWeather(const toml::table& table) {
 }
 
 const Loader kLoaders[] = {
+    {"achievements.toml", game::AchievementDataRanges(), ReadAchievements},
     {"ads.toml", sdk::AdDataRanges(),
      [](const toml::table& t) { (void)sdk::ReadAdSettings(t, "ads.toml"); }},
     {"cars.toml", game::GarageDataRanges(), ReadCars},
