@@ -85,24 +85,11 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Build(std::string* error) {
-    // One program per shader, with and without a texture lookup, in Shader's order.
-    const std::pair<const char*, const char*> sources[kShaderCount] = {
-        {shaders::kMeshVertex, shaders::kLitFragment},
-        {shaders::kMeshVertex, shaders::kUnlitFragment},
-        {shaders::kMeshVertex, shaders::kDissolveFragment},
-        {shaders::kSkyVertex, shaders::kSkyFragment},
-    };
-    // Plain surfaces are shaded per vertex; a texture's detail needs its pixels.
-    const char* const variants[2] = {"#define VERTEX_SHADING\n", "#define TEXTURED\n"};
-    for (int s = 0; s < kShaderCount; ++s) {
-        for (int textured = 0; textured < 2; ++textured) {
-            if (!programs_[s][textured].Build(sources[s].first, sources[s].second, error,
-                                              variants[textured])) {
-                return false;
-            }
-        }
-    }
-    if (!count_.Build(shaders::kMeshVertex, shaders::kCountFragment, error)) return false;
+    // The plain lit program, which nearly everything draws with, is built now:
+    // shaders this driver cannot compile end the launch with its reason.
+    LazyProgram& lit = programs_[static_cast<int>(Shader::Lit)][0];
+    lit.tried = true;
+    if (!BuildProgram(lit.program, static_cast<int>(Shader::Lit), false, error)) return false;
     if (!effects_.Build(error)) return false;
     glGenBuffers(1, &frameBlock_);
     glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
@@ -348,9 +335,43 @@ void Renderer::DrawMeshes(const CameraView& view) {
     stats_.instances += static_cast<int>(drawList_.size());
 }
 
-const GpuProgram& Renderer::ProgramFor(const Material& material) const {
-    if (countOverdraw_ && material.shader != Shader::Sky) return count_;
-    return programs_[static_cast<int>(material.shader)][material.mainTexture ? 1 : 0];
+bool Renderer::BuildProgram(GpuProgram& program, int shader, bool textured, std::string* error) {
+    // One program per shader, with and without a texture lookup, in Shader's order.
+    const std::pair<const char*, const char*> sources[kShaderCount] = {
+        {shaders::kMeshVertex, shaders::kLitFragment},
+        {shaders::kMeshVertex, shaders::kUnlitFragment},
+        {shaders::kMeshVertex, shaders::kDissolveFragment},
+        {shaders::kSkyVertex, shaders::kSkyFragment},
+    };
+    // Plain surfaces are shaded per vertex; a texture's detail needs its pixels.
+    const char* const variants[2] = {"#define VERTEX_SHADING\n", "#define TEXTURED\n"};
+    return program.Build(sources[shader].first, sources[shader].second, error,
+                         variants[textured ? 1 : 0]);
+}
+
+const GpuProgram& Renderer::ProgramFor(const Material& material) {
+    const bool counted = countOverdraw_ && material.shader != Shader::Sky;
+    const int shader = static_cast<int>(material.shader);
+    const bool textured = material.mainTexture != nullptr;
+    LazyProgram& slot = counted ? count_ : programs_[shader][textured ? 1 : 0];
+    if (!slot.tried) {
+        slot.tried = true;
+        std::string error;
+        const bool built =
+            counted ? slot.program.Build(shaders::kMeshVertex, shaders::kCountFragment, &error)
+                    : BuildProgram(slot.program, shader, textured, &error);
+        // Its materials then draw nothing; the rest of the scene still shows.
+        if (!built) Log::Error("renderer: " + error);
+    }
+    return slot.program;
+}
+
+int Renderer::programsBuilt() const {
+    int built = count_.program.handle() != 0 ? 1 : 0;
+    for (const auto& shader : programs_) {
+        for (const LazyProgram& p : shader) built += p.program.handle() != 0 ? 1 : 0;
+    }
+    return built;
 }
 
 void Renderer::SetBlend(BlendMode blend, bool depthWrite) {

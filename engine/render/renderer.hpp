@@ -59,6 +59,8 @@ class Renderer : public Subsystem {
     // Anti-aliasing samples in use (none on a software rasterizer unless overridden).
     int msaaSamples() const { return targets_.samples(); }
     const FrameStats& stats() const { return stats_; }
+    // How many of the scene programs have been built so far.
+    int programsBuilt() const;
 
     // Phase 6: every camera, then the resolve into the window.
     void Render() override;
@@ -78,7 +80,9 @@ class Renderer : public Subsystem {
     void CountWith(const GpuProgram& program);
     void UseProgram(const GpuProgram& program);
     void SetBlend(BlendMode blend, bool depthWrite);
-    const GpuProgram& ProgramFor(const Material& material) const;
+    // A material's program, compiled the first time one needs it.
+    const GpuProgram& ProgramFor(const Material& material);
+    static bool BuildProgram(GpuProgram& program, int shader, bool textured, std::string* error);
     void EnsureUploaded(const Mesh& mesh);
     void ResetState();
 
@@ -87,7 +91,13 @@ class Renderer : public Subsystem {
     RenderWorld& world_;
     FrameTargets targets_;
     static constexpr int kShaderCount = 4;  // Shader's values
-    GpuProgram programs_[kShaderCount][2];  // [shader][textured]
+    // A scene uses a few of the programs, and a driver holds a couple of MB
+    // for each one built: each is built when a material first needs it.
+    struct LazyProgram {
+        GpuProgram program;
+        bool tried = false;
+    };
+    LazyProgram programs_[kShaderCount][2];  // [shader][textured]
     EffectsPass effects_;
     uint32_t frameBlock_ = 0;
     uint32_t instanceBuffer_ = 0;
@@ -107,7 +117,7 @@ class Renderer : public Subsystem {
     float trialScale_ = 0.0f;  // the quality's scale the trial was started for
     int trialScene_ = -1;      // the scene load it was started in
     bool countOverdraw_ = false;
-    GpuProgram count_;
+    LazyProgram count_;
     // Cached state, reset at the start of each frame so others may leave GL as they like.
     uint32_t currentProgram_ = 0;
     uint32_t currentMaterial_ = 0;

@@ -18,6 +18,25 @@ int LeftEdgeColumn(const FrameImage& frame) {
     return -1;
 }
 
+// A driver holds a couple of MB for each program: only the plain lit one is
+// built with the renderer, each other one when a material first draws with it.
+TEST_F(RenderFixture, AProgramIsBuiltWhenAMaterialFirstDrawsWithIt) {
+    AddCamera();
+    AddLight();
+    EXPECT_EQ(renderer_->programsBuilt(), 1);
+    AddBox(DVec3(-1.5, 0.0, 6.0), Material::Create(Shader::Lit, Color(0.9f, 0.2f, 0.2f, 1)));
+    Frame();
+    EXPECT_EQ(renderer_->programsBuilt(), 1) << "the plain lit program was there already";
+    const Color unlit(0.1f, 0.8f, 0.3f, 1.0f);
+    AddBox(DVec3(1.5, 0.0, 6.0), Material::Create(Shader::Unlit, unlit));
+    const FrameImage frame = Frame();
+    EXPECT_EQ(renderer_->programsBuilt(), 2);
+    EXPECT_TRUE(Near(frame.Pixel(kWidth * 3 / 4 - 8, kHeight / 2), unlit))
+        << "the program built mid-run draws in that same frame";
+    Frame();
+    EXPECT_EQ(renderer_->programsBuilt(), 2) << "and is built once";
+}
+
 TEST_F(RenderFixture, FarFromTheOriginAMillimetreStillMovesThePicture) {
     // A one-degree view of a box one metre away: a millimetre is about seven pixels.
     Camera& camera = AddCamera(DVec3(0.0), 1.0f);
