@@ -1,5 +1,6 @@
 // What a recorded run costs: the replay's size per minute of play, and how
-// fast a headless re-simulation runs as a multiple of real time. Endless runs
+// fast a headless re-simulation runs as a multiple of real time; the ghost's
+// path's share of the size apart. Endless runs
 // with the autopilot on a window's uneven frame times, stopped after the given
 // minutes (or at the game-over panel), then re-simulated from their recordings.
 //   bench_replay [--minutes M] [--seeds N]
@@ -75,16 +76,21 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--minutes")) minutes = std::atof(argv[i + 1]);
         if (!std::strcmp(argv[i], "--seeds")) seeds = std::atoi(argv[i + 1]);
     }
-    std::printf("%-6s %10s %10s %12s %12s %10s %9s\n", "seed", "play s", "bytes", "bytes/min",
-                "re-sim s", "x real", "verified");
+    std::printf("%-6s %10s %10s %12s %10s %12s %10s %9s\n", "seed", "play s", "bytes", "bytes/min",
+                "path/min", "re-sim s", "x real", "verified");
     for (int s = 1; s <= seeds; ++s) {
         const game::RunReplay replay = Record(static_cast<uint64_t>(s), minutes);
         const double seconds = replay.Seconds();
         const size_t bytes = game::EncodeReplay(replay).size();
+        // The ghost's path, apart: what the file would be without it.
+        game::RunReplay pathless = replay;
+        pathless.path.clear();
+        const size_t pathBytes = bytes - game::EncodeReplay(pathless).size();
         const Replayed back = Resimulate(replay);
-        std::printf("%-6d %10.1f %10zu %12.0f %12.2f %10.1f %9s\n", s, seconds, bytes,
-                    bytes / (seconds / 60.0), back.wallSeconds, seconds / back.wallSeconds,
-                    back.verified ? "yes" : "NO");
+        const double perMinute = 60.0 / seconds;
+        std::printf("%-6d %10.1f %10zu %12.0f %10.0f %12.2f %10.1f %9s\n", s, seconds, bytes,
+                    bytes * perMinute, pathBytes * perMinute, back.wallSeconds,
+                    seconds / back.wallSeconds, back.verified ? "yes" : "NO");
     }
     return 0;
 }

@@ -195,4 +195,25 @@ CarBody BuildPlayerCarBody(int index, int quality, GameObject* parent) {
     return car;
 }
 
+GhostCarBody BuildGhostCarBody(int index, int quality) {
+    engine::Engine::BuildScope scope(engine::Engine::Current());
+    const CarParts& parts = PartsOf(index, quality);
+    GhostCarBody ghost;
+    ghost.look = MakeMaterial(parts.layout.model + " ghost", engine::Shader::Lit, kGhostColor);
+    ghost.look->blend = engine::BlendMode::Alpha;
+    ghost.root = &engine::CreateObject(parts.layout.model + " ghost");
+    GameObject& model = Child("Model", *ghost.root);
+    ghost.model = &model;
+    // The body, trim and glass under one see-through look: the shape reads,
+    // the road and traffic show through.
+    Show(Child("Body", model), parts.body, ghost.look);
+    Show(Child("Details", model), parts.details, ghost.look);
+    Show(Child("Glass", model), parts.glass, ghost.look);
+    for (int slot = 0; slot < 4; ++slot) {
+        Show(Child(kWheelNames[slot], model, parts.layout.wheelPositions[slot]), parts.wheel,
+             ghost.look);
+    }
+    return ghost;
+}
+
 }  // namespace content

@@ -61,4 +61,14 @@ CarBody BuildPlayerCarBody(int index, int quality, engine::GameObject* parent = 
 // The paint material of car `index`, made on first use.
 std::shared_ptr<engine::Material> PlayerCarPaint(int index);
 
+// A car as a ghost: its model alone (no effects, no collider) under one
+// translucent material of its own, to fade as the game likes.
+struct GhostCarBody {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* model = nullptr;
+    std::shared_ptr<engine::Material> look;
+};
+inline constexpr engine::Color kGhostColor{0.40f, 0.85f, 1.0f, 0.55f};
+GhostCarBody BuildGhostCarBody(int index, int quality);
+
 }  // namespace content

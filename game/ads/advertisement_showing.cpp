@@ -12,6 +12,10 @@ void ReplayAdvertisementShowing(std::optional<bool> showing) {
     replayed = showing;
 }
 
+bool ReplayPlaying() {
+    return replayed.has_value();
+}
+
 bool AdvertisementShowing() {
     if (replayed) return *replayed;
     sdk::AdRuntime* ads = sdk::AdRuntime::Find();

@@ -9,5 +9,8 @@ namespace game {
 bool AdvertisementShowing();
 // While a replay plays, the answer is what its recording saw; nullopt ends that.
 void ReplayAdvertisementShowing(std::optional<bool> showing);
+// Whether a replay plays now: its viewer is shown none of the advertisements
+// the replayed run asked for.
+bool ReplayPlaying();
 
 }  // namespace game

@@ -31,6 +31,10 @@ struct RunSetup {
     UpgradeSteps upgrades;  // the driven car's, "UpgradeEngine"+car...
     CloseCallChainRules closeCallChain;  // the designer's, not the profile's
     int day = 0;                         // the daily road's day, counted from 1970-01-01 (UTC)
+    // As --place and --weather chose them (content::Place, content::Weather),
+    // or -1: the road's usual start and the weather's own turns.
+    int startPlace = -1;
+    int heldWeather = -1;
 
     bool challenge() const { return mode == GameMode::kChallenge; }
     bool daily() const { return mode == GameMode::kDailyRoad; }

@@ -1,5 +1,7 @@
 #include "game/run/replay_player.hpp"
 
+#include "content/places/place.hpp"
+#include "content/places/weather.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/canvas.hpp"
@@ -60,6 +62,10 @@ std::string ReplayUnplayable(const RunReplay& replay, const std::string& version
     if (!Within(s.car, 0, carCount - 1)) return "the replay's car is unknown";
     if (!Within(s.paint, 0, paintCount - 1)) return "the replay's paint is unknown";
     if (!Within(s.quality, 0, 2)) return "the replay's graphics level is unknown";
+    if (!Within(s.startPlace, -1, content::kPlaceCount - 1))
+        return "the replay's starting place is unknown";
+    if (!Within(s.heldWeather, -1, content::kWeatherCount - 1))
+        return "the replay's weather is unknown";
     if (replay.frames.empty()) return "the replay holds no frames";
     if (replay.claim.frames > replay.frames.size())
         return "the replay claims more frames than it holds";

@@ -93,6 +93,9 @@ void ReplayRecorder::LateUpdate() {
     }
     pending_.clear();
     replay_.frames.push_back(frame_);
+    const engine::DVec3 car = run->playerController->transform().position();
+    path_.Add(engine::Engine::Current().time().time - replay_.clocks.time, car.x, car.z,
+              replay_.path);
     const auto frames = static_cast<uint32_t>(replay_.frames.size());
     if (frames % RunReplay::kCheckpointFrames == 0)
         replay_.checkpoints.push_back(RunFingerprint(*run));

@@ -1,7 +1,7 @@
 #pragma once
 // Records the run it belongs to, from the first frame of its scene to the
 // game-over panel (revives included): the frame times and input the run
-// consumed, its events, and checkpoints of its state. A run left before its
+// consumed, its events, checkpoints of its state and the car's thinned path. A run left before its
 // end is handed over too, marked unfinished.
 #include <functional>
 #include <utility>
@@ -45,6 +45,7 @@ class ReplayRecorder : public engine::Component {
 
     RunReplay replay_;
     ReplayFrame frame_;
+    PathSampler path_;
     bool done_ = false;
     bool inUpdate_ = false;  // between this component's Update and LateUpdate
     // Events noted since the last frame was committed, with the engine's frame

@@ -53,7 +53,11 @@ std::vector<fs::path> ReplayStore::LastRuns() const {
 }
 
 std::optional<RunReplay> ReplayStore::Best(const RunSetup& setup) const {
-    if (!folder_) return std::nullopt;
+    if (!folder_) {
+        const auto best = bestsInMemory_.find(BestName(setup));
+        if (best == bestsInMemory_.end()) return std::nullopt;
+        return best->second;
+    }
     const std::optional<std::string> bytes = ReadWholeFile(*folder_ / BestName(setup));
     if (!bytes) return std::nullopt;
     DecodedReplay decoded = DecodeReplay(*bytes);
@@ -62,7 +66,12 @@ std::optional<RunReplay> ReplayStore::Best(const RunSetup& setup) const {
 
 void ReplayStore::Keep(const RunReplay& replay) {
     last_ = replay;
-    if (!folder_) return;
+    if (!folder_) {
+        const std::optional<RunReplay> best = Best(replay.setup);
+        if (replay.claim.finished && (!best || best->claim.score < replay.claim.score))
+            bestsInMemory_.insert_or_assign(BestName(replay.setup), replay);
+        return;
+    }
     std::error_code ec;
     fs::create_directories(*folder_, ec);
     const std::string bytes = EncodeReplay(replay);

@@ -2,9 +2,10 @@
 // The replays kept beside the profile: the last ten runs, and the best run by
 // score of each mode, traffic direction and level. Each file is written
 // beside its place and renamed over it, so a kill leaves the old file or the
-// new one, never half of one. With no folder (a profile in memory) only the
-// last run is kept, in memory.
+// new one, never half of one. With no folder (a profile in memory) the last
+// run and the bests are kept in memory.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class ReplayStore {
   private:
     std::optional<std::filesystem::path> folder_;
     std::optional<RunReplay> last_;
+    std::map<std::string, RunReplay> bestsInMemory_;
     uint64_t kept_ = 0;
 };
 

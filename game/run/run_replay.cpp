@@ -9,7 +9,9 @@ namespace game {
 namespace {
 
 constexpr char kMagic[4] = {'L', 'S', 'R', 'P'};
-constexpr uint8_t kFormat = 1;
+// Format 1 had no path; it still plays, without a ghost.
+constexpr uint8_t kFormat = 2;
+constexpr uint8_t kFormatWithoutPath = 1;
 // Six hours at 240 frames a second is more than any run; a larger count is damage.
 constexpr uint64_t kMaxFrames = 6ull * 3600 * 240;
 constexpr uint64_t kMaxTicks = 240ull * 3600;
@@ -53,9 +55,11 @@ constexpr std::array kSetupFields{
     SetupField{13, NestedInt{[](RunSetup& s) -> int& { return s.closeCallChain.window_ms; }}},
     SetupField{14, NestedInt{[](RunSetup& s) -> int& { return s.closeCallChain.cap; }}},
     SetupField{15, &RunSetup::day},
+    SetupField{16, &RunSetup::startPlace},
+    SetupField{17, &RunSetup::heldWeather},
 };
 
-uint32_t Crc32(std::string_view bytes) {
+uint32_t Crc32Of(std::string_view bytes) {
     uint32_t crc = 0xFFFFFFFFu;
     for (const char c : bytes) {
         crc ^= static_cast<uint8_t>(c);
@@ -307,6 +311,41 @@ void ReadEvents(Reader& r, std::vector<ReplayEvent>& events, size_t frameCount) 
     }
 }
 
+// The first point whole, then each step's change across and the change of the
+// change along: at a steady speed both are a byte.
+void WritePath(Writer& w, const std::vector<PathPoint>& path) {
+    w.Varint(path.size());
+    PathPoint previous;
+    int64_t step = 0;
+    for (const PathPoint& p : path) {
+        w.Signed(int64_t{p.x_dm} - previous.x_dm);
+        const int64_t along = int64_t{p.z_dm} - previous.z_dm;
+        w.Signed(along - step);
+        step = along;
+        previous = p;
+    }
+}
+
+void ReadPath(Reader& r, std::vector<PathPoint>& path) {
+    const uint64_t count = r.Limited(kMaxFrames, "the path's length");
+    int64_t x = 0, z = 0, step = 0;
+    auto within = [](int64_t v, int64_t limit) { return v >= -limit && v <= limit; };
+    constexpr int64_t kMost = INT32_MAX;
+    for (uint64_t k = 0; k < count && r.ok(); ++k) {
+        const int64_t across = r.Signed();
+        const int64_t turn = r.Signed();
+        // Checked before adding, so no sum can overflow.
+        if (!within(across, 2 * kMost) || !within(turn, 2 * kMost))
+            return r.Fail("a point of the path is out of range (damaged)");
+        x += across;
+        step += turn;
+        z += step;
+        if (!within(x, kMost) || !within(z, kMost) || !within(step, kMost))
+            return r.Fail("a point of the path is out of range (damaged)");
+        path.push_back({static_cast<int32_t>(x), static_cast<int32_t>(z)});
+    }
+}
+
 void WriteResult(Writer& w, const RunResult& c) {
     w.Varint(c.frames);
     w.Float(c.score);
@@ -331,6 +370,10 @@ void ReadResult(Reader& r, RunResult& c) {
 
 }  // namespace
 
+uint32_t ReplayChecksum(std::string_view bytes) {
+    return Crc32Of(bytes);
+}
+
 double RunReplay::Seconds() const {
     uint64_t ticks = 0;
     for (const ReplayFrame& f : frames) ticks += f.ticks;
@@ -353,8 +396,9 @@ std::string EncodeReplay(const RunReplay& replay) {
     WriteEvents(w, replay.events);
     w.Varint(replay.checkpoints.size());
     for (const uint32_t c : replay.checkpoints) w.Fixed32(c);
+    WritePath(w, replay.path);
     WriteResult(w, replay.claim);
-    w.Fixed32(Crc32(w.out()));
+    w.Fixed32(Crc32Of(w.out()));
     return std::move(w.out());
 }
 
@@ -363,11 +407,12 @@ DecodedReplay DecodeReplay(std::string_view bytes) {
         return {std::nullopt, "not a Laneshift replay"};
     if (bytes.size() < sizeof kMagic + 1 + 4)
         return {std::nullopt, "the file ends early (truncated)"};
-    if (static_cast<uint8_t>(bytes[sizeof kMagic]) != kFormat)
+    const auto format = static_cast<uint8_t>(bytes[sizeof kMagic]);
+    if (format != kFormat && format != kFormatWithoutPath)
         return {std::nullopt, "a replay format this version cannot read"};
     const std::string_view body = bytes.substr(0, bytes.size() - 4);
     Reader tail(bytes.substr(bytes.size() - 4));
-    if (tail.Fixed32() != Crc32(body))
+    if (tail.Fixed32() != Crc32Of(body))
         return {std::nullopt, "the file is damaged or truncated (its checksum does not match)"};
 
     RunReplay replay;
@@ -385,6 +430,7 @@ DecodedReplay DecodeReplay(std::string_view bytes) {
     const uint64_t checkpoints =
         r.Limited(replay.frames.size() / RunReplay::kCheckpointFrames, "the checkpoint count");
     for (uint64_t k = 0; k < checkpoints && r.ok(); ++k) replay.checkpoints.push_back(r.Fixed32());
+    if (format != kFormatWithoutPath) ReadPath(r, replay.path);
     ReadResult(r, replay.claim);
     if (r.ok() && !r.atEnd()) r.Fail("the file has bytes after its end (damaged)");
     if (!r.ok()) return {std::nullopt, r.error()};

@@ -4,7 +4,8 @@
 // (its time in ticks, the driver's input, whether an advertisement covered
 // the game) with the run's events (pause, resume, revive). Checkpoints of the
 // run's state every few frames say where a re-simulation first parts from
-// the recording; the claim is the result the recording says it reached.
+// the recording; the claim is the result the recording says it reached. The
+// car's thinned path is for a ghost to drive; the re-simulation never reads it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/base/run_setup.hpp"
+#include "game/run/ghost_path.hpp"
 #include "game/run/run_event.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -69,6 +71,7 @@ struct RunReplay {
     std::vector<ReplayFrame> frames;
     std::vector<ReplayEvent> events;    // in frame order
     std::vector<uint32_t> checkpoints;  // after frames kCheckpointFrames, 2x, ...
+    std::vector<PathPoint> path;        // every kPathStep_s of run time
     RunResult claim;
 
     double Seconds() const;
@@ -82,5 +85,7 @@ struct DecodedReplay {
     std::string error;
 };
 DecodedReplay DecodeReplay(std::string_view bytes);
+// The CRC-32 a file ends with, over everything before it.
+uint32_t ReplayChecksum(std::string_view bytes);
 
 }  // namespace game

@@ -12,6 +12,7 @@ class Transform;
 namespace game {
 
 class GameManager;
+class GhostCar;
 class PickupPooling;
 class PlayerController;
 class SkyboxBlender;
@@ -32,6 +33,9 @@ void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& 
 int StoredPaintOf(int car, const GarageData& garage);
 // The player car with its ten bodies, input, sound and collider.
 PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
+// The ghost of the stored best run of the set-up's kind, with its lead label
+// on the heads-up display; none without a stored best.
+GhostCar* AddGhostOfBest(const RunSetup& setup, GameManager& gm);
 // The finish line and the stars of the challenge levels, wired into the
 // Challenges component of the run's interface; returns the stars, for the autopilot.
 PickupPooling& BuildChallengeScenery(const GameplaySettings& settings, GameManager& gm);

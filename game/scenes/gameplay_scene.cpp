@@ -123,6 +123,8 @@ RunSetup StoredSetup(const GameplaySettings& settings) {
     // The daily road's seed is the day's, the same for every player.
     setup.seed = setup.daily() ? DailySeed(setup.day) : engine::Random::NextSeed();
     setup.closeCallChain = settings.closeCallChain;
+    setup.startPlace = settings.startPlace ? static_cast<int>(*settings.startPlace) : -1;
+    setup.heldWeather = settings.heldWeather ? static_cast<int>(*settings.heldWeather) : -1;
     return setup;
 }
 
@@ -142,6 +144,7 @@ void RecordOrReplay(ReplayPlayer* player, GameManager& gm, PlayerController& car
         if (ReplayStore* store = ReplayStore::Find()) store->Keep(replay);
     };
     gm.gameObject().AddComponent<RunInterruptions>().gameManager = &gm;
+    AddGhostOfBest(car.setup, gm);
 }
 
 // Missions met and achievements earned are told as they happen. A replay is a
@@ -168,6 +171,15 @@ void BuildGameplayScene(GameplaySettings settings) {
     settings.setup = replay ? replay->setup : StoredSetup(settings);
     settings.quality = settings.setup.quality;
     settings.roadSeed = settings.setup.roadSeed;
+    // A replay shows the places and weather its run was driven through.
+    settings.startPlace =
+        settings.setup.startPlace < 0
+            ? std::nullopt
+            : std::optional(static_cast<content::Place>(settings.setup.startPlace));
+    settings.heldWeather =
+        settings.setup.heldWeather < 0
+            ? std::nullopt
+            : std::optional(static_cast<content::Weather>(settings.setup.heldWeather));
     settings.autopilot = settings.autopilot && !replay;
     engine::Random::Simulation().Seed(settings.setup.seed);
     const GameplayWorld world = BuildGameplayWorld(settings);

@@ -33,5 +33,6 @@ void CarSelectionPictures(Pictures& out);  // garage-
 void RunPanelPictures(Pictures& out);      // run-: the run's panels on their own
 void ProgressPictures(Pictures& out);      // records-: records and upgrades' companions
 void PlacePictures(Pictures& out);         // place-: tunnels, shimmer, a change of place
+void ReplayPictures(Pictures& out);        // ghost-, replay-view, modes-daily-road
 
 }  // namespace doc_pictures

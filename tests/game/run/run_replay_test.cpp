@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/run/replay_player.hpp"
 
 namespace {
@@ -23,7 +25,9 @@ RunReplay SmallRun() {
                .roadSeed = 99,
                .upgrades = {{2, 5, 0, 1}},
                .closeCallChain = {.window_ms = 2500, .cap = 4},
-               .day = 20821};
+               .day = 20821,
+               .startPlace = 3,
+               .heldWeather = 1};
     r.clocks = {.time = 12.345,
                 .unscaledTime = 20.5,
                 .fixedAccumulator = 0.0125,
@@ -42,6 +46,8 @@ RunReplay SmallRun() {
                 {10, RunEvent::kResume},
                 {94, RunEvent::kRevive, ReplayEvent::When::kBeforeFrame}};
     r.checkpoints = {0xDEADBEEF, 0x01234567, 7};
+    // Standing, then off down the road and across a lane; a step wider than a byte.
+    r.path = {{-350, 4000}, {-350, 4000}, {-350, 4410}, {-200, 5190}, {0, 6000}, {0, 90000}};
     r.claim = {.frames = 95,
                .score = 123.5f,
                .distanceKm = 1.25f,
@@ -67,10 +73,13 @@ void ExpectSame(const RunReplay& a, const RunReplay& b) {
     EXPECT_EQ(a.setup.closeCallChain.window_ms, b.setup.closeCallChain.window_ms);
     EXPECT_EQ(a.setup.closeCallChain.cap, b.setup.closeCallChain.cap);
     EXPECT_EQ(a.setup.day, b.setup.day);
+    EXPECT_EQ(a.setup.startPlace, b.setup.startPlace);
+    EXPECT_EQ(a.setup.heldWeather, b.setup.heldWeather);
     EXPECT_EQ(a.clocks, b.clocks);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.events, b.events);
     EXPECT_EQ(a.checkpoints, b.checkpoints);
+    EXPECT_EQ(a.path, b.path);
     EXPECT_EQ(a.claim, b.claim);
 }
 
@@ -100,10 +109,31 @@ TEST(ReplayFile, EveryTruncationAndEveryFlippedBitIsRefused) {
     EXPECT_FALSE(DecodeReplay(bytes + "x").replay) << "a byte added";
 }
 
+// Files from before the ghost's path still play: the same run, no path.
+TEST(ReplayFile, AFileOfTheFormatWithoutAPathStillReads) {
+    RunReplay run = SmallRun();
+    run.path.clear();
+    const std::string without = EncodeReplay(run);
+    run.path = {{0, 0}};
+    const std::string with = EncodeReplay(run);
+    const size_t pathAt = static_cast<size_t>(
+        std::mismatch(without.begin(), without.end(), with.begin()).first - without.begin());
+    ASSERT_EQ(without[pathAt], '\0') << "the empty path's count";
+    std::string old = without.substr(0, without.size() - 4);
+    old.erase(pathAt, 1);
+    old[4] = 1;
+    const uint32_t crc = ReplayChecksum(old);
+    for (int i = 0; i < 4; ++i) old.push_back(static_cast<char>(crc >> (8 * i)));
+    const DecodedReplay back = DecodeReplay(old);
+    ASSERT_TRUE(back.replay) << back.error;
+    run.path.clear();
+    ExpectSame(*back.replay, run);
+}
+
 TEST(ReplayFile, ForeignFilesAndOtherFormatsSayWhatTheyAre) {
     const std::string bytes = EncodeReplay(SmallRun());
     std::string later = bytes;
-    later[4] = 2;
+    later[4] = 3;
     const struct {
         std::string file;
         const char* says;
@@ -141,6 +171,9 @@ TEST(ReplayFile, ARunThisBuildCannotPlayIsNamed) {
         {[](RunReplay& r) { r.setup.paint = 8; }, "paint is unknown"},
         {[](RunReplay& r) { r.setup.trafficDirection = 2; }, "direction is unknown"},
         {[](RunReplay& r) { r.setup.quality = 3; }, "graphics level"},
+        {[](RunReplay& r) { r.setup.startPlace = 5; }, "starting place is unknown"},
+        {[](RunReplay& r) { r.setup.startPlace = -2; }, "starting place is unknown"},
+        {[](RunReplay& r) { r.setup.heldWeather = 4; }, "weather is unknown"},
         {[](RunReplay& r) {
              r.frames.clear();
              r.events.clear();

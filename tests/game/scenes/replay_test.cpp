@@ -6,6 +6,8 @@
 
 #include <regex>
 
+#include "content/places/place.hpp"
+#include "content/places/weather.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/subsystem.hpp"
 #include "engine/platform/run_report.hpp"
@@ -21,6 +23,7 @@
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "game/world/weather_cycle.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/headless_game.hpp"
 
@@ -114,9 +117,10 @@ struct Replayed {
 };
 
 // Re-simulates in a launch of its own; `eachFrame` acts as a viewer would.
-Replayed Replay(RunReplay replay, const std::function<void(uint32_t)>& eachFrame = {}) {
-    testing_support::HeadlessGame game(testing_support::HeadlessOptions(),
-                                       testing_support::HeadlessGameOptions(), SceneIndex::kBoot);
+Replayed Replay(RunReplay replay, const std::function<void(uint32_t)>& eachFrame = {},
+                const game::GameOptions& options = testing_support::HeadlessGameOptions()) {
+    testing_support::HeadlessGame game(testing_support::HeadlessOptions(), options,
+                                       SceneIndex::kBoot);
     ReplayPlayer& player = *ReplayPlayer::Find();
     const size_t frames = replay.frames.size();
     player.Start(std::move(replay));
@@ -149,6 +153,40 @@ TEST(Replay, AnUnevenRunWithPausesPlaysBackToTheSameReport) {
     EXPECT_EQ(back.result, run.replay.claim);
     EXPECT_EQ(back.figures, run.figures);
     EXPECT_NE(run.figures.find("\"gameState\":\"gameover\""), std::string::npos) << run.figures;
+}
+
+// A run with advertisements that fill showed one at its pause; the
+// re-simulation reads the frames it covered from the recording and shows the
+// viewer none.
+TEST(Replay, TheViewerSeesNoneOfTheAdvertisementsTheRunShowed) {
+    game::GameOptions filling = testing_support::HeadlessGameOptions();
+    filling.ads = "always";
+    RunReplay replay;
+    int advertised = 0;
+    {
+        testing_support::HeadlessGame game(testing_support::HeadlessOptions(), filling);
+        GameManager& gm = *GameManager::Instance;
+        sdk::AdOverlay& ad = sdk::AdRuntime::Find()->overlay();
+        for (int frame = 0; frame < 900; ++frame) {
+            if (frame == 400) gm._Pause();
+            game.engine.RunFrame();
+            if (ad.showing()) ++advertised;
+            if (ad.showing() && ad.countdownDone()) ad.Close();
+            if (frame > 400 && gm.pause->enabled() && !ad.showing()) gm._Resume();
+        }
+        game.engine.LoadSceneNow(SceneIndex::kMainMenu);
+        replay = *ReplayStore::Find()->last();
+    }
+    ASSERT_GT(advertised, 0) << "the run showed no advertisement";
+    int shown = 0;
+    const Replayed back = Replay(
+        replay,
+        [&shown](uint32_t) {
+            if (sdk::AdRuntime::Find()->overlay().showing()) ++shown;
+        },
+        filling);
+    EXPECT_EQ(shown, 0) << "frames an advertisement covered";
+    EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
 }
 
 TEST(Replay, SwitchingCameraViewsDuringTheReplayChangesNothing) {
@@ -218,6 +256,38 @@ TEST(Replay, ARunPlayedAfterTheMenuVerifiesInAFreshLaunch) {
     }
     const Replayed back = Replay(replay);
     EXPECT_TRUE(replay.claim.finished);
+    EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A run driven with a place and a weather chosen at launch plays back in them,
+// in a launch that chose neither.
+TEST(Replay, APlaybackDrivesThroughThePlaceAndWeatherOfItsRun) {
+    game::RunReplay replay;
+    {
+        game::GameOptions chosen = testing_support::HeadlessGameOptions();
+        chosen.place = "desert";
+        chosen.weather = "snow";
+        testing_support::HeadlessGame game(testing_support::HeadlessOptions(), chosen);
+        game.engine.RunFrames(300);
+        game.engine.LoadSceneNow(game::SceneIndex::kMainMenu);  // a run left is kept too
+        replay = *game::ReplayStore::Find()->last();
+    }
+    EXPECT_EQ(replay.setup.startPlace, static_cast<int>(content::Place::Desert));
+    EXPECT_EQ(replay.setup.heldWeather, static_cast<int>(content::Weather::Snow));
+    bool shown = false;
+    const Replayed back = Replay(replay, [&shown](uint32_t frame) {
+        if (frame != 10) return;
+        const auto* weather = engine::Engine::Current().FindObjectOfType<game::WeatherCycle>();
+        ASSERT_NE(weather, nullptr);
+        EXPECT_EQ(weather->held, content::Weather::Snow);
+        EXPECT_EQ(weather->route.LegOf(0).place, content::Place::Desert);
+        shown = true;
+    });
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
 }
 
