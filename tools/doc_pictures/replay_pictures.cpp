@@ -59,13 +59,13 @@ void Ghost(Pictures& out, engine::Vec2 window, const std::string& file) {
 }
 
 // The last run played again from the game-over card.
-void ReplayView(Pictures& out) {
-    GameDriver game(Launch{.scene = SceneIndex::kGameplay, .car = 3, .window = kLandscape});
-    if (!DriveABestRun(game)) return out.Note("replay-view.png", false);
+void ReplayView(Pictures& out, engine::Vec2 window, const std::string& file) {
+    GameDriver game(Launch{.scene = SceneIndex::kGameplay, .car = 3, .window = window});
+    if (!DriveABestRun(game)) return out.Note(file, false);
     game.Run(0.5);
     game.Tap("Replay Button");
     game.Run(12.0);
-    out.Shoot(game.engine, "replay-view.png");
+    out.Shoot(game.engine, file);
 }
 
 // A week of the daily road, some days played.
@@ -93,7 +93,8 @@ void DailyCard(Pictures& out, engine::Vec2 window, const std::string& file) {
 void ReplayPictures(Pictures& out) {
     Ghost(out, kLandscape, "ghost.png");
     Ghost(out, kPortrait, "ghost-portrait.png");
-    ReplayView(out);
+    ReplayView(out, kLandscape, "replay-view.png");
+    ReplayView(out, kPortrait, "replay-view-portrait.png");
     DailyCard(out, kLandscape, "modes-daily-road.png");
     DailyCard(out, kPortrait, "modes-daily-road-portrait.png");
 }

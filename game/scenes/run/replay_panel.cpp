@@ -1,4 +1,4 @@
-// The bar a replayed run is watched with: a REPLAY tag on top, pause, speed
+// The bar a replayed run is watched with: a REPLAY tag over it, pause, speed
 // and camera view in the bottom-left corner (where the hold buttons were), and
 // the way out in the bottom-right one.
 #include "game/scenes/run/replay_panel.hpp"
@@ -25,7 +25,8 @@ void BuildReplayPanel(GameManager& gm, ReplayPlayer& player) {
     controls.run = &gm;
     controls.player = &player;
 
-    Image& tag = Panel(root, UiPlace::At({0.5f, 1}, {300, 76}, {0, -196}), "Replay Tag");
+    // Above the bar, clear of the top cards in portrait as in landscape.
+    Image& tag = Panel(root, UiPlace::At({0.5f, 0}, {300, 76}, {0, 152}), "Replay Tag");
     tag.sprite.cornerRadius = 38.0f;
     tag.raycastTarget = false;
     Label(tag.gameObject(), UiPlace::At({0.5f, 0.5f}, {300, 76}, {0, 0}), "REPLAY",
