@@ -135,7 +135,8 @@ Text& SummaryRow(GameObject& column, int row, Icon icon, const char* caption) {
     IconImage(o, UiPlace::At({0, 0.5f}, {40, 40}, {20, 0}), icon, UiTheme::kAccent);
     Label(o, {{0, 0}, {0.6f, 1}, {0, 0.5f}, {76, 0}, {-76, 0}}, caption, FontFace::BodyBold, 26.0f,
           UiTheme::kText, TextAnchor::MiddleLeft);
-    return Label(o, {{0.6f, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-24, 0}}, "0", FontFace::Display,
+    // A gap after the caption's part, which a larger caption fills.
+    return Label(o, {{0.6f, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-40, 0}}, "0", FontFace::Display,
                  44.0f, UiTheme::kText, TextAnchor::MiddleRight);
 }
 
