@@ -5,6 +5,7 @@
 #include "game/base/profile_keys.hpp"
 #include "game/base/upgrade_steps.hpp"
 #include "game/frontend/car_selection.hpp"
+#include "game/modes/achievements.hpp"
 #include "pictures.hpp"
 #include "support/game/game_driver.hpp"
 
@@ -20,6 +21,12 @@ void Run(GameDriver& game, double seconds) {
     game.engine.RunFrames(static_cast<int>(seconds * 60.0));
 }
 
+// Every achievement earned before, so no notice lies over the garage.
+void EarnedBefore(engine::Prefs& p) {
+    for (int id = 0; id < kAchievementIds; ++id)
+        p.SetInt(ProfileKeys::IndexedKey(ProfileKeys::Achievement, id), 1);
+}
+
 CarSelection& CarSelectionOf(GameDriver& game) {
     return *game.menu().GetComponent<CarSelection>();
 }
@@ -29,6 +36,7 @@ void LockedOwnedPaintingAndThePaintOnTheRoad(Pictures& out) {
     GameDriver game({.scene = SceneIndex::kMainMenu,
                      .profile =
                          [](engine::Prefs& p) {
+                             EarnedBefore(p);
                              p.SetInt(ProfileKeys::Currency, 2450);
                              p.SetInt(ProfileKeys::CarEqquipedKey(2), 1);
                              p.SetInt(ProfileKeys::CarADCountKey(4), 1);
@@ -59,7 +67,11 @@ void LockedOwnedPaintingAndThePaintOnTheRoad(Pictures& out) {
 
 void PortraitLockedAndPainting(Pictures& out) {
     GameDriver game({.scene = SceneIndex::kMainMenu,
-                     .profile = [](engine::Prefs& p) { p.SetInt(ProfileKeys::Currency, 2450); },
+                     .profile =
+                         [](engine::Prefs& p) {
+                             EarnedBefore(p);
+                             p.SetInt(ProfileKeys::Currency, 2450);
+                         },
                      .window = {{720, 1280}}});
     Run(game, 0.3);
     game.menu()._Garage();
@@ -79,6 +91,7 @@ void UpgradeView(Pictures& out, engine::Vec2 window, const char* file) {
     GameDriver game({.scene = SceneIndex::kMainMenu,
                      .profile =
                          [](engine::Prefs& p) {
+                             EarnedBefore(p);
                              p.SetInt(ProfileKeys::Currency, 2450);
                              p.SetInt(ProfileKeys::CarEqquipedKey(2), 1);
                              p.SetInt(UpgradeKey(Upgrade::kEngine, 2), 3);
