@@ -5,7 +5,6 @@
 #include "game/base/profile_keys.hpp"
 #include "game/base/upgrade_steps.hpp"
 #include "game/frontend/car_selection.hpp"
-#include "game/modes/achievements.hpp"
 #include "pictures.hpp"
 #include "support/game/game_driver.hpp"
 
@@ -19,12 +18,6 @@ using testing_support::GameDriver;
 // Whole frames of game time, the part of a frame left over dropped.
 void Run(GameDriver& game, double seconds) {
     game.engine.RunFrames(static_cast<int>(seconds * 60.0));
-}
-
-// Every achievement earned before, so no notice lies over the garage.
-void EarnedBefore(engine::Prefs& p) {
-    for (int id = 0; id < kAchievementIds; ++id)
-        p.SetInt(ProfileKeys::IndexedKey(ProfileKeys::Achievement, id), 1);
 }
 
 CarSelection& CarSelectionOf(GameDriver& game) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/platform/window.hpp"
+#include "game/base/profile_keys.hpp"
+#include "game/modes/achievements.hpp"
 
 namespace doc_pictures {
 
@@ -21,6 +23,12 @@ void Pictures::Note(const std::string& file, bool ok) {
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
     std::fflush(stdout);
     ok ? ++written_ : ++failed_;
+}
+
+void EarnedBefore(engine::Prefs& p) {
+    namespace Keys = game::ProfileKeys;
+    for (int id = 0; id < game::kAchievementIds; ++id)
+        p.SetInt(Keys::IndexedKey(Keys::Achievement, id), 1);
 }
 
 }  // namespace doc_pictures

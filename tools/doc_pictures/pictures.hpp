@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/prefs/prefs.hpp"
 #include "support/offscreen_gl.hpp"
 
 namespace doc_pictures {
@@ -25,6 +26,10 @@ class Pictures {
     int written_ = 0;
     int failed_ = 0;
 };
+
+// Every achievement marked earned before the launch, so no notice of one lies
+// over a picture that is not about them.
+void EarnedBefore(engine::Prefs& p);
 
 // Each set draws its pictures from fresh launches of the game.
 void ScreenPictures(Pictures& out);        // front-, phone-, modes-, levels-

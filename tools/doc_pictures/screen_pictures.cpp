@@ -52,8 +52,7 @@ void Progress(engine::Prefs& p) {
     p.SetFloat(Keys::Music, 0.6f);
     p.SetFloat(Keys::SFX, 0.8f);
     p.SetInt(Keys::SelectedCarIndex, 3);
-    // The achievement those figures reach was earned before: no notice over the menu.
-    p.SetInt(Keys::IndexedKey(Keys::Achievement, 0), 1);
+    EarnedBefore(p);
 }
 
 // With the frame-rate label shown, down in its corner.
@@ -129,6 +128,7 @@ struct Stage {
 Launch At(const Stage& stage, engine::Vec2 window) {
     return {.profile =
                 [stage](engine::Prefs& p) {
+                    EarnedBefore(p);
                     p.SetInt(Keys::LevelReached, stage.levelReached);
                     p.SetInt(Keys::ModeKey(1), stage.modesOpen ? 1 : 0);
                     p.SetInt(Keys::ModeKey(2), stage.modesOpen ? 1 : 0);
