@@ -6,6 +6,7 @@
 #include "content/assembly/effect_objects.hpp"
 #include "content/assembly/shared_assets.hpp"
 #include "content/cars/player_cars.hpp"
+#include "content/cockpit/cockpit_meshes.hpp"
 
 namespace content {
 namespace {
@@ -27,8 +28,11 @@ constexpr const char* kSideNames[] = {" L", " R"};
 // A built car's meshes as shared GPU-ready meshes, with its anchors.
 struct CarParts {
     CarModel layout;  // positions and sizes; its mesh data moved into the meshes below
-    std::shared_ptr<Mesh> body, details, glass, wheel, headlight, brakeLamp;
+    std::shared_ptr<Mesh> body, details, glass, wheel, headlight, brakeLamp, bonnet;
 };
+
+// The bonnet starts a little ahead of the eye: what lies nearer is under the dashboard.
+constexpr float kBonnetAheadOfEye_m = 0.35f;
 
 int CarIndex(int index) {
     return index >= 0 && index < kPlayerCarCount ? index : 0;
@@ -44,6 +48,8 @@ const CarParts& PartsOf(int index, int quality) {
         CarParts p;
         p.layout = BuildPlayerCar(CarIndex(index), ClampQuality(quality));
         const std::string name = p.layout.model;
+        p.bonnet = Mesh::Create(
+            BonnetOf(p.layout.body, p.layout.hoodAnchor.z + kBonnetAheadOfEye_m), name + " bonnet");
         p.body = Take(p.layout.body, name + " body");
         p.details = Take(p.layout.details, name + " details");
         p.glass = Take(p.layout.glass, name + " glass");
@@ -189,6 +195,7 @@ CarBody BuildPlayerCarBody(int index, int quality, GameObject* parent) {
     car.paintable = parts.layout.paintable;
     car.wheelRadius_m = parts.layout.wheelRadius_m;
     car.collider = parts.layout.collider;
+    car.bonnet = parts.bonnet;
     BuildModel(car, parts);
     BuildEffects(car, parts.layout, quality);
     BuildDissolveCopy(car, parts);

@@ -34,7 +34,10 @@ struct CarBody {
     std::array<engine::GameObject*, 2> headlights{};
     std::vector<engine::GameObject*> brakeLights;  // inactive: lit while braking
     std::vector<engine::GameObject*> exhausts;     // flames leave along -z
-    engine::Transform* hoodAnchor = nullptr;       // hood camera, looking along +z
+    engine::Transform* hoodAnchor = nullptr;       // the driver's eye, looking along +z
+    // What the driver sees of the body ahead, in the model's space, for the
+    // cockpit view to draw in the paint while the model itself is hidden.
+    std::shared_ptr<engine::Mesh> bonnet;
 
     std::vector<engine::TrailRenderer*> skidmarks;    // 0 left rear, 1 right rear; not emitting
     std::vector<engine::GameObject*> flames;          // nitro flame particles, inactive

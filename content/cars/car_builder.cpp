@@ -17,6 +17,9 @@ using engine::Color;
 using engine::Lerp;
 namespace Mathf = engine::Mathf;
 
+constexpr float kEyeAboveBelt_m = 0.17f;
+constexpr float kEyeBehindWindscreen_m = 0.6f;
+
 // Colours of the lower body's bands for this car.
 struct BodyColors {
     Color cladding, flank, top, roof, pillar;
@@ -395,7 +398,10 @@ CarModel BuildCar(const CarShape& shape, const CarDetail& detail) {
     const float zr = p.Z(shape.rearAxle);
     car.wheelPositions = {Vec3(-x, y, zf), Vec3(x, y, zf), Vec3(-x, y, zr), Vec3(x, y, zr)};
 
-    car.hoodAnchor = Vec3(0.0f, shape.beltHeight_m + 0.22f, p.Z(shape.windscreenBase) - 0.1f);
+    // The driver's eye: low and far enough back that the dashboard fills the
+    // bottom of the view and the bonnet shows beyond it.
+    car.hoodAnchor = Vec3(0.0f, shape.beltHeight_m + kEyeAboveBelt_m,
+                          p.Z(shape.windscreenBase) - kEyeBehindWindscreen_m);
     const float height = shape.height_m - shape.clearance_m;
     car.collider = {Vec3(0.0f, shape.clearance_m + height * 0.5f, 0.0f),
                     Vec3(shape.width_m, height, shape.length_m)};

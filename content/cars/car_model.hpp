@@ -38,7 +38,7 @@ struct CarModel {
     engine::MeshData brakeLamp;
     std::array<engine::Vec3, 2> brakeLampPositions{};
     std::vector<engine::Vec3> exhaustPoints;  // flames leave along -z
-    engine::Vec3 hoodAnchor{0.0f};            // hood camera position, looking along +z
+    engine::Vec3 hoodAnchor{0.0f};            // the driver's eye, looking along +z
     BoxShape collider;
     engine::Color paint{1.0f};  // the body material's default colour
     bool paintable = true;

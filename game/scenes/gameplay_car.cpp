@@ -1,4 +1,6 @@
 #include "content/assembly/car_body.hpp"
+#include "content/assembly/cockpit_object.hpp"
+#include "content/assembly/layers.hpp"
 #include "content/assembly/record_marker_object.hpp"
 #include "content/cars/player_cars.hpp"
 #include "content/road/road_layout.hpp"
@@ -10,6 +12,7 @@
 #include "game/scenes/gameplay_parts.hpp"
 #include "game/util/destroy_after_time.hpp"
 #include "game/vehicle/audio.hpp"
+#include "game/vehicle/dashboard.hpp"
 #include "game/vehicle/dissolve_on_show.hpp"
 #include "game/vehicle/dissolve_over_time.hpp"
 #include "game/vehicle/player_controller.hpp"
@@ -60,6 +63,26 @@ void Paint(const content::CarBody& body, int paint, const GarageData& garage) {
     if (body.paintable) body.paint->color = garage.colors[static_cast<size_t>(paint)];
 }
 
+// The cockpit view hides the car's own model and draws its bonnet in its place.
+void SetLayerOfModel(engine::GameObject& o) {
+    o.SetLayer(content::Layers::kPlayer);
+    for (engine::Transform* child : o.transform().children()) SetLayerOfModel(child->gameObject());
+}
+
+engine::GameObject& BuildCockpit(const GameplaySettings& settings, PlayerController& car,
+                                 std::vector<Dashboard::Bonnet> bonnets) {
+    const content::CockpitObject cockpit =
+        content::BuildCockpitObject(settings.quality, &car.gameObject());
+    auto& dash = cockpit.root->AddComponent<Dashboard>();
+    dash.car = &car;
+    dash.bonnets = std::move(bonnets);
+    dash.bonnet = cockpit.bonnet;
+    dash.needlePivot = cockpit.needlePivot;
+    dash.figures = cockpit.figures;
+    dash.figureMeshes = cockpit.figureMeshes;
+    return *cockpit.root;
+}
+
 void AddSpawnPoints(PlayerController& car) {
     for (const float x : content::road::LaneCenters()) {
         engine::GameObject& point = engine::CreateObject("SpawnPoint");
@@ -84,7 +107,7 @@ int StoredPaintOf(int car, const GarageData& garage) {
                        static_cast<int>(garage.colors.size()));
 }
 
-PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world) {
+PlayerCar BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world) {
     engine::GameObject& root = engine::CreateObject("PlayerCar");
     root.SetTag(Tags::kPlayer);
     // A challenge run starts here (other modes draw a spawn point): in a lane
@@ -103,9 +126,12 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     world.sky.dome->AddComponent<SkydomeMovement>().playerController = &car;
 
     content::BoxShape collider;
+    std::vector<Dashboard::Bonnet> bonnets;
     for (int i = 0; i < content::kPlayerCarCount; ++i) {
         const content::CarBody body = content::BuildPlayerCarBody(i, settings.quality, &root);
         car.playerFxes.push_back(&WireBody(body, car));
+        SetLayerOfModel(*body.model);
+        bonnets.push_back({body.bonnet, body.paint, body.hoodAnchor->localPosition()});
         const bool driven = i == settings.setup.car;
         Paint(body, driven ? settings.setup.paint : StoredPaintOf(i, settings.garage),
               settings.garage);
@@ -119,7 +145,7 @@ PlayerController& BuildPlayerCar(const GameplaySettings& settings, const Gamepla
     root.AddComponent<engine::Rigidbody>();
     AddSpawnPoints(car);
     PlaceRecordMarker(settings.setup);
-    return car;
+    return {car, BuildCockpit(settings, car, std::move(bonnets))};
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/scenes/gameplay_settings.hpp"
 
 namespace engine {
+class GameObject;
 class Light;
 class Transform;
 }  // namespace engine
@@ -31,8 +32,13 @@ void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& 
                          const engine::Transform& viewer);
 // The paint the profile keeps for that car, or its designed one.
 int StoredPaintOf(int car, const GarageData& garage);
-// The player car with its ten bodies, input, sound and collider.
-PlayerController& BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
+// The player car with its ten bodies, input, sound and collider, and the
+// cockpit at the driven car's eye, hidden until the cockpit view shows it.
+struct PlayerCar {
+    PlayerController& controller;
+    engine::GameObject& cockpit;
+};
+PlayerCar BuildPlayerCar(const GameplaySettings& settings, const GameplayWorld& world);
 // The ghost of the stored best run of the set-up's kind, with its lead label
 // on the heads-up display; none without a stored best.
 GhostCar* AddGhostOfBest(const RunSetup& setup, GameManager& gm);

@@ -1,6 +1,9 @@
 #include "game/scenes/gameplay_scene.hpp"
 
+#include "content/assembly/layers.hpp"
+#include "content/assembly/speed_lines_object.hpp"
 #include "content/cars/player_cars.hpp"
+#include "content/effects/speed_lines.hpp"
 #include "content/road/road_layout.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
@@ -33,6 +36,7 @@
 #include "game/vehicle/camera_culling.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "game/vehicle/speed_lines.hpp"
 #include "game/world/pickup_pooling.hpp"
 #include "game/world/traffic_pooling.hpp"
 
@@ -53,10 +57,13 @@ constexpr float kTopMinAcross_deg = 44.0f;
 // here, it looks at the car three-quarters on from behind its right, right of
 // the countdown badge, and keeps it in frame while both move off.
 constexpr engine::DVec3 kOpeningShotAnchor{1.1, 0.6, -11.5};
+// The cockpit view keeps this much across on a portrait screen.
+constexpr float kFpsMinAcross_deg = 60.0f;
 // The far clip before the countdown ends; the run opens it to 1000 m.
 constexpr float kOpeningFarClip_m = 600.0f;
 
-CameraController& BuildChaseCamera(PlayerController& car) {
+CameraController& BuildChaseCamera(const GameplaySettings& settings, const PlayerCar& built) {
+    PlayerController& car = built.controller;
     engine::GameObject& o = engine::CreateObject("Main Camera");
     o.SetTag(Tags::kMainCamera);
     auto& camera = o.AddComponent<engine::Camera>();
@@ -68,6 +75,9 @@ CameraController& BuildChaseCamera(PlayerController& car) {
     chase.distance = kTopDistance_m;
     chase.height = kTopHeight_m;
     chase.topMinAcross = kTopMinAcross_deg;
+    chase.fpsMinAcross = kFpsMinAcross_deg;
+    chase.cockpit = &built.cockpit;
+    chase.hiddenFromTheCockpit = 1u << content::Layers::kPlayer;
     engine::GameObject& anchor = engine::CreateObject("TpsCam", &car.gameObject());
     anchor.SetTag(Tags::kViewAnchor);
     anchor.transform().SetLocalPosition(kTpsAnchor);
@@ -76,6 +86,13 @@ CameraController& BuildChaseCamera(PlayerController& car) {
     opening.transform().SetLocalPosition(kOpeningShotAnchor);
     chase.openingShotAnchor = &opening.transform();
     o.AddComponent<CameraCulling>();
+    auto& lines = o.AddComponent<SpeedLines>();
+    lines.lines = &content::BuildSpeedLinesObject(settings.quality, &o);
+    lines.car = &car;
+    lines.chase = &chase;
+    lines.fromSpeed = settings.speedLinesFrom;
+    lines.fullSpeed = settings.speedLinesFull;
+    lines.stretch_m = content::kSpeedLineStretch_m;
     return chase;
 }
 
@@ -183,8 +200,9 @@ void BuildGameplayScene(GameplaySettings settings) {
     settings.autopilot = settings.autopilot && !replay;
     engine::Random::Simulation().Seed(settings.setup.seed);
     const GameplayWorld world = BuildGameplayWorld(settings);
-    PlayerController& car = BuildPlayerCar(settings, world);
-    CameraController& chase = BuildChaseCamera(car);
+    const PlayerCar built = BuildPlayerCar(settings, world);
+    PlayerController& car = built.controller;
+    CameraController& chase = BuildChaseCamera(settings, built);
     AddPlacesAndWeather(settings, world, chase.transform());
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));

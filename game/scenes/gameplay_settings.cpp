@@ -39,6 +39,8 @@ const engine::DataRange kTuningRanges[] = {
     {"upgrades.handlingPerStep", 0, 0.1},
     {"rewards.closeCallChainSeconds", 0.5, 10},
     {"rewards.closeCallChainCap", 1, 10},
+    {"feel.speedLinesFrom", 10, 100},
+    {"feel.speedLinesFull", 10, 150},
 };
 
 }  // namespace
@@ -111,6 +113,11 @@ void GameplaySettings::ReadTuning(const toml::table& table, const std::string& f
     integer("rewards.coinsPerOverspeedSecond", coinsPerOverspeedSecond);
     integer("rewards.coinsPerCollectedCoin", coinsPerCollectedCoin);
     finishLine_m = tuning.Number("challenge.finishLine_m", finishLine_m);
+    number("feel.speedLinesFrom", speedLinesFrom);
+    number("feel.speedLinesFull", speedLinesFull);
+    if (speedLinesFull <= speedLinesFrom) {
+        engine::DataFault(fileName + ": feel.speedLinesFull should be above feel.speedLinesFrom");
+    }
 }
 
 float GameplaySettings::AccelerationOf(int carIndex) const {

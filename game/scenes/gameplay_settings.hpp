@@ -41,6 +41,9 @@ struct GameplaySettings {
     CloseCallChainRules closeCallChain;
     // How far ahead of the car's start the race level's finish line stands.
     double finishLine_m = 1100.0;
+    // Speed lines fade in from the first speed to full at the second, m/s.
+    float speedLinesFrom = 40.0f;
+    float speedLinesFull = 55.0f;
     // The challenge levels' descriptions, by level number.
     std::vector<LevelData> levelDescriptions;
     // The endless road's places (assets/data/places.toml).

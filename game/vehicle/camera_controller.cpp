@@ -42,12 +42,13 @@ void CameraController::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     FollowSpeedCues();
     if (playerController) hoodCam = playerController->hoodPivot;
+    atTheEye_ = false;
     const bool drifting = !playerCar || !playerController ||
                           engine::Time::timeSinceLevelLoad() < kOpeningDriftSeconds;
     if (drifting) {
         transform().Translate({0.0, 0.0, 3.0 * dt}, engine::Space::World);
     } else {
-        cam->fieldOfView = engine::Mathf::Lerp(cam->fieldOfView, targetFieldOfView, 3.0f * dt);
+        cam->fieldOfView = engine::Mathf::Lerp(cam->fieldOfView, FittedFieldOfView(), 3.0f * dt);
         if (!gameover) {
             switch (cameraMode) {
                 case CameraMode::FPS:
@@ -65,9 +66,22 @@ void CameraController::LateUpdate() {
         }
         ShowView(kSwitchCountViews[cameraSwitchCount]);
     }
+    ShowCockpit(atTheEye_);
     const float z = static_cast<float>(transform().position().z);
     currentT = z - oldT;
     oldT = z;
+}
+
+float CameraController::FittedFieldOfView() const {
+    if (cameraMode != CameraMode::FPS || fpsMinAcross <= 0.0f) return targetFieldOfView;
+    return VerticalFieldOfViewFor(targetFieldOfView, fpsMinAcross * targetFieldOfView / fpsFOV,
+                                  cam->aspect);
+}
+
+void CameraController::ShowCockpit(bool shown) {
+    if (cockpit && cockpit->activeSelf() != shown) cockpit->SetActive(shown);
+    cam->cullingMask = shown ? cam->cullingMask & ~hiddenFromTheCockpit
+                             : cam->cullingMask | hiddenFromTheCockpit;
 }
 
 // Nitro widens the view and the brake narrows it, except from above.
@@ -132,6 +146,7 @@ void CameraController::FPS(float dt) {
     EaseRotationTowards({0.0f, 0.0f, 0.0f}, dt);
     transform().SetPosition(hoodCam->position());
     targetFieldOfView = fpsFOV;
+    atTheEye_ = true;
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 // The chase camera: a high view behind the road's centre line (Top), a third
-// person view (TPS) and a hood view (FPS), cycled by the camera button, with
-// field-of-view easing, speed shake, steering roll and the hit and car-switch
-// side shots.
+// person view (TPS) and a cockpit view from the driver's eye (FPS), cycled by
+// the camera button, with field-of-view easing, speed shake, steering roll and
+// the hit and car-switch side shots.
+#include <cstdint>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -28,6 +31,14 @@ class CameraController : public engine::Component {
     float topFOV = 48.0f;
     float tpsFOV = 55.0f;
     float fpsFOV = 65.0f;
+    // FPS: degrees at least in view across, so a portrait picture still shows
+    // the lanes beside the car; the speed cues widen and narrow it alike.
+    float fpsMinAcross = 0.0f;
+    // Shown only while the camera sits at the driver's eye; may be unset.
+    engine::GameObject* cockpit = nullptr;
+    // Layers the camera leaves undrawn meanwhile: the car's own model, whose
+    // bonnet the cockpit draws.
+    uint32_t hiddenFromTheCockpit = 0;
     engine::Transform* playerCar = nullptr;
     // The opening shot sits at (2, 1, 5) from this anchor, turned 40 degrees
     // left; the car's own position when unset.
@@ -59,12 +70,15 @@ class CameraController : public engine::Component {
     void EaseRotationTowards(const engine::Vec3& euler, float dt);
     void SideShot(const engine::DVec3& offset);
     void SkipMissingView();
+    float FittedFieldOfView() const;
+    void ShowCockpit(bool shown);
 
     engine::Camera* cam = nullptr;
     PlayerController* playerController = nullptr;
     PlayerInput* playerInput = nullptr;
     float currentT = 0.0f;
     float oldT = 0.0f;
+    bool atTheEye_ = false;  // the FPS view placed the camera this tick
 };
 
 }  // namespace game

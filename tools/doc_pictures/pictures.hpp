@@ -39,5 +39,6 @@ void RunPanelPictures(Pictures& out);      // run-: the run's panels on their ow
 void ProgressPictures(Pictures& out);      // records-: records and upgrades' companions
 void PlacePictures(Pictures& out);         // place-: tunnels, shimmer, a change of place
 void ReplayPictures(Pictures& out);        // ghost-, replay-view, modes-daily-road
+void SpeedPictures(Pictures& out);         // cockpit-, speed-: the feel of speed
 
 }  // namespace doc_pictures

@@ -1,0 +1,62 @@
+// The feel of speed: the cockpit view by day and by night, in landscape and
+// portrait.
+#include <string>
+
+#include "game/base/scene_index.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/world/skybox_blender.hpp"
+#include "pictures.hpp"
+#include "support/game/game_driver.hpp"
+
+namespace doc_pictures {
+
+namespace {
+
+using namespace game;
+using testing_support::GameDriver;
+using testing_support::Launch;
+
+Launch ADrivenRun(engine::Vec2 window) {
+    return {.scene = SceneIndex::kGameplay,
+            .autopilot = true,
+            .car = 3,
+            .window = window};
+}
+
+void Run(GameDriver& game, double seconds) {
+    game.engine.RunFrames(static_cast<int>(seconds * 60.0));
+}
+
+std::string Named(const char* stem, engine::Vec2 window) {
+    return std::string(stem) + (window.x > window.y ? ".png" : "-portrait.png");
+}
+
+// From the third-person view the camera button goes up to the high view, then
+// into the cockpit.
+void IntoTheCockpit() {
+    GameManager::Instance->_CameraButton();
+    GameManager::Instance->_CameraButton();
+}
+
+void TheCockpitByDayAndNight(Pictures& out) {
+    for (const engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        GameDriver game(ADrivenRun(window));
+        Run(game, 7.0);
+        IntoTheCockpit();
+        Run(game, 2.0);
+        out.Shoot(game.engine, Named("cockpit-day", window));
+        SkyboxBlender& sky = *game.engine.FindObjectOfType<SkyboxBlender>();
+        sky.ChangeSkybox();
+        sky.ChangeSkybox();
+        Run(game, 0.5);
+        out.Shoot(game.engine, Named("cockpit-night", window));
+    }
+}
+
+}  // namespace
+
+void SpeedPictures(Pictures& out) {
+    TheCockpitByDayAndNight(out);
+}
+
+}  // namespace doc_pictures
