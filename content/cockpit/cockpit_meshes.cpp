@@ -104,8 +104,8 @@ void BuildDashFace(MeshBuilder& b) {
     // A bright trim line under the gauge, a darker lower panel under it.
     const float trim = -0.283f;
     auto band = [&](float y0, float y1, float lift, const Color& color) {
-        b.QuadAway({-w, y0, faceZ(y0) - lift}, {w, y0, faceZ(y0) - lift},
-                   {w, y1, faceZ(y1) - lift}, {-w, y1, faceZ(y1) - lift}, behind, color);
+        b.QuadAway({-w, y0, faceZ(y0) - lift}, {w, y0, faceZ(y0) - lift}, {w, y1, faceZ(y1) - lift},
+                   {-w, y1, faceZ(y1) - lift}, behind, color);
     };
     band(trim - 0.004f, trim + 0.004f, 0.001f, kTrimLine);
     band(kFaceBottomY_m, trim - 0.004f, 0.001f, kDashLower);
@@ -155,7 +155,7 @@ void Beam(MeshBuilder& b, const Vec3& from, const Vec3& to, float t, const Color
 
 void BuildPillars(MeshBuilder& b) {
     for (const float side : {-1.0f, 1.0f}) {
-        Beam(b, {side * 0.70f, kFootY_m, 0.74f}, {side * 0.56f, 0.62f, 0.14f}, 0.09f, kPillar);
+        Beam(b, {side * 0.76f, kFootY_m, 0.74f}, {side * 0.62f, 0.62f, 0.14f}, 0.075f, kPillar);
     }
 }
 
@@ -204,7 +204,7 @@ MeshData BuildFigure(int figure) {
         b.QuadAway({lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f},
                    behind, kFigure);
     };
-    const Vec2 ends[7][2] = {{{-w, h}, {w, h}},  {{w, 0}, {w, h}},   {{w, -h}, {w, 0}},
+    const Vec2 ends[7][2] = {{{-w, h}, {w, h}},   {{w, 0}, {w, h}},    {{w, -h}, {w, 0}},
                              {{-w, -h}, {w, -h}}, {{-w, -h}, {-w, 0}}, {{-w, 0}, {-w, h}},
                              {{-w, 0}, {w, 0}}};
     for (int s = 0; s < 7; ++s) {

@@ -29,7 +29,7 @@ engine::MeshData BuildSpeedLinesMesh(int quality) {
         around.y = std::max(around.y, kLowest_m);
         const float z = rng.Range(0.0f, kSpeedLineStretch_m);
         const float length = rng.Range(1.6f, 4.5f);
-        const float halfWidth = 0.012f + 0.006f * radius / kOuterRadius_m;
+        const float halfWidth = 0.016f + 0.012f * radius / kOuterRadius_m;
         // Facing the axis, where the camera is.
         const Vec3 radial = glm::normalize(Vec3(around.x, around.y, 0.0f));
         const Vec3 across = Vec3(-radial.y, radial.x, 0.0f) * halfWidth;

@@ -116,7 +116,11 @@ void GameplaySettings::ReadTuning(const toml::table& table, const std::string& f
     number("feel.speedLinesFrom", speedLinesFrom);
     number("feel.speedLinesFull", speedLinesFull);
     if (speedLinesFull <= speedLinesFrom) {
-        engine::DataFault(fileName + ": feel.speedLinesFull should be above feel.speedLinesFrom");
+        const toml::node* at = table.at_path("feel.speedLinesFull").node();
+        if (!at) at = table.at_path("feel.speedLinesFrom").node();
+        const uint32_t line = at ? at->source().begin.line : 1;
+        engine::DataFault(fileName + ":" + std::to_string(line) +
+                          ": feel.speedLinesFull should be above feel.speedLinesFrom");
     }
 }
 

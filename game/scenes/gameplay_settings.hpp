@@ -42,8 +42,8 @@ struct GameplaySettings {
     // How far ahead of the car's start the race level's finish line stands.
     double finishLine_m = 1100.0;
     // Speed lines fade in from the first speed to full at the second, m/s.
-    float speedLinesFrom = 40.0f;
-    float speedLinesFull = 55.0f;
+    float speedLinesFrom = 38.0f;
+    float speedLinesFull = 52.0f;
     // The challenge levels' descriptions, by level number.
     std::vector<LevelData> levelDescriptions;
     // The endless road's places (assets/data/places.toml).

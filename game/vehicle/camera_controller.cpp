@@ -43,6 +43,7 @@ void CameraController::LateUpdate() {
     FollowSpeedCues();
     if (playerController) hoodCam = playerController->hoodPivot;
     atTheEye_ = false;
+    downTheRoad_ = false;
     const bool drifting = !playerCar || !playerController ||
                           engine::Time::timeSinceLevelLoad() < kOpeningDriftSeconds;
     if (drifting) {
@@ -80,8 +81,8 @@ float CameraController::FittedFieldOfView() const {
 
 void CameraController::ShowCockpit(bool shown) {
     if (cockpit && cockpit->activeSelf() != shown) cockpit->SetActive(shown);
-    cam->cullingMask = shown ? cam->cullingMask & ~hiddenFromTheCockpit
-                             : cam->cullingMask | hiddenFromTheCockpit;
+    cam->cullingMask =
+        shown ? cam->cullingMask & ~hiddenFromTheCockpit : cam->cullingMask | hiddenFromTheCockpit;
 }
 
 // Nitro widens the view and the brake narrows it, except from above.
@@ -139,6 +140,7 @@ void CameraController::TPS(float dt) {
     }
     transform().SetPosition(target);
     targetFieldOfView = tpsFOV;
+    downTheRoad_ = true;
 }
 
 void CameraController::FPS(float dt) {
@@ -146,7 +148,7 @@ void CameraController::FPS(float dt) {
     EaseRotationTowards({0.0f, 0.0f, 0.0f}, dt);
     transform().SetPosition(hoodCam->position());
     targetFieldOfView = fpsFOV;
-    atTheEye_ = true;
+    atTheEye_ = downTheRoad_ = true;
 }
 
 }  // namespace game

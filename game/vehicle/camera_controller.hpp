@@ -55,6 +55,9 @@ class CameraController : public engine::Component {
 
     // Cycles TPS -> Top -> FPS -> TPS, one tick later.
     void ChangeCamera();
+    // Whether the last tick placed the camera behind the car or at its eye,
+    // looking down the road: not from above, in a side shot or drifting.
+    bool LooksDownTheRoad() const { return downTheRoad_; }
 
     void Start() override;
     void LateUpdate() override;
@@ -78,7 +81,8 @@ class CameraController : public engine::Component {
     PlayerInput* playerInput = nullptr;
     float currentT = 0.0f;
     float oldT = 0.0f;
-    bool atTheEye_ = false;  // the FPS view placed the camera this tick
+    bool atTheEye_ = false;     // the FPS view placed the camera this tick
+    bool downTheRoad_ = false;  // the TPS or the FPS view did
 };
 
 }  // namespace game

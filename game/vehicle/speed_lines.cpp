@@ -13,7 +13,7 @@ namespace game {
 
 float SpeedLines::Strength() const {
     if (!car || Accessibility::ReducedMotion()) return 0.0f;
-    if (chase && chase->cameraMode == CameraController::CameraMode::Top) return 0.0f;
+    if (chase && !chase->LooksDownTheRoad()) return 0.0f;
     if (car->currentSpeed <= fromSpeed) return 0.0f;
     return std::min(1.0f, (car->currentSpeed - fromSpeed) / std::max(fullSpeed - fromSpeed, 0.01f));
 }

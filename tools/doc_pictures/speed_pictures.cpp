@@ -1,9 +1,10 @@
 // The feel of speed: the cockpit view by day and by night, in landscape and
-// portrait.
+// portrait, and the speed lines.
 #include <string>
 
 #include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/vehicle/player_controller.hpp"
 #include "game/world/skybox_blender.hpp"
 #include "pictures.hpp"
 #include "support/game/game_driver.hpp"
@@ -17,10 +18,7 @@ using testing_support::GameDriver;
 using testing_support::Launch;
 
 Launch ADrivenRun(engine::Vec2 window) {
-    return {.scene = SceneIndex::kGameplay,
-            .autopilot = true,
-            .car = 3,
-            .window = window};
+    return {.scene = SceneIndex::kGameplay, .autopilot = true, .car = 3, .window = window};
 }
 
 void Run(GameDriver& game, double seconds) {
@@ -53,10 +51,32 @@ void TheCockpitByDayAndNight(Pictures& out) {
     }
 }
 
+// The fastest car as the autopilot drives it: the lines stream past in the
+// third-person view and in the cockpit once it is fast enough.
+void SpeedLinesOnTheFastestCar(Pictures& out) {
+    Launch launch = ADrivenRun({1280, 720});
+    launch.car = 9;
+    GameDriver game(launch);
+    PlayerController& car = *GameManager::Instance->playerController;
+    auto untilFast = [&] {
+        for (int frame = 0; frame < 60 * 40 && car.currentSpeed < 50.0f; ++frame) {
+            game.engine.RunFrames(1);
+        }
+    };
+    Run(game, 6.0);
+    untilFast();
+    out.Shoot(game.engine, "speed-lines.png");
+    IntoTheCockpit();
+    Run(game, 2.0);
+    untilFast();
+    out.Shoot(game.engine, "speed-lines-cockpit.png");
+}
+
 }  // namespace
 
 void SpeedPictures(Pictures& out) {
     TheCockpitByDayAndNight(out);
+    SpeedLinesOnTheFastestCar(out);
 }
 
 }  // namespace doc_pictures
