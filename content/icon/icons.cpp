@@ -146,6 +146,15 @@ float TrophyShape(Vec2 p) {
     return Union(d, Box(p, {0, -0.7f}, {0.44f, 0.13f}, 0.05f));
 }
 
+// A bulb horn: the rubber bulb, the tube and the flared bell, facing right.
+float HornShape(Vec2 p) {
+    float d = Circle(p, {-0.66f, 0.0f}, 0.28f);
+    d = Union(d, Box(p, {-0.22f, 0.0f}, {0.3f, 0.1f}, 0.03f));
+    d = Union(
+        d, Polygon(p, {{0.02f, 0.12f}, {0.78f, 0.58f}, {0.78f, -0.58f}, {0.02f, -0.12f}}, 0.04f));
+    return Union(d, Box(p, {0.82f, 0.0f}, {0.1f, 0.64f}, 0.05f));
+}
+
 // Coin piles seen from the front, back coins first. Each coin in front cuts a
 // clear gap round itself out of those behind, so the pile reads as separate
 // coins in one flat colour.
@@ -214,6 +223,7 @@ const engine::IconShape kAll[kCount] = {
     {"coin pile 4", CoinPile4Shape},
     {"coin pile 5", CoinPile5Shape},
     {"trophy", TrophyShape},
+    {"horn", HornShape},
 };
 
 }  // namespace icon_shapes
@@ -222,7 +232,7 @@ std::span<const Icon> Icon::All() {
     static const Icon all[] = {Coin,      Star,      NitroFlame, Brake,     ArrowLeft, ArrowRight,
                                Pause,     Camera,    Lock,       Gear,      Car,       Cart,
                                Gift,      Play,      Close,      Check,     Volume,    Tilt,
-                               CoinPile2, CoinPile3, CoinPile4,  CoinPile5, Trophy};
+                               CoinPile2, CoinPile3, CoinPile4,  CoinPile5, Trophy,    Horn};
     return all;
 }
 

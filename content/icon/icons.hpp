@@ -8,7 +8,7 @@
 namespace content {
 
 namespace icon_shapes {
-inline constexpr int kCount = 23;
+inline constexpr int kCount = 24;
 extern const engine::IconShape kAll[kCount];  // registered with the interface at start-up
 }  // namespace icon_shapes
 
@@ -38,6 +38,8 @@ class Icon : public engine::IconId {
     static const Icon CoinPile4;
     static const Icon CoinPile5;
     static const Icon Trophy;
+    // The run's horn button.
+    static const Icon Horn;
     // Coin itself for one, a pile for two to five.
     static Icon CoinPile(int coins);
 
@@ -70,6 +72,7 @@ inline constexpr Icon Icon::CoinPile3{icon_shapes::kAll[19]};
 inline constexpr Icon Icon::CoinPile4{icon_shapes::kAll[20]};
 inline constexpr Icon Icon::CoinPile5{icon_shapes::kAll[21]};
 inline constexpr Icon Icon::Trophy{icon_shapes::kAll[22]};
+inline constexpr Icon Icon::Horn{icon_shapes::kAll[23]};
 inline Icon Icon::CoinPile(int coins) {
     constexpr const Icon* kPiles[] = {&Coin, &CoinPile2, &CoinPile3, &CoinPile4, &CoinPile5};
     return *kPiles[coins < 1 ? 0 : (coins > 5 ? 4 : coins - 1)];

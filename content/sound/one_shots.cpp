@@ -1,5 +1,5 @@
 // The one-shot effects: interface sounds, the countdown, pickups, rewards,
-// hits and the gear change. Each is a few layers (a patch and one note of it).
+// hits, the gear change and the horn. Each is a few layers (a patch and one note of it).
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -84,6 +84,15 @@ Patch Beep(float decay) {
             .level2 = 0.7f,
             .amp = {.attack = 0.003f, .decay = decay, .sustain = 0.8f, .release = 0.06f},
             .filter = {.type = FilterType::LowPass, .cutoffHz = 3500.0f}};
+}
+
+// A car horn's reed: buzzy, with a little bite at the start.
+Patch HornReed() {
+    return {.wave = Wave::Saw,
+            .wave2 = Wave::Square,
+            .level2 = 0.45f,
+            .amp = {.attack = 0.012f, .decay = 0.08f, .sustain = 0.85f, .release = 0.07f},
+            .filter = {.type = FilterType::LowPass, .cutoffHz = 2600.0f}};
 }
 
 Layer At(Patch patch, double start, float gate, float hz, float velocity = 1.0f,
@@ -238,6 +247,12 @@ const std::vector<OneShot>& OneShots() {
          0.6f,
          {At(Bell(0.5f), 0.0, 0.08f, A6, 0.8f), At(Bell(0.7f), 0.1, 0.25f, E7, 0.8f),
           At(Blip(Wave::Triangle, 0.3f), 0.0, 0.25f, A5, 0.25f)}},
+        // The player's horn: two reeds a major third apart, as a car's pair.
+        {"Horn",
+         0.6,
+         0.7f,
+         {At(HornReed(), 0.0, 0.45f, 415.3f), At(HornReed(), 0.0, 0.45f, 523.25f, 0.8f)},
+         1.5f},
         // Three, two, one, go: in step with the countdown that starts with it.
         {"RaceStart",
          4.0,

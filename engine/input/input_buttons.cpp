@@ -2,9 +2,9 @@
 
 namespace engine {
 
-const std::array<ButtonDefinition, 4>& DefaultButtons() {
+const std::array<ButtonDefinition, 5>& DefaultButtons() {
     using GB = GamepadButton;
-    static const std::array<ButtonDefinition, 4> buttons{{
+    static const std::array<ButtonDefinition, 5> buttons{{
         {.name = "Nitro",
          .keys = {Key::W, Key::UpArrow, Key::LeftShift},
          .buttons = {GB::South, GB::RightShoulder},
@@ -15,6 +15,7 @@ const std::array<ButtonDefinition, 4>& DefaultButtons() {
          .trigger = GamepadAxis::LeftTrigger},
         {.name = "Cancel", .keys = {Key::Escape}, .buttons = {GB::East, GB::Back}},
         {.name = "Submit", .keys = {Key::Return}, .buttons = {GB::Start, GB::Count}},
+        {.name = "Horn", .keys = {Key::H}, .buttons = {GB::North, GB::Count}},
     }};
     return buttons;
 }

@@ -17,7 +17,7 @@ struct ButtonDefinition {
 
 // "Nitro" (W, up, left shift; pad South or right trigger), "Brake" (S, down,
 // space; pad West or left trigger), "Cancel" (Escape, Android's back key;
-// pad East or Back), "Submit" (Return; pad Start).
-const std::array<ButtonDefinition, 4>& DefaultButtons();
+// pad East or Back), "Submit" (Return; pad Start), "Horn" (H; pad North).
+const std::array<ButtonDefinition, 5>& DefaultButtons();
 
 }  // namespace engine

@@ -34,7 +34,7 @@ class InputSystem : public Subsystem {
     float GetAxis(std::string_view name) const;
     // The same without smoothing: -1, 0 or +1 from keys, or the stick.
     float GetAxisRaw(std::string_view name) const;
-    // Named buttons: "Nitro", "Brake", "Cancel", "Submit".
+    // Named buttons: "Nitro", "Brake", "Cancel", "Submit", "Horn".
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;
     bool GetButtonUp(std::string_view name) const;

@@ -394,6 +394,12 @@ void GameManager::_CameraButton() {
     cameraController->ChangeCamera();
 }
 
+void GameManager::_Horn() {
+    Notify(onRunEvent, RunEvent::kHorn);
+    AudioManager::Instance->PlaySFX("Horn");
+    Notify(onHorn);
+}
+
 void GameManager::MusicVolume(float value) {
     AudioManager::Instance->musicSource->volume = value;
     PlayerPrefs::SetFloat(ProfileKeys::Music, value);

@@ -38,8 +38,10 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
 
     RunSetup setup;  // the mode decides the challenge panel and what the last hit ends
     WebLinks links;  // the game-over card's
-    // Told of the player's pauses, resumes and revives, which a replay keeps.
+    // Told of the player's pauses, resumes, revives and horns, which a replay keeps.
     std::function<void(RunEvent)> onRunEvent;
+    // What the horn does to the road: the scene hands it to the traffic.
+    std::function<void()> onHorn;
     std::vector<Mission> missions;  // settled at each game over
 
     // The seven panels: shown by enabling their canvas, their objects stay active.
@@ -129,6 +131,8 @@ class GameManager : public engine::Singleton<GameManager>, public RunStatus {
     void _Options();
     void _CloseOptions();
     void _CameraButton();
+    // Sounds the horn; traffic ahead may move over for it.
+    void _Horn();
     void MusicVolume(float value);
     void SFXVolume(float value);
 

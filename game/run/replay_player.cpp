@@ -179,6 +179,9 @@ void ReplayPlayer::Play(uint32_t frame, ReplayEvent::When when) {
             case RunEvent::kRevive:
                 run_->OnRevive();
                 break;
+            case RunEvent::kHorn:
+                run_->_Horn();
+                break;
         }
     }
 }

@@ -5,7 +5,7 @@
 
 namespace game {
 
-enum class RunEvent : uint8_t { kPause = 1, kResume = 2, kRevive = 3 };
-inline constexpr int kRunEventCount = 3;
+enum class RunEvent : uint8_t { kPause = 1, kResume = 2, kRevive = 3, kHorn = 4 };
+inline constexpr int kRunEventCount = 4;
 
 }  // namespace game

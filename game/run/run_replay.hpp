@@ -2,7 +2,7 @@
 // A recorded run: the game's version, the run's set-up, the engine's clocks as
 // the run's scene was built, and for every frame what the simulation consumed
 // (its time in ticks, the driver's input, whether an advertisement covered
-// the game) with the run's events (pause, resume, revive). Checkpoints of the
+// the game) with the run's events (pause, resume, revive, horn). Checkpoints of the
 // run's state every few frames say where a re-simulation first parts from
 // the recording; the claim is the result the recording says it reached. The
 // car's thinned path is for a ghost to drive; the re-simulation never reads it.

@@ -216,6 +216,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     pickups.traffic = stars.traffic = &traffic;   // both keep clear of the cars
     traffic.run = pickups.run = stars.run = &gm;  // all wait for the countdown
     traffic.setup = settings.setup;
+    gm.onHorn = [&traffic, &car] { traffic.MakeWayFor(car.transform().position()); };
     if (settings.autopilot) AddAutopilot(car, traffic, {&pickups, &stars});
 }
 

@@ -96,6 +96,8 @@ void AddKind(TrafficPooling& pooling, const TrafficData& data, int kind, int qua
 TrafficPooling& BuildGameplayTraffic(const TrafficData& data, int quality, int challengeLevel) {
     engine::GameObject& o = engine::CreateObject("TrafficPooling");
     auto& pooling = o.AddComponent<TrafficPooling>();
+    pooling.hornReach_m = data.hornReach_m;
+    pooling.moveOverSeconds = data.hornMoveSeconds;
     for (const float x : content::road::LaneCenters()) {
         engine::GameObject& lane = engine::CreateObject("TrafficLane", &o);
         lane.transform().SetLocalPosition({x, 0.0, 0.0});

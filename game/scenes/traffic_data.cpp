@@ -9,8 +9,9 @@ namespace {
 // the game's time in full; each copy is a whole car, so the pool stays small.
 std::vector<engine::DataRange> MakeTrafficDataRanges() {
     std::vector<engine::DataRange> ranges = {
-        {"slowdown_factor", 0.05, 1}, {"slowdown_time", 0, 10},        {"close_call_margin", 0, 5},
-        {"challenge.records", 0, 15}, {"challenge.records[]", 1, 100},
+        {"slowdown_factor", 0.05, 1},  {"slowdown_time", 0, 10},        {"close_call_margin", 0, 5},
+        {"challenge.records", 0, 15},  {"challenge.records[]", 1, 100}, {"horn_reach", 10, 200},
+        {"horn_move_seconds", 0.3, 5},
     };
     for (const std::string kind : kTrafficKindNames) {
         ranges.push_back({kind + ".speed", 5, 50});
@@ -34,6 +35,8 @@ TrafficData ReadTrafficData(const toml::table& table, const std::string& fileNam
     number("slowdown_factor", d.slowdownFactor);
     number("slowdown_time", d.slowdownTime);
     number("close_call_margin", d.closeCallMargin);
+    number("horn_reach", d.hornReach_m);
+    number("horn_move_seconds", d.hornMoveSeconds);
     for (size_t i = 0; i < d.kinds.size(); ++i) {
         const std::string name = kTrafficKindNames[i];
         TrafficKindData& kind = d.kinds[i];

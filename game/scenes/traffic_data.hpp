@@ -29,6 +29,9 @@ struct TrafficData {
     float slowdownTime = 1.0f;
     // How far the close-call volume reaches either side of a car body, metres.
     float closeCallMargin = 1.6f;
+    // The horn: how far ahead a car hears it, and how long it takes to move over.
+    float hornReach_m = 70.0f;
+    float hornMoveSeconds = 1.2f;
     std::array<TrafficKindData, kTrafficKindNames.size()> kinds;
     // By challenge level: how many of the records, in order, its pool holds
     // (before the pool doubles the first half of them). A level not listed holds all.

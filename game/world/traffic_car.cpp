@@ -1,5 +1,7 @@
 #include "game/world/traffic_car.hpp"
 
+#include <algorithm>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -46,6 +48,27 @@ void TrafficCar::Update() {
     if (carAhead && carAhead->speed < speed) speed = carAhead->speed;
     const engine::Vec3 step = transform().forward() * (speed * engine::Time::deltaTime());
     transform().SetPosition(transform().position() + engine::DVec3(step));
+    if (laneChange_) StepLaneChange(engine::Time::deltaTime());
+}
+
+void TrafficCar::MoveOver(double toX, float seconds) {
+    laneChange_ = LaneChange{
+        .fromX = transform().position().x, .toX = toX, .seconds = std::max(seconds, 0.01f)};
+}
+
+std::optional<double> TrafficCar::laneTarget() const {
+    if (!laneChange_) return std::nullopt;
+    return laneChange_->toX;
+}
+
+void TrafficCar::StepLaneChange(float dt) {
+    LaneChange& c = *laneChange_;
+    c.done = std::min(1.0f, c.done + dt / c.seconds);
+    const double eased = c.done * c.done * (3.0 - 2.0 * c.done);
+    engine::DVec3 at = transform().position();
+    at.x = c.fromX + (c.toX - c.fromX) * eased;
+    transform().SetPosition(at);
+    if (c.done >= 1.0f) laneChange_.reset();
 }
 
 std::optional<double> TrafficCar::DistanceIfAhead(const TrafficCar& other) const {

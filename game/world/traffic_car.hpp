@@ -1,6 +1,7 @@
 #pragma once
 // A traffic car: drives forward at its own speed, takes the speed of a slower
-// car ahead that fills its look-ahead volume until the lane clears, and turns
+// car ahead that fills its look-ahead volume until the lane clears, moves over
+// to another lane when the player's horn asks it to, and turns
 // a hit by the player into a moment of slow motion, a wreck the player drives
 // through, and a blink.
 #include <optional>
@@ -40,6 +41,13 @@ class TrafficCar : public engine::Component {
 
     float cruisingSpeed() const { return desiredSpeed; }
 
+    // Slides over to the lane at world x `toX` in `seconds`, easing in and out,
+    // while driving on; a respawn ends it.
+    void MoveOver(double toX, float seconds);
+    void StopMovingOver() { laneChange_.reset(); }
+    // The lane it is moving into, while it moves.
+    std::optional<double> laneTarget() const;
+
     // Builds the look-ahead volume from the body collider as the copy is made.
     void Awake() override;
     void Update() override;
@@ -55,6 +63,15 @@ class TrafficCar : public engine::Component {
     void EndSlowMotion();
     engine::Routine WaitThenRestoreTime();
 
+    void StepLaneChange(float dt);
+
+    struct LaneChange {
+        double fromX = 0.0;
+        double toX = 0.0;
+        float seconds = 1.0f;
+        float done = 0.0f;  // 0..1
+    };
+    std::optional<LaneChange> laneChange_;
     float desiredSpeed = 0.0f;
     engine::GameObject* playerObj = nullptr;
     DamageFlash* damageFlash = nullptr;

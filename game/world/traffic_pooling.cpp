@@ -66,13 +66,17 @@ void TrafficPooling::LinkCarsAhead() {
     }
 }
 
-// Room is a car length of clear road between the bodies, before and behind.
+// Room is a car length of clear road between the bodies, before and behind; a
+// car moving into the lane counts as in it already.
 bool TrafficPooling::HasRoom(const TrafficCar& car, double x, double z) const {
     const double length = BodyLength(car);
     for (const TrafficCar* other : pool()) {
         if (other == &car || !other->gameObject().activeInHierarchy()) continue;
         const engine::DVec3 at = other->transform().position();
-        if (std::abs(at.x - x) > kSameLane_m) continue;
+        const std::optional<double> target = other->laneTarget();
+        const bool inLane =
+            std::abs(at.x - x) <= kSameLane_m || (target && std::abs(*target - x) <= kSameLane_m);
+        if (!inLane) continue;
         const double clear = 0.5 * (length + BodyLength(*other)) + length;
         if (std::abs(at.z - z) < clear) return false;
     }
@@ -82,6 +86,7 @@ bool TrafficPooling::HasRoom(const TrafficCar& car, double x, double z) const {
 void TrafficPooling::SpawnTrafficCar(TrafficCar& car) {
     if (!_trafficCars.HasCamera() || trafficLines.empty()) return;
     car.immobilized = false;
+    car.StopMovingOver();
     car.oppositeLane = false;
     engine::Transform& t = car.transform();
     const int lanes = static_cast<int>(trafficLines.size());
@@ -108,6 +113,57 @@ void TrafficPooling::SpawnTrafficCar(TrafficCar& car) {
     if (car.bodyCollider) car.bodyCollider->SetEnabled(true);
     if (car.closeCallVolume) car.closeCallVolume->SetEnabled(true);
     car.gameObject().SetActive(true);
+}
+
+TrafficCar* TrafficPooling::MakeWayFor(const engine::DVec3& from) {
+    if (trafficLines.empty()) return nullptr;
+    double laneX = trafficLines.front()->position().x;
+    for (const engine::Transform* line : trafficLines) {
+        if (std::abs(line->position().x - from.x) < std::abs(laneX - from.x))
+            laneX = line->position().x;
+    }
+    TrafficCar* car = CarAheadInLane(laneX, from.z);
+    if (!car) return nullptr;
+    const bool twoWay = setup.trafficDirection != TrafficDirection::kOneWay;
+    // Its own right: +x for a car going our way, -x for an oncoming one.
+    const int right = car->oppositeLane ? -1 : 1;
+    for (const int side : {right, -right}) {
+        const std::optional<double> x = LaneBeside(laneX, side);
+        if (!x || (twoWay && (*x <= 0.0) != car->oppositeLane)) continue;
+        if (!HasRoom(*car, *x, car->transform().position().z)) continue;
+        car->MoveOver(*x, moveOverSeconds);
+        return car;
+    }
+    return nullptr;
+}
+
+// A wreck cannot move, and a car already moving over is leaving the lane.
+TrafficCar* TrafficPooling::CarAheadInLane(double laneX, double fromZ) const {
+    TrafficCar* nearest = nullptr;
+    double nearestAhead = 0.0;
+    for (TrafficCar* car : pool()) {
+        if (!car->gameObject().activeInHierarchy() || car->laneTarget()) continue;
+        if (car->bodyCollider && !car->bodyCollider->enabled()) continue;
+        const engine::DVec3 at = car->transform().position();
+        const double ahead = at.z - fromZ;
+        if (std::abs(at.x - laneX) > kSameLane_m || ahead <= 0.0 || ahead > hornReach_m) continue;
+        if (!nearest || ahead < nearestAhead) {
+            nearest = car;
+            nearestAhead = ahead;
+        }
+    }
+    return nearest;
+}
+
+// The next lane marker's x on that side (+1 towards +x), if there is one.
+std::optional<double> TrafficPooling::LaneBeside(double laneX, int side) const {
+    std::optional<double> beside;
+    for (const engine::Transform* line : trafficLines) {
+        const double x = line->position().x;
+        const double away = (x - laneX) * side;
+        if (away > kSameLane_m && (!beside || away < (*beside - laneX) * side)) beside = x;
+    }
+    return beside;
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 // The traffic pool: every car is made once at the first frame, then cars that
 // leave the window around the camera are moved back into play ahead of it,
 // lane after lane, clear of the cars already there. Each frame it tells every
-// car which car, if any, holds it up.
+// car which car, if any, holds it up. The player's horn asks the car ahead in
+// the player's lane to move over.
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -27,6 +29,8 @@ class TrafficPooling : public engine::Component {
     std::vector<TrafficCars> trafficCars;
     RunSetup setup;  // challenge levels double the first half of the templates; the direction
     const RunStatus* run = nullptr;  // nothing moves until it has started
+    float hornReach_m = 70.0f;       // how far ahead a car hears the horn
+    float moveOverSeconds = 1.2f;    // a lane change, end to end
 
     // Builds the pool from the templates.
     void Start() override;
@@ -36,6 +40,12 @@ class TrafficPooling : public engine::Component {
     // ahead, when it has not).
     void SpawnTrafficCar(TrafficCar& car);
 
+    // The horn from `from`: the nearest car ahead in that lane, within reach,
+    // moves over to a lane beside it with room (its right first: slower
+    // traffic keeps right; on two-way roads never across to the other side).
+    // Returns the car that moves, or null when none is ahead or none can.
+    TrafficCar* MakeWayFor(const engine::DVec3& from);
+
     const std::vector<TrafficCar*>& pool() const { return _trafficCars.objects(); }
     int lastLane() const { return index; }
 
@@ -43,6 +53,8 @@ class TrafficPooling : public engine::Component {
     void BuildPool();
     void LinkCarsAhead();
     bool HasRoom(const TrafficCar& car, double x, double z) const;
+    TrafficCar* CarAheadInLane(double laneX, double fromZ) const;
+    std::optional<double> LaneBeside(double laneX, int side) const;
 
     ObjectPool<TrafficCar> _trafficCars{"TrafficPooling"};
     int index = -1;

@@ -1,11 +1,13 @@
 // The feel of speed: the cockpit view by day and by night, in landscape and
-// portrait, and the speed lines.
+// portrait, the speed lines, and a car moving over for the horn.
 #include <string>
 
 #include "game/base/scene_index.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/world/skybox_blender.hpp"
+#include "game/world/traffic_car.hpp"
+#include "game/world/traffic_pooling.hpp"
 #include "pictures.hpp"
 #include "support/game/game_driver.hpp"
 
@@ -72,11 +74,36 @@ void SpeedLinesOnTheFastestCar(Pictures& out) {
     out.Shoot(game.engine, "speed-lines-cockpit.png");
 }
 
+bool AnyMovingOver(const TrafficPooling& traffic) {
+    for (const TrafficCar* car : traffic.pool()) {
+        if (car->laneTarget()) return true;
+    }
+    return false;
+}
+
+// The horn blown at the first car ahead in the lane, caught as it moves over.
+void TheHornMovesACarOver(Pictures& out) {
+    for (const engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        Launch launch = ADrivenRun(window);
+        launch.platform = engine::RuntimePlatform::Android;  // the whole row of buttons
+        GameDriver game(launch);
+        const TrafficPooling& traffic = *game.engine.FindObjectOfType<TrafficPooling>();
+        Run(game, 8.0);
+        for (int frame = 0; frame < 60 * 30 && !AnyMovingOver(traffic); ++frame) {
+            if (frame % 20 == 0) GameManager::Instance->_Horn();
+            game.engine.RunFrames(1);
+        }
+        Run(game, 0.5);
+        out.Shoot(game.engine, Named("horn", window));
+    }
+}
+
 }  // namespace
 
 void SpeedPictures(Pictures& out) {
     TheCockpitByDayAndNight(out);
     SpeedLinesOnTheFastestCar(out);
+    TheHornMovesACarOver(out);
 }
 
 }  // namespace doc_pictures

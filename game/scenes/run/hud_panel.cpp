@@ -1,6 +1,7 @@
 // The heads-up display: distance and score on top, the pause and camera
 // buttons in the corners, health on the left, speed and nitro on the right,
-// and the six hold buttons placed for two thumbs (mirrored for the left hand).
+// the six hold buttons placed for two thumbs and the horn over the steering
+// (all mirrored for the left hand).
 #include <array>
 
 #include "content/icon/icons.hpp"
@@ -14,6 +15,7 @@
 #include "game/util/disable_after_time.hpp"
 #include "game/util/handed_layout.hpp"
 #include "game/util/pop_on_change.hpp"
+#include "game/util/tap_button_key.hpp"
 #include "game/vehicle/hold_button_keys.hpp"
 #include "game/vehicle/player_input.hpp"
 
@@ -46,6 +48,23 @@ constexpr std::array<HoldButtonPlace, 6> kHoldButtons{{
     {"Nitro 2", Icon::NitroFlame, {1, 0}, {-78, 288}, 150, true, &PlayerInput::nos2},
     {"Brake 2", Icon::Brake, {1, 0}, {-296, 248}, 150, false, &PlayerInput::brake2},
 }};
+
+// The horn sits over the gap between the steering pair, pinned by its outer
+// corner as they are, and mirrored with them.
+constexpr HoldButtonPlace kHornButton{"Horn", Icon::Horn, {0, 0}, {181, 262}, 130, false, nullptr};
+
+void HornButton(GameManager& gm, GameObject& canvas, HandedLayout& hands) {
+    const HoldButtonPlace& p = kHornButton;
+    Button& horn = RoundIconButton(canvas, UiPlace::At(p.corner, {p.size, p.size}, p.position),
+                                   p.icon, p.accent);
+    Name(OnClick(horn, [&gm] { gm._Horn(); }), "Horn Button");
+    horn.pressedScale = 0.9f;
+    horn.clickSound = [] {};  // the horn is its own sound
+    auto& key = canvas.AddComponent<TapButtonKey>();
+    key.inputButton = "Horn";
+    key.target = &horn;
+    hands.mirrored.push_back(horn.GetComponent<RectTransform>());
+}
 
 void HoldButtons(GameObject& canvas, PlayerInput& input, HandedLayout& hands) {
     for (const HoldButtonPlace& p : kHoldButtons) {
@@ -166,6 +185,7 @@ void BuildHudPanel(GameManager& gm, PlayerInput& input) {
     CloseCallFlash(gm, root);
     ChainCounter(gm, root);
     HoldButtons(root, input, hands);
+    HornButton(gm, root, hands);
     BuildChallengePanel(gm, root);
     // The level's objective crosses over too, clear of the steering as before.
     hands.mirrored.push_back(

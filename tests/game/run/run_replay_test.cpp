@@ -44,6 +44,7 @@ RunReplay SmallRun() {
     r.frames[3].ticks = 100000;  // a stall longer than a byte
     r.events = {{10, RunEvent::kPause, ReplayEvent::When::kUpdates},
                 {10, RunEvent::kResume},
+                {52, RunEvent::kHorn},
                 {94, RunEvent::kRevive, ReplayEvent::When::kBeforeFrame}};
     r.checkpoints = {0xDEADBEEF, 0x01234567, 7};
     // Standing, then off down the road and across a lane; a step wider than a byte.

@@ -4,6 +4,7 @@
 // nothing of its own; an edited recording parts from its re-simulation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "content/places/place.hpp"
@@ -23,6 +24,8 @@
 #include "game/vehicle/camera_controller.hpp"
 #include "game/vehicle/player_controller.hpp"
 #include "game/vehicle/player_input.hpp"
+#include "game/world/traffic_car.hpp"
+#include "game/world/traffic_pooling.hpp"
 #include "game/world/weather_cycle.hpp"
 #include "sdk/ad_runtime.hpp"
 #include "support/headless_game.hpp"
@@ -289,6 +292,51 @@ TEST(Replay, APlaybackDrivesThroughThePlaceAndWeatherOfItsRun) {
     });
     EXPECT_TRUE(shown);
     EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
+}
+
+int MovingOver(const TrafficPooling& traffic) {
+    return static_cast<int>(std::ranges::count_if(
+        traffic.pool(), [](const TrafficCar* car) { return car->laneTarget().has_value(); }));
+}
+
+// The weaving driver blowing the horn every three quarters of a second: cars
+// ahead move over for some of the horns, and the recording holds them.
+TEST(Replay, ARunWithHornsPlaysBackTheSameAndWithoutThemParts) {
+    RunReplay replay;
+    int movedOver = 0;
+    {
+        testing_support::HeadlessGame game;
+        GameManager& gm = *GameManager::Instance;
+        const TrafficPooling& traffic = *game.engine.FindObjectOfType<TrafficPooling>();
+        uint64_t frame = 0;
+        gm.playerController->playerInput->replayFeed = [&frame] { return Weaving(frame); };
+        game.engine.AddService(std::make_unique<PlatformEvents>()).act = [&] {
+            if (frame % 45 != 0 || !gm.gameStarted || gm.gameOver) return;
+            const int before = MovingOver(traffic);
+            gm._Horn();
+            if (MovingOver(traffic) > before) ++movedOver;
+        };
+        while (!gm.gameover->enabled() && frame < 60 * 600) {
+            game.engine.RunFrame();
+            ++frame;
+            sdk::AdOverlay& ad = sdk::AdRuntime::Find()->overlay();
+            if (ad.showing() && ad.countdownDone()) ad.Close();
+        }
+        ASSERT_TRUE(gm.gameover->enabled());
+        replay = *ReplayStore::Find()->last();
+    }
+    const auto horns = std::ranges::count_if(
+        replay.events, [](const ReplayEvent& e) { return e.event == RunEvent::kHorn; });
+    EXPECT_GT(horns, 5);
+    EXPECT_GT(movedOver, 0) << "no car ever moved over";
+
+    const Replayed back = Replay(replay);
+    EXPECT_FALSE(back.parting) << "parted at frame " << back.parting.value_or(0);
+    EXPECT_EQ(back.result, replay.claim);
+
+    RunReplay silent = replay;
+    std::erase_if(silent.events, [](const ReplayEvent& e) { return e.event == RunEvent::kHorn; });
+    EXPECT_TRUE(Replay(silent).parting) << "the horns changed nothing";
 }
 
 }  // namespace
