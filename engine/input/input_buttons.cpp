@@ -2,9 +2,9 @@
 
 namespace engine {
 
-const std::array<ButtonDefinition, 5>& DefaultButtons() {
+const std::array<ButtonDefinition, kNamedButtonCount>& DefaultButtons() {
     using GB = GamepadButton;
-    static const std::array<ButtonDefinition, 5> buttons{{
+    static const std::array<ButtonDefinition, kNamedButtonCount> buttons{{
         {.name = "Nitro",
          .keys = {Key::W, Key::UpArrow, Key::LeftShift},
          .buttons = {GB::South, GB::RightShoulder},

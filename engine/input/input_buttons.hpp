@@ -2,6 +2,7 @@
 // Named buttons that a key or a controller can press: the game binds them to
 // its on-screen controls, so a keyboard or a pad presses them as a finger would.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/input/keys.hpp"
@@ -18,6 +19,7 @@ struct ButtonDefinition {
 // "Nitro" (W, up, left shift; pad South or right trigger), "Brake" (S, down,
 // space; pad West or left trigger), "Cancel" (Escape, Android's back key;
 // pad East or Back), "Submit" (Return; pad Start), "Horn" (H; pad North).
-const std::array<ButtonDefinition, 5>& DefaultButtons();
+inline constexpr size_t kNamedButtonCount = 5;
+const std::array<ButtonDefinition, kNamedButtonCount>& DefaultButtons();
 
 }  // namespace engine

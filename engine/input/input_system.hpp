@@ -120,8 +120,8 @@ class InputSystem : public Subsystem {
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> gamepadAxes_{};
     std::array<KeyState, 3> mouseButtons_{};
     std::array<AxisState, 2> axes_{};
-    std::array<bool, 4> buttonsHeld_{};
-    std::array<bool, 4> buttonsHeldBefore_{};
+    std::array<bool, kNamedButtonCount> buttonsHeld_{};
+    std::array<bool, kNamedButtonCount> buttonsHeldBefore_{};
     std::vector<Pointer> pointers_;
     std::vector<PointerEvent> pointerEvents_;
     Vec2 mousePosition_{0.0f};

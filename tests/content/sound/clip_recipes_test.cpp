@@ -17,10 +17,11 @@ namespace {
 
 // Every sound name the game asks for.
 const char* const kVocabulary[] = {
-    "MainMenu",   "Gameplay",       "RaceStart",   "ForwardButton", "BackButton",   "NullButton",
-    "Loading",    "TextTypeWriter", "Purchase",    "Spray",         "CoinReceived", "NOSPickup",
-    "CoinPickup", "StarPickup",     "CloseCall",   "Hit0",          "Gear",         "Exhaust",
-    "NitroLoop",  "Brake",          "AsphaltSkid", "ButtonClick",   "NewRecord",    "GoalMet"};
+    "MainMenu",     "Gameplay",    "RaceStart",      "ForwardButton", "BackButton",
+    "NullButton",   "Loading",     "TextTypeWriter", "Purchase",      "Spray",
+    "CoinReceived", "NOSPickup",   "CoinPickup",     "StarPickup",    "CloseCall",
+    "Hit0",         "Gear",        "Exhaust",        "NitroLoop",     "Brake",
+    "AsphaltSkid",  "ButtonClick", "NewRecord",      "GoalMet",       "Horn"};
 
 const char* const kLoops[] = {"MainMenu",  "Gameplay", "Exhaust",
                               "NitroLoop", "Brake",    "AsphaltSkid"};

@@ -83,6 +83,8 @@ TEST_F(InputTest, NamedButtonsComeFromKeysPadButtonsAndTriggers) {
         {"Brake", [](InputSystem& i, bool d) { i.PressGamepadButton(GamepadButton::West, d); }},
         {"Cancel",
          [](InputSystem& i, bool d) { d ? i.PressKey(Key::Escape) : i.ReleaseKey(Key::Escape); }},
+        {"Horn", [](InputSystem& i, bool d) { d ? i.PressKey(Key::H) : i.ReleaseKey(Key::H); }},
+        {"Horn", [](InputSystem& i, bool d) { i.PressGamepadButton(GamepadButton::North, d); }},
     };
     for (const Case& c : cases) {
         c.press(input, true);
