@@ -31,7 +31,7 @@ std::vector<ClipRecipe> MusicRecipes() {
 const std::vector<ClipRecipe>& ClipRecipes() {
     static const std::vector<ClipRecipe> recipes = [] {
         std::vector<ClipRecipe> all = MusicRecipes();
-        for (auto&& part : {LoopRecipes(), OneShotRecipes()}) {
+        for (auto&& part : {LoopRecipes(), OneShotRecipes(), AmbienceRecipes()}) {
             all.insert(all.end(), part.begin(), part.end());
         }
         return all;

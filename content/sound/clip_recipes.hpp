@@ -31,5 +31,6 @@ engine::AudioClip Synthesize(const ClipRecipe& recipe);
 std::vector<ClipRecipe> MusicRecipes();
 std::vector<ClipRecipe> LoopRecipes();
 std::vector<ClipRecipe> OneShotRecipes();
+std::vector<ClipRecipe> AmbienceRecipes();
 
 }  // namespace content

@@ -4,7 +4,6 @@
 // and engine pulses that ring past the end come back in at the start.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "content/sound/clip_recipes.hpp"
@@ -41,23 +40,6 @@ std::vector<float> Filtered(const std::vector<float>& loop, FilterType type, flo
 
 std::vector<float> Filtered(const std::vector<float>& loop, FilterType type, float hz, float q) {
     return Filtered(loop, type, q, [hz](size_t) { return hz; });
-}
-
-// A loop can start anywhere in its period; starting where it is nearly silent and
-// nearly still keeps the first sample played from clicking.
-Waveform StartQuietly(Waveform wave) {
-    std::vector<float>& s = wave.samples;
-    size_t best = 0;
-    float bestScore = std::numeric_limits<float>::max();
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float score = std::fabs(s[i]) + std::fabs(s[i] - s[(i + s.size() - 1) % s.size()]);
-        if (score < bestScore) {
-            bestScore = score;
-            best = i;
-        }
-    }
-    std::rotate(s.begin(), s.begin() + static_cast<ptrdiff_t>(best), s.end());
-    return wave;
 }
 
 // --- Exhaust: a four-cylinder engine's firing pulses, 110 a second at pitch 1 ---

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace content {
 
@@ -49,6 +50,21 @@ void FadeEdges(Waveform& wave, double seconds) {
             wave.samples[(frames - 1 - i) * wave.channels + c] *= gain;
         }
     }
+}
+
+Waveform StartQuietly(Waveform wave) {
+    std::vector<float>& s = wave.samples;
+    size_t best = 0;
+    float bestScore = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float score = std::fabs(s[i]) + std::fabs(s[i] - s[(i + s.size() - 1) % s.size()]);
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    std::rotate(s.begin(), s.begin() + static_cast<ptrdiff_t>(best), s.end());
+    return wave;
 }
 
 engine::AudioClip ToClip(std::string name, const Waveform& wave, float peak) {

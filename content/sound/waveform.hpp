@@ -30,6 +30,9 @@ void AddInto(std::vector<float>& target, const std::vector<float>& mono, ptrdiff
 // Fades the first and last `seconds` in and out (a quarter sine each way), so
 // the clip starts and ends on silence: a clip that starts or stops mid-wave clicks.
 void FadeEdges(Waveform& wave, double seconds);
+// A loop can start anywhere in its period; starting where it is nearly silent and
+// nearly still keeps the first sample played from clicking.
+Waveform StartQuietly(Waveform wave);
 // Scales to the given peak and rounds to 16-bit (a silent waveform stays silent).
 engine::AudioClip ToClip(std::string name, const Waveform& wave, float peak);
 

@@ -65,6 +65,10 @@ AudioManager& BuildAudioManager(const toml::table& sounds, engine::AudioClipLibr
     manager.brakeSource = &AddSource(o, true);
     manager.engineSource = &AddSource(o, true);
     manager.asphaltSkidSource = &AddSource(o, true);
+    manager.ambienceSounds = ReadList(sounds, "ambience", clips);
+    for (size_t i = 0; i < manager.ambienceSounds.size(); ++i) {
+        manager.ambienceSources.push_back(&AddSource(o, true));
+    }
     return manager;
 }
 

@@ -30,6 +30,9 @@ GameplayWorld BuildGameplayWorld(const GameplaySettings& settings);
 // the road, and the rain and snow carried with it.
 void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& world,
                          const engine::Transform& viewer);
+// The places' and the weather's sounds under the engine, heard where `viewer` is.
+void AddAmbience(const GameplaySettings& settings, const GameplayWorld& world,
+                 const PlayerController& car, const engine::Transform& viewer);
 // The paint the profile keeps for that car, or its designed one.
 int StoredPaintOf(int car, const GarageData& garage);
 // The player car with its ten bodies, input, sound and collider, and the

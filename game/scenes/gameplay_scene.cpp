@@ -204,6 +204,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     PlayerController& car = built.controller;
     CameraController& chase = BuildChaseCamera(settings, built);
     AddPlacesAndWeather(settings, world, chase.transform());
+    AddAmbience(settings, world, car, chase.transform());
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     // The back key and focus loss pause, as on a phone.

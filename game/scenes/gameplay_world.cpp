@@ -13,6 +13,7 @@
 #include "engine/render/light.hpp"
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/world/ambience_mix.hpp"
 #include "game/world/heat_shimmer.hpp"
 #include "game/world/lit_windows.hpp"
 #include "game/world/place_atmosphere.hpp"
@@ -166,6 +167,17 @@ void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& 
         shimmer.viewer = &viewer;
         shimmer.timeOfDay = world.timeOfDay;
     }
+}
+
+void AddAmbience(const GameplaySettings& settings, const GameplayWorld& world,
+                 const PlayerController& car, const engine::Transform& viewer) {
+    auto& mix = world.sky.dome->AddComponent<AmbienceMix>();
+    mix.table = settings.weather.ambience;
+    mix.route = settings.Route();
+    mix.chunkPitch_m = content::road::kChunkLength_m - kChunkOverlap_m;
+    mix.viewer = &viewer;
+    mix.weather = world.sky.dome->GetComponent<WeatherCycle>();
+    mix.car = &car;
 }
 
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {

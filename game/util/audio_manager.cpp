@@ -58,11 +58,32 @@ void AudioManager::PlayAsphaltSkidSound(std::string_view name) {
     PlayContinuous(*asphaltSkidSource, asphaltSkidSounds, name, kSkidVolumeCap);
 }
 
+void AudioManager::PlayAmbience(std::string_view name, float level, float pitch) {
+    const Sound* s = Find(ambienceSounds, name);
+    if (!s) return;
+    const auto index = static_cast<size_t>(s - ambienceSounds.data());
+    if (index >= ambienceSources.size()) return;
+    engine::AudioSource& source = *ambienceSources[index];
+    if (level <= 0.0f) {
+        if (source.isPlaying()) source.Stop();
+        return;
+    }
+    source.volume = std::min(level, 1.0f) * std::min(effectsVolume, kAmbienceVolumeCap);
+    source.pitch = pitch;
+    source.clip = s->clip;
+    if (!source.isPlaying()) source.Play();
+}
+
+void AudioManager::StopAmbience() {
+    for (engine::AudioSource* source : ambienceSources) source->Stop();
+}
+
 void AudioManager::MusicVolume(float volume) {
     musicSource->volume = volume;
 }
 
 void AudioManager::SFXVolume(float volume) {
+    effectsVolume = volume;
     for (engine::AudioSource* s :
          {sfxSource, engineSource, nosSource, brakeSource, asphaltSkidSource}) {
         s->volume = volume;

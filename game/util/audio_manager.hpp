@@ -29,6 +29,8 @@ class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLif
     // The continuous channels are capped so the engine and tyres never drown the music.
     static constexpr float kEngineVolumeCap = 0.15f;
     static constexpr float kSkidVolumeCap = 0.25f;
+    // The ambience lies under the engine: a layer at full level plays at this.
+    static constexpr float kAmbienceVolumeCap = 0.12f;
 
     std::vector<Sound> musicSounds;
     std::vector<Sound> sfxSounds;
@@ -43,6 +45,10 @@ class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLif
     engine::AudioSource* brakeSource = nullptr;
     engine::AudioSource* engineSource = nullptr;
     engine::AudioSource* asphaltSkidSource = nullptr;
+    // The ambience channel: layers sound together, so each entry of its list
+    // has a looping source of its own, at the same index.
+    std::vector<Sound> ambienceSounds;
+    std::vector<engine::AudioSource*> ambienceSources;
 
     // Restarts the piece from the beginning, even the one already playing;
     // pieces that load when they start let go of the others.
@@ -55,6 +61,11 @@ class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLif
     void PlayNosSound(std::string_view name);
     void PlayBrakeSound(std::string_view name);
     void PlayAsphaltSkidSound(std::string_view name);
+
+    // One ambience layer at `level` (0..1 of the channel's cap, which the
+    // effects' volume lowers further); a level of 0 stops it.
+    void PlayAmbience(std::string_view name, float level, float pitch = 1.0f);
+    void StopAmbience();
 
     void MusicVolume(float volume);
     // Every channel but the music.
@@ -72,6 +83,7 @@ class AudioManager : public engine::Singleton<AudioManager, engine::SingletonLif
                                std::string_view name, float volumeCap);
 
     size_t skidStarts = 0;
+    float effectsVolume = 1.0f;  // the last SFXVolume
 };
 
 // A one-shot by name. Does nothing before the boot scene has made the manager,

@@ -12,9 +12,12 @@ namespace game {
 
 WeatherLook WeatherLook::Mix(const WeatherLook& a, const WeatherLook& b, float t) {
     auto mix = [t](float x, float y) { return std::lerp(x, y, t); };
-    return {mix(a.fogScale, b.fogScale), mix(a.fogGrey, b.fogGrey), mix(a.lightScale, b.lightScale),
-            mix(a.wetness, b.wetness),   mix(a.rain, b.rain),       mix(a.snow, b.snow),
-            mix(a.skyVeil, b.skyVeil)};
+    WeatherLook out{
+        mix(a.fogScale, b.fogScale), mix(a.fogGrey, b.fogGrey), mix(a.lightScale, b.lightScale),
+        mix(a.wetness, b.wetness),   mix(a.rain, b.rain),       mix(a.snow, b.snow),
+        mix(a.skyVeil, b.skyVeil),   mix(a.hush, b.hush)};
+    for (size_t l = 0; l < out.sounds.size(); ++l) out.sounds[l] = mix(a.sounds[l], b.sounds[l]);
+    return out;
 }
 
 WeatherTable::WeatherTable() {

@@ -10,6 +10,7 @@
 
 #include "content/places/weather.hpp"
 #include "engine/core/component.hpp"
+#include "game/world/ambience_table.hpp"
 #include "game/world/place_route.hpp"
 
 namespace engine {
@@ -29,6 +30,8 @@ struct WeatherLook {
     float rain = 0.0f;        // how much rain falls, 0..1
     float snow = 0.0f;        // how much snow falls, 0..1
     float skyVeil = 0.0f;     // 0 the phase's sky .. 1 the fog's colour all over
+    float hush = 1.0f;        // how much of the place's own ambience is heard
+    AmbienceLevels sounds{};  // the ambience layers the weather brings
 
     static WeatherLook Mix(const WeatherLook& a, const WeatherLook& b, float t);
 };
@@ -38,6 +41,7 @@ struct WeatherTable {
     std::array<std::array<float, content::kWeatherCount>, content::kPlaceCount> odds{};
     std::array<WeatherLook, content::kWeatherCount> looks{};  // by weather
     float changeSeconds = 6.0f;
+    AmbienceTable ambience;
 
     WeatherTable();  // clear everywhere
 };

@@ -10,7 +10,18 @@ namespace {
 // A look's numbers and what each may be.
 const engine::DataRange kLookRanges[] = {
     {"fog_scale", 0.2, 1.5}, {"fog_grey", 0, 1}, {"light_scale", 0.3, 1.5}, {"wetness", 0, 1},
-    {"rain", 0, 1},          {"snow", 0, 1},     {"sky_veil", 0, 1}};
+    {"rain", 0, 1},          {"snow", 0, 1},     {"sky_veil", 0, 1},        {"hush", 0, 1}};
+
+// The layers a place or a weather sets; the tyres follow the wet road instead.
+constexpr int kSetLayers = static_cast<int>(content::AmbienceLayer::WetTyres);
+
+std::string LayerName(int layer) {
+    return std::string(content::AmbienceName(static_cast<content::AmbienceLayer>(layer)));
+}
+
+void AddLayerRanges(std::vector<engine::DataRange>& ranges, const std::string& prefix) {
+    for (int l = 0; l < kSetLayers; ++l) ranges.push_back({prefix + LayerName(l), 0.0, 1.0});
+}
 
 // Every number in the file and what it may be.
 std::vector<engine::DataRange> MakeWeatherDataRanges() {
@@ -30,24 +41,59 @@ std::vector<engine::DataRange> MakeWeatherDataRanges() {
         for (const engine::DataRange& row : kLookRanges) {
             ranges.push_back({look + row.key, row.lo, row.hi});
         }
+        AddLayerRanges(ranges, look + "sound.");
+    }
+    ranges.push_back({"ambience.tyres", 0.0, 1.0});
+    ranges.push_back({"ambience.tyres_full_speed", 5.0, 80.0});
+    ranges.push_back({"ambience.follow_seconds", 0.1, 10.0});
+    for (int p = 0; p < content::kPlaceCount; ++p) {
+        AddLayerRanges(
+            ranges,
+            "ambience." + std::string(content::PlaceName(static_cast<content::Place>(p))) + ".");
     }
     return ranges;
 }
 
 const std::vector<engine::DataRange> kWeatherDataRanges = MakeWeatherDataRanges();
 
+// The layers a table names; the others stay silent.
+AmbienceLevels ReadLayers(const engine::DataReader& in, const std::string& table) {
+    AmbienceLevels levels{};
+    for (int l = 0; l < kSetLayers; ++l) {
+        levels[static_cast<size_t>(l)] =
+            static_cast<float>(in.Number(table + "." + LayerName(l), 0.0));
+    }
+    return levels;
+}
+
 WeatherLook ReadLook(const engine::DataReader& in, const std::string& look) {
     const WeatherLook clear;
     auto number = [&](const char* key, float fallback) {
         return static_cast<float>(in.Number(look + "." + key, fallback));
     };
-    return {number("fog_scale", clear.fogScale),
-            number("fog_grey", clear.fogGrey),
-            number("light_scale", clear.lightScale),
-            number("wetness", clear.wetness),
-            number("rain", clear.rain),
-            number("snow", clear.snow),
-            number("sky_veil", clear.skyVeil)};
+    WeatherLook out{number("fog_scale", clear.fogScale),
+                    number("fog_grey", clear.fogGrey),
+                    number("light_scale", clear.lightScale),
+                    number("wetness", clear.wetness),
+                    number("rain", clear.rain),
+                    number("snow", clear.snow),
+                    number("sky_veil", clear.skyVeil),
+                    number("hush", clear.hush)};
+    out.sounds = ReadLayers(in, look + ".sound");
+    return out;
+}
+
+AmbienceTable ReadAmbience(const engine::DataReader& in) {
+    AmbienceTable out;
+    out.wetTyres = static_cast<float>(in.Number("ambience.tyres", out.wetTyres));
+    out.wetTyresFullSpeed_mps =
+        static_cast<float>(in.Number("ambience.tyres_full_speed", out.wetTyresFullSpeed_mps));
+    out.followSeconds = static_cast<float>(in.Number("ambience.follow_seconds", out.followSeconds));
+    for (int p = 0; p < content::kPlaceCount; ++p) {
+        out.places[static_cast<size_t>(p)] = ReadLayers(
+            in, "ambience." + std::string(content::PlaceName(static_cast<content::Place>(p))));
+    }
+    return out;
 }
 
 void ReadOdds(const engine::DataReader& in, const toml::node& at, const std::string& key,
@@ -80,6 +126,7 @@ WeatherTable ReadWeatherData(const toml::table& table, const std::string& fileNa
         const std::string key = "look." + std::string(content::WeatherName(weather));
         if (table.at_path(key)) out.looks[static_cast<size_t>(w)] = ReadLook(in, key);
     }
+    out.ambience = ReadAmbience(in);
     return out;
 }
 

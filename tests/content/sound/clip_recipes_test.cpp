@@ -21,10 +21,13 @@ const char* const kVocabulary[] = {
     "NullButton",   "Loading",     "TextTypeWriter", "Purchase",      "Spray",
     "CoinReceived", "NOSPickup",   "CoinPickup",     "StarPickup",    "CloseCall",
     "Hit0",         "Gear",        "Exhaust",        "NitroLoop",     "Brake",
-    "AsphaltSkid",  "ButtonClick", "NewRecord",      "GoalMet",       "Horn"};
+    "AsphaltSkid",  "ButtonClick", "NewRecord",      "GoalMet",       "Horn",
+    "WindLoop",     "RainLoop",    "SeaLoop",        "CityHum",       "WetTyres"};
 
-const char* const kLoops[] = {"MainMenu",  "Gameplay", "Exhaust",
-                              "NitroLoop", "Brake",    "AsphaltSkid"};
+const char* const kAmbience[] = {"WindLoop", "RainLoop", "SeaLoop", "CityHum", "WetTyres"};
+const char* const kLoops[] = {"MainMenu", "Gameplay",    "Exhaust",  "NitroLoop",
+                              "Brake",    "AsphaltSkid", "WindLoop", "RainLoop",
+                              "SeaLoop",  "CityHum",     "WetTyres"};
 
 // Synthesized once for the whole program: the music takes a while.
 const engine::AudioClip& Clip(const ClipRecipe& recipe) {
@@ -178,6 +181,20 @@ TEST(ClipRecipes, OnAPhoneTheEngineIsHeardOverTheSkidAtEverySpeed) {
         const Heard engine = OnAPhone("Exhaust", 0.15f, pitch);
         EXPECT_GT(engine.rms_dB, -32.0) << "audible on a phone";
         EXPECT_GT(engine.rms_dB, skid.rms_dB + 2.0);
+    }
+}
+
+// The ambience plays at most at 0.12 of full scale, under the engine at idle
+// and well under it once the car is moving, yet still heard.
+TEST(ClipRecipes, OnAPhoneTheAmbienceLiesUnderTheEngine) {
+    const Heard idle = OnAPhone("Exhaust", 0.15f, 0.25f);
+    const Heard cruising = OnAPhone("Exhaust", 0.15f, 0.85f);
+    for (const char* name : kAmbience) {
+        SCOPED_TRACE(name);
+        const Heard ambience = OnAPhone(name, 0.12f);
+        EXPECT_LT(ambience.rms_dB, idle.rms_dB - 1.0);
+        EXPECT_LT(ambience.rms_dB, cruising.rms_dB - 4.0);
+        EXPECT_GT(ambience.rms_dB, -45.0) << "heard at all";
     }
 }
 

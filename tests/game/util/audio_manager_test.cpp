@@ -41,6 +41,11 @@ class AudioManagerTest : public ::testing::Test {
                                         &m.engineSource, &m.asphaltSkidSource}) {
             *s = &o.AddComponent<engine::AudioSource>();
         }
+        m.ambienceSounds = {{"RainLoop", Tone("RainLoop")}, {"SeaLoop", Tone("SeaLoop")}};
+        for (size_t i = 0; i < m.ambienceSounds.size(); ++i) {
+            m.ambienceSources.push_back(&o.AddComponent<engine::AudioSource>());
+            m.ambienceSources.back()->loop = true;
+        }
         return m;
     }
 
@@ -165,3 +170,29 @@ TEST_F(AudioManagerTest, SecondManagerInTheNextSceneRemovesItselfAndTheFirstPlay
 }
 
 }  // namespace
+
+TEST_F(AudioManagerTest, AmbienceLayersSoundTogetherUnderTheEngineAndStopAtNoLevel) {
+    manager->SFXVolume(1.0f);
+    for (int frame = 0; frame < 60; ++frame) {
+        manager->PlayAmbience("RainLoop", 1.0f);
+        manager->PlayAmbience("SeaLoop", 0.5f, 0.9f);
+        manager->PlayAmbience("Nope", 1.0f);
+        engine->RunFrame();
+    }
+    engine::AudioSource& rain = *manager->ambienceSources[0];
+    engine::AudioSource& sea = *manager->ambienceSources[1];
+    EXPECT_NEAR(rain.time(), 1.0f, 0.05f);  // not restarted by each frame's call
+    EXPECT_TRUE(sea.isPlaying());
+    EXPECT_FLOAT_EQ(rain.volume, AudioManager::kAmbienceVolumeCap);
+    EXPECT_LT(rain.volume, AudioManager::kEngineVolumeCap);
+    EXPECT_FLOAT_EQ(sea.volume, 0.5f * AudioManager::kAmbienceVolumeCap);
+    EXPECT_FLOAT_EQ(sea.pitch, 0.9f);
+    manager->SFXVolume(0.04f);  // below the cap the effects' volume rules
+    manager->PlayAmbience("SeaLoop", 0.5f);
+    EXPECT_FLOAT_EQ(sea.volume, 0.02f);
+    manager->PlayAmbience("RainLoop", 0.0f);
+    EXPECT_FALSE(rain.isPlaying());
+    EXPECT_TRUE(sea.isPlaying());
+    manager->StopAmbience();
+    EXPECT_FALSE(sea.isPlaying());
+}
