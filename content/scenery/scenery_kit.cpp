@@ -40,12 +40,13 @@ int Segments(int quality, int high) {
 engine::MeshData LampPost(int quality) {
     MeshBuilder b;
     const float h = 10.0f;
+    const float glowY = kLampPostLight.y;
     b.Frustum({0.0f, 0.0f, 0.0f}, engine::kUp, 0.12f, 0.08f, h, Segments(quality, 6), kMetal, false,
               true);
     b.Box({1.4f, h - 0.1f, 0.0f}, {2.8f, 0.12f, 0.12f}, kMetal);
     b.Box({2.9f, h - 0.22f, 0.0f}, {0.9f, 0.16f, 0.32f}, kMetal, MeshBuilder::kBottom);
-    b.Quad({2.5f, h - 0.31f, -0.14f}, {3.3f, h - 0.31f, -0.14f}, {3.3f, h - 0.31f, 0.14f},
-           {2.5f, h - 0.31f, 0.14f}, kLampGlow);
+    b.Quad({2.5f, glowY, -0.14f}, {3.3f, glowY, -0.14f}, {3.3f, glowY, 0.14f}, {2.5f, glowY, 0.14f},
+           kLampGlow);
     return b.Take();
 }
 

@@ -82,4 +82,7 @@ struct SceneryKit {
 
 SceneryKit BuildSceneryKit(int quality);
 
+// The centre of a lamp post's glowing head, from the foot of the post.
+inline constexpr engine::Vec3 kLampPostLight{2.9f, 9.69f, 0.0f};
+
 }  // namespace content

@@ -146,6 +146,11 @@ float SideSign(Side side, SeededRandom& rng) {
     return rng.Sign();
 }
 
+// The street lamps stand on the central barrier, two a chunk.
+constexpr engine::Vec3 kLampFeet[] = {
+    {-kBarrierInnerX_m - 0.3f, road::kBarrierHeight_m, 5.0f},
+    {-kBarrierInnerX_m - 0.3f, road::kBarrierHeight_m, kChunkLength_m * 0.5f + 5.0f}};
+
 // Inside a tunnel the chunk holds its shell and the rock over it, and the
 // faces where it opens and closes; nothing else stands in the mountain.
 void TunnelProps(std::vector<SceneryPlacement>& out, const TunnelPart& tunnel) {
@@ -159,10 +164,8 @@ void TunnelProps(std::vector<SceneryPlacement>& out, const TunnelPart& tunnel) {
 
 void FixedProps(std::vector<SceneryPlacement>& out, SeededRandom& rng, int chunkIndex,
                 const RoadStretch& stretch) {
-    const float barrierTop = road::kBarrierHeight_m;
-    const float lampX = -kBarrierInnerX_m - 0.3f;
-    for (float z : {0.0f, kChunkLength_m * 0.5f}) {
-        out.push_back({SceneryMesh::LampPost, {lampX, barrierTop, z + 5.0f}, 0.0f, 1.0f});
+    for (const engine::Vec3& foot : kLampFeet) {
+        out.push_back({SceneryMesh::LampPost, foot, 0.0f, 1.0f});
     }
     for (float z = 25.0f; z < kChunkLength_m; z += 50.0f) {
         out.push_back({SceneryMesh::MarkerPost, {kBarrierInnerX_m + 1.2f, -0.1f, z}, 0.0f, 1.0f});
@@ -223,6 +226,12 @@ std::vector<SceneryPlacement> PlaceScenery(uint64_t seed, int chunkIndex, int qu
     ScatterProps(out, rng, density, stretch, false);
     if (!stretch.IsPlain()) ScatterProps(out, rng, density, stretch, true);
     return out;
+}
+
+std::vector<engine::Vec3> StreetLampLights() {
+    std::vector<engine::Vec3> lights;
+    for (const engine::Vec3& foot : kLampFeet) lights.push_back(foot + kLampPostLight);
+    return lights;
 }
 
 int MostPropsPerChunk(int quality) {

@@ -21,6 +21,8 @@ struct SceneryPlacement {
 // its place's, or across a blend, each place's where its share of the road is.
 std::vector<SceneryPlacement> PlaceScenery(uint64_t seed, int chunkIndex, int quality,
                                            const RoadStretch& stretch = {});
+// Where the lights of a chunk's street lamps hang, chunk-local (every chunk has them).
+std::vector<engine::Vec3> StreetLampLights();
 // No chunk at this quality, on any stretch, has more props than this.
 int MostPropsPerChunk(int quality);
 

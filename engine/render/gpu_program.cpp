@@ -80,6 +80,7 @@ bool GpuProgram::Build(const char* vertexSource, const char* fragmentSource, std
     edgeColor = glGetUniformLocation(program_, "uEdgeColor");
     horizonColor = glGetUniformLocation(program_, "uHorizonColor");
     groundColor = glGetUniformLocation(program_, "uGroundColor");
+    gloss = glGetUniformLocation(program_, "uGloss");
     glUseProgram(program_);
     if (texture >= 0) glUniform1i(texture, 0);
     glUseProgram(0);

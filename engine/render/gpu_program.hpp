@@ -28,6 +28,7 @@ class GpuProgram {
     int edgeColor = -1;
     int horizonColor = -1;
     int groundColor = -1;
+    int gloss = -1;
 
   private:
     uint32_t program_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/platform/gl_context.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/glints.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitive_meshes.hpp"
@@ -32,7 +33,10 @@ struct FrameBlock {
     Vec4 ambientGround;
     Vec4 fogColor;
     Vec4 fog;
+    Glint glints[kMaxGlints];
+    Vec4 glintCount;
 };
+static_assert(sizeof(Glint) == 2 * sizeof(Vec4), "two vec4 a glint, as the shaders read them");
 
 struct Vertex {
     float position[3];
@@ -280,6 +284,8 @@ void Renderer::UploadFrameBlock(const CameraView& view) {
     block.ambientGround = s.ambientGroundColor * s.ambientIntensity;
     block.fogColor = s.fogColor;
     block.fog = Vec4(s.fogStartDistance, s.fogEndDistance, s.fog ? 1.0f : 0.0f, 0.0f);
+    glintCount_ = GatherGlints(world_.lights, view.position, rotation * kForward, block.glints);
+    block.glintCount = Vec4(static_cast<float>(glintCount_), 0.0f, 0.0f, 0.0f);
     glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, &block);
 }
@@ -353,13 +359,19 @@ const GpuProgram& Renderer::ProgramFor(const Material& material) {
     const bool counted = countOverdraw_ && material.shader != Shader::Sky;
     const int shader = static_cast<int>(material.shader);
     const bool textured = material.mainTexture != nullptr;
-    LazyProgram& slot = counted ? count_ : programs_[shader][textured ? 1 : 0];
+    // Only a glossy surface with a light to catch pays for the sheen.
+    const bool glossy = !counted && material.shader == Shader::Lit && !textured &&
+                        glintCount_ > 0 && material.GetFloat("_Gloss") > 0.0f &&
+                        !(glossy_.tried && glossy_.program.handle() == 0);
+    LazyProgram& slot = counted ? count_ : glossy ? glossy_ : programs_[shader][textured ? 1 : 0];
     if (!slot.tried) {
         slot.tried = true;
         std::string error;
         const bool built =
-            counted ? slot.program.Build(shaders::kMeshVertex, shaders::kCountFragment, &error)
-                    : BuildProgram(slot.program, shader, textured, &error);
+            counted  ? slot.program.Build(shaders::kMeshVertex, shaders::kCountFragment, &error)
+            : glossy ? slot.program.Build(shaders::kMeshVertex, shaders::kLitFragment, &error,
+                                          "#define VERTEX_SHADING\n#define GLOSSY\n")
+                     : BuildProgram(slot.program, shader, textured, &error);
         // Its materials then draw nothing; the rest of the scene still shows.
         if (!built) Log::Error("renderer: " + error);
     }
@@ -367,7 +379,7 @@ const GpuProgram& Renderer::ProgramFor(const Material& material) {
 }
 
 int Renderer::programsBuilt() const {
-    int built = count_.program.handle() != 0 ? 1 : 0;
+    int built = (count_.program.handle() != 0 ? 1 : 0) + (glossy_.program.handle() != 0 ? 1 : 0);
     for (const auto& shader : programs_) {
         for (const LazyProgram& p : shader) built += p.program.handle() != 0 ? 1 : 0;
     }
@@ -411,6 +423,7 @@ void Renderer::UseMaterial(const Material& m) {
         const Color edge = m.GetColor("_EdgeColor", Color(1.0f, 0.55f, 0.15f, 1.0f));
         glUniform4fv(program.edgeColor, 1, &edge[0]);
     }
+    if (program.gloss >= 0) glUniform1f(program.gloss, m.GetFloat("_Gloss"));
     if (program.horizonColor >= 0) {
         const Color horizon = m.GetColor("_HorizonColor", m.color);
         const Color ground = m.GetColor("_GroundColor", horizon);

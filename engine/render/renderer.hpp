@@ -118,6 +118,8 @@ class Renderer : public Subsystem {
     int trialScene_ = -1;      // the scene load it was started in
     bool countOverdraw_ = false;
     LazyProgram count_;
+    LazyProgram glossy_;  // the lit program with the sheen
+    int glintCount_ = 0;  // the glints of the camera being drawn
     // Cached state, reset at the start of each frame so others may leave GL as they like.
     uint32_t currentProgram_ = 0;
     uint32_t currentMaterial_ = 0;

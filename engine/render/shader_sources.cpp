@@ -2,18 +2,20 @@
 
 namespace engine::shaders {
 
-#define FRAME_BLOCK                                                         \
-    "layout(std140) uniform Frame {\n"                                      \
-    "  mat4 uViewProj;\n"                                                   \
-    "  vec4 uCameraRight;\n"                                                \
-    "  vec4 uCameraUp;\n"                                                   \
-    "  vec4 uLightDirection;\n" /* the way the light travels, world axes */ \
-    "  vec4 uLightColor;\n"     /* colour times intensity */                \
-    "  vec4 uAmbientSky;\n"                                                 \
-    "  vec4 uAmbientEquator;\n"                                             \
-    "  vec4 uAmbientGround;\n"                                              \
-    "  vec4 uFogColor;\n"                                                   \
-    "  vec4 uFog;\n" /* start, end, 1 when enabled */                       \
+#define FRAME_BLOCK                                                           \
+    "layout(std140) uniform Frame {\n"                                        \
+    "  mat4 uViewProj;\n"                                                     \
+    "  vec4 uCameraRight;\n"                                                  \
+    "  vec4 uCameraUp;\n"                                                     \
+    "  vec4 uLightDirection;\n" /* the way the light travels, world axes */   \
+    "  vec4 uLightColor;\n"     /* colour times intensity */                  \
+    "  vec4 uAmbientSky;\n"                                                   \
+    "  vec4 uAmbientEquator;\n"                                               \
+    "  vec4 uAmbientGround;\n"                                                \
+    "  vec4 uFogColor;\n"                                                     \
+    "  vec4 uFog;\n"        /* start, end, 1 when enabled */                  \
+    "  vec4 uGlints[16];\n" /* two per glint: see engine/render/glints.hpp */ \
+    "  vec4 uGlintCount;\n"                                                   \
     "};\n"
 
 // Each instance's model matrix, one column per attribute.
@@ -53,6 +55,9 @@ out vec3 vObjectPosition;
 #ifdef VERTEX_SHADING
 out vec3 vLight;
 out float vFogKeep;
+#ifdef GLOSSY
+out vec3 vView;
+#endif
 #else
 out vec3 vNormal;
 out vec3 vRelative;
@@ -67,6 +72,9 @@ void main() {
 #ifdef VERTEX_SHADING
   vLight = Light(normalize(normal));
   vFogKeep = FogKeep(length(world.xyz));
+#ifdef GLOSSY
+  vView = world.xyz;
+#endif
 #else
   vNormal = normal;
   vRelative = world.xyz;
@@ -109,9 +117,33 @@ void main() {
     "out vec4 fragColor;\n" TEXEL                                                     \
     "vec4 Lit(vec4 base) { return vec4(Fog(base.rgb * LightHere()), base.a); }\n"
 
+// A glossy (wet) surface adds each glint: the light's mirror image, spread
+// across and further along towards the viewer, as a wet road draws out a lamp.
 const char* const kLitFragment = "#version 300 es\n" LIT_COMMON R"(
+#ifdef GLOSSY
+in vec3 vView;
+uniform float uGloss;
+vec3 Sheen() {
+  vec3 d = normalize(vView);
+  vec3 sum = vec3(0.0);
+  int count = int(uGlintCount.x);
+  for (int i = 0; i < count; ++i) {
+    vec4 image = uGlints[2 * i];
+    vec4 color = uGlints[2 * i + 1];
+    float across = d.x * image.z - d.z * image.x;
+    float along = d.y - image.y;
+    float s = 1.0 / (1.0 + across * across * image.w + along * along * color.w);
+    s *= s;
+    sum += color.rgb * (s * s);
+  }
+  return sum * (uGloss * clamp(vFogKeep, 0.0, 1.0));
+}
+#endif
 void main() {
   fragColor = Lit(vColor * uColor * Texel(vUv));
+#ifdef GLOSSY
+  fragColor.rgb += Sheen();
+#endif
 }
 )";
 

@@ -43,7 +43,8 @@ TEST(LoopFades, EveryLoopStopsWithoutAStepInTheMix) {
     voices.MixInSoftware(kRate);
     AudioManager& audio = *AudioManager::Instance;
     audio.MusicVolume(0.0f);
-    audio.sfxSounds.clear();  // one-shots have edges of their own
+    audio.sfxSounds.clear();       // one-shots have edges of their own
+    audio.ambienceSounds.clear();  // the wind and rain go on over the game-over card
     // Whole cycles a second but not a frame, so no stop falls on a zero crossing.
     audio.engineSounds[0].clip = Tone(43.0);
     audio.nosSounds[0].clip = Tone(61.0);
