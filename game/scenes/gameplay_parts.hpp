@@ -12,11 +12,13 @@ class Transform;
 
 namespace game {
 
+class CameraController;
 class GameManager;
 class GhostCar;
 class PickupPooling;
 class PlayerController;
 class SkyboxBlender;
+class TrafficPooling;
 
 struct GameplayWorld {
     engine::Light* sun = nullptr;
@@ -33,6 +35,13 @@ void AddPlacesAndWeather(const GameplaySettings& settings, const GameplayWorld& 
 // The places' and the weather's sounds under the engine, heard where `viewer` is.
 void AddAmbience(const GameplaySettings& settings, const GameplayWorld& world,
                  const PlayerController& car, const engine::Transform& viewer);
+// On a wet road: the glints of the lamps and the cars, and the cars' spray.
+void AddWetRoad(const GameplaySettings& settings, const GameplayWorld& world,
+                const TrafficPooling& traffic, const PlayerController& car,
+                const engine::Transform& viewer);
+// Rain on the glass, seen from the driver's seat.
+void AddWindscreenDrops(const GameplaySettings& settings, const GameplayWorld& world,
+                        const PlayerController& car, const CameraController& view);
 // The paint the profile keeps for that car, or its designed one.
 int StoredPaintOf(int car, const GarageData& garage);
 // The player car with its ten bodies, input, sound and collider, and the

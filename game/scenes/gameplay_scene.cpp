@@ -205,6 +205,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     CameraController& chase = BuildChaseCamera(settings, built);
     AddPlacesAndWeather(settings, world, chase.transform());
     AddAmbience(settings, world, car, chase.transform());
+    AddWindscreenDrops(settings, world, car, chase);
     GameManager& gm = BuildGameManager(settings, car, chase);
     BindRunRewards(gm, BuildRunInterface(gm, *car.playerInput));
     // The back key and focus loss pause, as on a phone.
@@ -218,6 +219,7 @@ void BuildGameplayScene(GameplaySettings settings) {
     traffic.run = pickups.run = stars.run = &gm;  // all wait for the countdown
     traffic.setup = settings.setup;
     gm.onHorn = [&traffic, &car] { traffic.MakeWayFor(car.transform().position()); };
+    AddWetRoad(settings, world, traffic, car, chase.transform());
     if (settings.autopilot) AddAutopilot(car, traffic, {&pickups, &stars});
 }
 

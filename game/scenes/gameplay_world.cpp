@@ -4,27 +4,35 @@
 #include <utility>
 
 #include "content/assembly/precipitation_object.hpp"
+#include "content/assembly/raindrops_object.hpp"
 #include "content/assembly/road_object.hpp"
 #include "content/assembly/shared_assets.hpp"
 #include "content/assembly/shimmer_object.hpp"
 #include "content/places/heat_shimmer.hpp"
+#include "content/assembly/spray_object.hpp"
 #include "content/road/road_layout.hpp"
+#include "content/scenery/scenery_layout.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/light.hpp"
 #include "game/base/tags.hpp"
 #include "game/scenes/gameplay_parts.hpp"
+#include "game/vehicle/camera_controller.hpp"
+#include "game/vehicle/player_controller.hpp"
 #include "game/world/ambience_mix.hpp"
 #include "game/world/heat_shimmer.hpp"
 #include "game/world/lit_windows.hpp"
 #include "game/world/place_atmosphere.hpp"
 #include "game/world/player_trigger.hpp"
 #include "game/world/precipitation_fall.hpp"
+#include "game/world/rain_spray.hpp"
 #include "game/world/road_chunks.hpp"
 #include "game/world/road_dressing.hpp"
 #include "game/world/road_spawner.hpp"
 #include "game/world/skybox_blender.hpp"
 #include "game/world/tunnel_shade.hpp"
 #include "game/world/weather_cycle.hpp"
+#include "game/world/wet_sheen.hpp"
+#include "game/world/windscreen_drops.hpp"
 
 namespace game {
 namespace {
@@ -178,6 +186,57 @@ void AddAmbience(const GameplaySettings& settings, const GameplayWorld& world,
     mix.viewer = &viewer;
     mix.weather = world.sky.dome->GetComponent<WeatherCycle>();
     mix.car = &car;
+}
+
+void AddWetRoad(const GameplaySettings& settings, const GameplayWorld& world,
+                const TrafficPooling& traffic, const PlayerController& car,
+                const engine::Transform& viewer) {
+    // The lamps and cars whose glints a wet road shows, by quality: each costs
+    // every road pixel a few multiplies, so the lowest quality's road stays dull.
+    constexpr int kLamps[] = {0, 2, 4};
+    constexpr int kCars[] = {0, 1, 3};
+    // The cars that throw spray, the player's first.
+    constexpr int kSprays[] = {1, 4, 6};
+    const int q = std::clamp(settings.quality, 0, 2);
+    const content::SprayObjects sprays = content::BuildSprayObjects(kSprays[q]);
+    auto& spray = sprays.root->AddComponent<RainSpray>();
+    spray.sprays = sprays.sprays;
+    spray.material = sprays.material;
+    spray.weather = world.sky.dome->GetComponent<WeatherCycle>();
+    spray.viewer = &viewer;
+    spray.traffic = &traffic;
+    spray.player = &car;
+
+    auto& sheen = engine::CreateObject("Wet sheen").AddComponent<WetSheen>();
+    sheen.lamps = kLamps[q];
+    sheen.cars = kCars[q];
+    sheen.road = content::Materials().road;
+    sheen.weather = world.sky.dome->GetComponent<WeatherCycle>();
+    sheen.timeOfDay = world.timeOfDay;
+    sheen.viewer = &viewer;
+    sheen.traffic = &traffic;
+    sheen.player = &car.transform();
+    sheen.chunkPitch_m = content::road::kChunkLength_m - kChunkOverlap_m;
+    sheen.lampLights = content::StreetLampLights();
+}
+
+void AddWindscreenDrops(const GameplaySettings& settings, const GameplayWorld& world,
+                        const PlayerController& car, const CameraController& view) {
+    constexpr int kDrops[] = {12, 24, 40};  // by quality
+    // Half a metre ahead of the eye, where the glass would be, seen from the driver's seat only.
+    const content::RaindropObjects objects = content::BuildRaindropObjects(
+        kDrops[std::clamp(settings.quality, 0, 2)], &view.gameObject());
+    auto& drops = objects.root->AddComponent<WindscreenDrops>();
+    drops.drops = objects.drops;
+    drops.material = objects.material;
+    drops.weather = world.sky.dome->GetComponent<WeatherCycle>();
+    drops.car = &car;
+    drops.z_m = 0.5f;
+    drops.halfWidth_m = 0.45f;
+    drops.bottom_m = -0.25f;
+    drops.top_m = 0.25f;
+    drops.seed = settings.roadSeed;
+    drops.inView = [&view] { return view.cameraMode == CameraController::CameraMode::FPS; };
 }
 
 GameplayWorld BuildGameplayWorld(const GameplaySettings& settings) {

@@ -18,15 +18,6 @@ namespace {
 // Below this much of it, a fall is not drawn at all.
 constexpr float kShownFrom = 0.02f;
 
-// Drops and flakes are unlit: they take their brightness from the air's, so
-// they glint by day and stay dim at night.
-engine::Color LitByTheAir(float gain, float alpha) {
-    static constexpr float kDarkest = 0.32f;  // still seen against a night sky
-    const engine::Color& fog = engine::RenderSettings::Current().fogColor;
-    auto lit = [gain](float c) { return std::clamp(c * gain, kDarkest, 1.0f); };
-    return {lit(fog.r), lit(fog.g), lit(fog.b), alpha};
-}
-
 // The box reaches from below the road to well above the camera whatever has fallen.
 void Fall(engine::MeshRenderer* renderer, float amount, const engine::Color& color, float& fallen_m,
           float speed_mps) {
@@ -42,6 +33,13 @@ void Fall(engine::MeshRenderer* renderer, float amount, const engine::Color& col
 }
 
 }  // namespace
+
+engine::Color LitByTheAir(float gain, float alpha) {
+    static constexpr float kDarkest = 0.32f;  // still seen against a night sky
+    const engine::Color& fog = engine::RenderSettings::Current().fogColor;
+    auto lit = [gain](float c) { return std::clamp(c * gain, kDarkest, 1.0f); };
+    return {lit(fog.r), lit(fog.g), lit(fog.b), alpha};
+}
 
 void PrecipitationFall::LateUpdate() {
     if (!viewer || !weather) return;

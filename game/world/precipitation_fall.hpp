@@ -4,6 +4,7 @@
 // stacked, so the box stays full), shown as strongly as the weather says,
 // and not at all under a tunnel's roof.
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 
 namespace engine {
 class MeshRenderer;
@@ -14,6 +15,10 @@ namespace game {
 
 class TunnelShade;
 class WeatherCycle;
+
+// Drops, flakes and spray are unlit: they take their brightness from the air's
+// (the fog's colour times `gain`), so they glint by day and stay dim at night.
+engine::Color LitByTheAir(float gain, float alpha);
 
 class PrecipitationFall : public engine::Component {
   public:
