@@ -27,7 +27,7 @@ class RainSpray : public engine::Component {
     const engine::Transform* viewer = nullptr;
     const TrafficPooling* traffic = nullptr;
     const PlayerController* player = nullptr;
-    float alpha = 0.5f;           // the spray's thickness on a soaked road
+    float alpha = 0.7f;           // the spray's thickness on a soaked road
     float fullSpeed_mps = 30.0f;  // its full length from this speed up
     float reach_m = 70.0f;        // traffic further off throws none worth drawing
 

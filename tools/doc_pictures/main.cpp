@@ -1,7 +1,7 @@
 // doc_pictures [--out FOLDER] [SET...]: draws the pictures under docs/ (or
 // into FOLDER) offscreen in software. The sets are screens, play, garage, run,
-// progress, places, replays and speed; with none named, all of them. Exits 1 if
-// a picture was not written.
+// progress, places, replays, speed and weather; with none named, all of them.
+// Exits 1 if a picture was not written.
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -20,12 +20,13 @@ constexpr Set kSets[] = {
     {"garage", doc_pictures::CarSelectionPictures}, {"run", doc_pictures::RunPanelPictures},
     {"progress", doc_pictures::ProgressPictures},   {"places", doc_pictures::PlacePictures},
     {"replays", doc_pictures::ReplayPictures},      {"speed", doc_pictures::SpeedPictures},
+    {"weather", doc_pictures::WeatherPictures},
 };
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: doc_pictures [--out FOLDER] "
-                 "[screens|play|garage|run|progress|places|replays|speed]...\n");
+                 "[screens|play|garage|run|progress|places|replays|speed|weather]...\n");
     return 2;
 }
 

@@ -40,5 +40,6 @@ void ProgressPictures(Pictures& out);      // records-: records and upgrades' co
 void PlacePictures(Pictures& out);         // place-: tunnels, shimmer, a change of place
 void ReplayPictures(Pictures& out);        // ghost-, replay-view, modes-daily-road
 void SpeedPictures(Pictures& out);         // cockpit-, speed-: the feel of speed
+void WeatherPictures(Pictures& out);       // weather-: rain as it plays
 
 }  // namespace doc_pictures
