@@ -10,6 +10,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/vehicle/player_controller.hpp"
+#include "game/world/nearest_traffic.hpp"
 #include "game/world/precipitation_fall.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
@@ -21,6 +22,8 @@ namespace {
 // Below this a road is too dry to throw spray, and a car too slow.
 constexpr float kWetFrom = 0.02f;
 constexpr float kSmallest = 0.05f;
+// A car just passed still throws its spray up beside the camera.
+constexpr double kBehind_m = 5.0;
 
 }  // namespace
 
@@ -57,25 +60,13 @@ void RainSpray::LateUpdate() {
             Throw(used++, player->transform(), box ? box->size.x : content::kSprayCarWidth_m,
                   box ? 0.5f * box->size.z : 2.1f, player->currentSpeed);
         }
-        struct Near {
-            double distance;
-            const TrafficCar* car;
-        };
-        std::vector<Near> near;
+        near_.clear();
         if (traffic) {
-            const double z = viewer->position().z;
-            for (const TrafficCar* car : traffic->pool()) {
-                const double d = car->transform().position().z - z;
-                if (car->gameObject().activeInHierarchy() && d > -5.0 && d < reach_m) {
-                    near.push_back({std::fabs(d), car});
-                }
-            }
+            NearestTraffic(*traffic, viewer->position().z, kBehind_m, reach_m, sprays.size() - used,
+                           near_);
         }
-        const size_t room = std::min(near.size(), sprays.size() - used);
-        std::partial_sort(near.begin(), near.begin() + static_cast<ptrdiff_t>(room), near.end(),
-                          [](const Near& a, const Near& b) { return a.distance < b.distance; });
-        for (size_t i = 0; i < room; ++i) {
-            const TrafficCar& car = *near[i].car;
+        for (const TrafficCar* nearCar : near_) {
+            const TrafficCar& car = *nearCar;
             const engine::Vec3 size = car.bodyCollider
                                           ? car.bodyCollider->size
                                           : engine::Vec3(content::kSprayCarWidth_m, 0, 4);

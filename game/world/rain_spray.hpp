@@ -16,6 +16,7 @@ class Transform;
 namespace game {
 
 class PlayerController;
+class TrafficCar;
 class TrafficPooling;
 class WeatherCycle;
 
@@ -39,6 +40,8 @@ class RainSpray : public engine::Component {
   private:
     void Throw(size_t index, const engine::Transform& car, float width_m, float halfLength_m,
                float speed_mps);
+
+    std::vector<const TrafficCar*> near_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
+#include "game/world/nearest_traffic.hpp"
 #include "game/world/skybox_blender.hpp"
 #include "game/world/traffic_car.hpp"
 #include "game/world/traffic_pooling.hpp"
@@ -77,24 +78,13 @@ void WetSheen::PlaceLamps(float darkness, size_t& used) {
 
 void WetSheen::PlaceCars(float darkness, size_t& used) {
     if (cars <= 0) return;
-    const double z = viewer->position().z;
-    struct Ahead {
-        double distance;
-        const TrafficCar* car;
-    };
-    std::vector<Ahead> ahead;
+    near_.clear();
     if (traffic) {
-        for (const TrafficCar* car : traffic->pool()) {
-            if (!car->gameObject().activeInHierarchy()) continue;
-            const double distance = car->transform().position().z - z;
-            if (distance > 0.0 && distance < kTailLamps.range_m) ahead.push_back({distance, car});
-        }
+        NearestTraffic(*traffic, viewer->position().z, 0.0, kTailLamps.range_m,
+                       static_cast<size_t>(cars), near_);
     }
-    const size_t kept = std::min(ahead.size(), static_cast<size_t>(cars));
-    std::partial_sort(ahead.begin(), ahead.begin() + static_cast<ptrdiff_t>(kept), ahead.end(),
-                      [](const Ahead& a, const Ahead& b) { return a.distance < b.distance; });
-    for (size_t i = 0; i < kept; ++i) {
-        const TrafficCar& car = *ahead[i].car;
+    for (const TrafficCar* nearCar : near_) {
+        const TrafficCar& car = *nearCar;
         const engine::Transform& t = car.transform();
         const double half =
             car.bodyCollider ? 0.5 * car.bodyCollider->size.z : double{kPlayerHalfLength_m};

@@ -50,6 +50,7 @@ class WetSheen : public engine::Component {
     engine::Light& Next(size_t& used);
 
     std::vector<engine::Light*> lights_;
+    std::vector<const TrafficCar*> near_;
 };
 
 }  // namespace game

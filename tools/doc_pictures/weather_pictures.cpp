@@ -1,5 +1,5 @@
-// Rain as it plays: spray behind the cars by day, the raindrops on the glass
-// from the driver's seat, and the wet road catching the lights at night.
+// Rain as it plays: spray behind the cars by day and the raindrops on the
+// glass from the driver's seat.
 #include "content/places/weather.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/world/skybox_blender.hpp"
@@ -19,33 +19,24 @@ void Run(GameDriver& game, double seconds) {
 }
 
 void ARainyRun(Pictures& out) {
-    GameDriver game({.scene = SceneIndex::kGameplay,
-                     .autopilot = true,
-                     .car = 3,
-                     .window = {{1280, 720}}});
+    GameDriver game(
+        {.scene = SceneIndex::kGameplay, .autopilot = true, .car = 3, .window = {{1280, 720}}});
     GameManager& gm = *GameManager::Instance;
     SkyboxBlender& sky = *game.engine.FindObjectOfType<SkyboxBlender>();
     WeatherCycle& weather = *game.engine.FindObjectOfType<WeatherCycle>();
     // Each change of the time of day draws the weather again: held, it is rain.
     weather.held = content::Weather::Rain;
     weather.table.changeSeconds = 0.5f;
-    auto phases = [&](int count) {
-        for (int i = 0; i < count; ++i) sky.ChangeSkybox();
-    };
     Run(game, 4.0);
-    phases(3);  // round to the day again, in rain
-    Run(game, 10.0);
-    out.Shoot(game.engine, "weather-spray.png");
-    gm._CameraButton();
+    // Round to the day again, in rain.
+    for (int i = 0; i < 3; ++i) sky.ChangeSkybox();
+    Run(game, 8.0);
+    gm._CameraButton();  // the high view, where the spray shows behind every car
     Run(game, 2.0);
-    out.Shoot(game.engine, "weather-spray-top.png");
-    gm._CameraButton();
+    out.Shoot(game.engine, "weather-spray.png");
+    gm._CameraButton();  // from the driver's seat
     Run(game, 3.0);
     out.Shoot(game.engine, "weather-drops.png");
-    gm._CameraButton();
-    phases(2);  // night
-    Run(game, 4.0);
-    out.Shoot(game.engine, "weather-wet-road-night.png");
 }
 
 }  // namespace
