@@ -37,7 +37,8 @@ struct Loader {
 };
 
 void ReadSounds(const toml::table& table) {
-    for (const char* channel : {"music", "sfx", "nos", "brake", "engine", "asphaltSkid", "ambience"}) {
+    for (const char* channel :
+         {"music", "sfx", "nos", "brake", "engine", "asphaltSkid", "ambience"}) {
         game::ReadSoundEntries(table, channel);
     }
 }

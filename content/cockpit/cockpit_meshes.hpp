@@ -20,9 +20,8 @@ struct DialLayout {
     float toDeg = -45.0f;
     float fullScale_kmh = 300.0f;
     // The three digits of the speed, left to right, their centres on the dial.
-    std::array<engine::Vec3, 3> digits{{{-0.0115f, -0.021f, -0.002f},
-                                        {0.0f, -0.021f, -0.002f},
-                                        {0.0115f, -0.021f, -0.002f}}};
+    std::array<engine::Vec3, 3> digits{
+        {{-0.0115f, -0.021f, -0.002f}, {0.0f, -0.021f, -0.002f}, {0.0115f, -0.021f, -0.002f}}};
 };
 const DialLayout& Dial();
 

@@ -9,6 +9,7 @@
 #include "content/sound/clip_recipes.hpp"
 #include "content/sound/effects.hpp"
 #include "content/sound/filter.hpp"
+#include "content/sound/filtered_noise.hpp"
 #include "content/sound/oscillator.hpp"
 
 namespace content {
@@ -20,22 +21,10 @@ float Seconds(size_t frame) {
     return static_cast<float>(frame) / kSampleRate;
 }
 
-std::vector<float> NoiseLoop(size_t frames, uint32_t seed) {
-    Noise noise(seed);
-    std::vector<float> out(frames);
-    for (float& v : out) v = noise.Next();
-    return out;
-}
-
-// A filter swept by a function of the frame, run round the loop.
 template <class CutoffAt>
 std::vector<float> Filtered(const std::vector<float>& loop, FilterType type, float q,
                             CutoffAt cutoffAt) {
-    Biquad filter;
-    return LoopedFilter(loop, [&](float x, size_t i) {
-        if (i % 16 == 0) filter.Set(type, cutoffAt(i), q, kSampleRate);
-        return filter.Process(x);
-    });
+    return SweptFilter(loop, type, q, kSampleRate, cutoffAt);
 }
 
 std::vector<float> Filtered(const std::vector<float>& loop, FilterType type, float hz, float q) {

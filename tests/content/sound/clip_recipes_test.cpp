@@ -17,12 +17,11 @@ namespace {
 
 // Every sound name the game asks for.
 const char* const kVocabulary[] = {
-    "MainMenu",     "Gameplay",    "RaceStart",      "ForwardButton", "BackButton",
-    "NullButton",   "Loading",     "TextTypeWriter", "Purchase",      "Spray",
-    "CoinReceived", "NOSPickup",   "CoinPickup",     "StarPickup",    "CloseCall",
-    "Hit0",         "Gear",        "Exhaust",        "NitroLoop",     "Brake",
-    "AsphaltSkid",  "ButtonClick", "NewRecord",      "GoalMet",       "Horn",
-    "WindLoop",     "RainLoop",    "SeaLoop",        "CityHum",       "WetTyres"};
+    "MainMenu",   "Gameplay",       "RaceStart",   "ForwardButton", "BackButton",   "NullButton",
+    "Loading",    "TextTypeWriter", "Purchase",    "Spray",         "CoinReceived", "NOSPickup",
+    "CoinPickup", "StarPickup",     "CloseCall",   "Hit0",          "Gear",         "Exhaust",
+    "NitroLoop",  "Brake",          "AsphaltSkid", "ButtonClick",   "NewRecord",    "GoalMet",
+    "Horn",       "WindLoop",       "RainLoop",    "SeaLoop",       "CityHum",      "WetTyres"};
 
 const char* const kAmbience[] = {"WindLoop", "RainLoop", "SeaLoop", "CityHum", "WetTyres"};
 const char* const kLoops[] = {"MainMenu", "Gameplay",    "Exhaust",  "NitroLoop",

@@ -17,8 +17,7 @@ TEST(GhostPath, FramesOfAnyLengthLeavePointsOnTheGridBetweenThem) {
     // Moving along z at 10 m/s, with a frame that stalls across two steps and
     // one (a pause) that takes no time at all.
     for (const double t : {0.1, 0.2, 0.2, 0.3, 0.9, 1.0}) sampler.Add(t, 1.0, 10.0 * t, path);
-    const std::vector<PathPoint> expected = {
-        {10, 10}, {10, 25}, {10, 50}, {10, 75}, {10, 100}};
+    const std::vector<PathPoint> expected = {{10, 10}, {10, 25}, {10, 50}, {10, 75}, {10, 100}};
     EXPECT_EQ(path, expected);
 }
 
